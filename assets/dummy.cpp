@@ -1,0 +1,1 @@
+// Anchors the resource objects of this library.
