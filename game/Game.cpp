@@ -1,0 +1,138 @@
+#include "game/Game.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zuppix {
+
+Game::Game(RandomSource random)
+    : m_random(std::move(random))
+{
+}
+
+void Game::StartUp()
+{
+    m_state.finalScore = 0;
+    m_state.restartLevel = 1;
+    m_state.level = 1;
+    ClearGrid();
+    ClearScores();
+}
+
+void Game::ChooseDifficulty(Difficulty difficulty)
+{
+    m_state.difficulty = difficulty;
+    for (int level = 1; level <= LevelCount; ++level)
+        m_state.targetTime[level] = TargetTimeFor(difficulty, level);
+}
+
+void Game::Restart()
+{
+    m_state.restartLevel = 1;
+    m_state.level = 1;
+    m_state.targetNo = 1;
+    ClearGrid();
+    ClearScores();
+    m_state.finalScore = 0;
+}
+
+void Game::ClearGrid()
+{
+    m_state.occupied.fill(false);
+    m_shown.fill(false);
+}
+
+void Game::ClearScores()
+{
+    m_state.tries.fill(0);
+    m_state.levelScore.fill(0);
+}
+
+std::vector<int> Game::Play()
+{
+    m_state.level = m_state.restartLevel;
+    m_state.targetNo = 1;
+    return SetGrid();
+}
+
+std::vector<int> Game::SetGrid()
+{
+    const int blocks = BlocksPerTarget(m_state.level);
+    std::vector<int> cells;
+    cells.reserve(blocks);
+    for (int b = 0; b < blocks; ++b) {
+        int cell;
+        do {
+            cell = std::clamp(int(25 * m_random()), 0, CellCount - 1) + 1;
+        } while (m_state.occupied[cell]);
+        m_state.occupied[cell] = true;
+    }
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (m_state.occupied[cell]) {
+            m_shown[cell] = true;
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+bool Game::Hit(int cell)
+{
+    return std::exchange(m_shown[cell], false);
+}
+
+bool Game::BoardClear() const
+{
+    return std::none_of(m_shown.begin(), m_shown.end(), [](bool shown) { return shown; });
+}
+
+void Game::CountTry(int level)
+{
+    m_state.tries[level] = SaturatingIncrement(m_state.tries[level]);
+}
+
+Expiry Game::Expire()
+{
+    GameState &s = m_state;
+    Expiry result;
+    result.level = s.level;
+
+    if (!BoardClear()) {
+        s.restartLevel = s.level;
+        ClearGrid();
+        CountTry(s.level);
+        result.kind = Expiry::Kind::Failed;
+        result.tries = s.tries[s.level];
+        return result;
+    }
+
+    s.targetNo = SaturatingIncrement(s.targetNo);
+    result.marker = (s.level - 1) * 15 + s.targetNo - 2;
+    if (s.targetNo <= TargetsPerLevel(s.level)) {
+        ClearGrid();
+        result.kind = Expiry::Kind::NextTarget;
+        result.cells = SetGrid();
+        return result;
+    }
+
+    CountTry(s.level);
+    const qint16 score = ScoreFor(s.level, s.tries[s.level]);
+    s.levelScore[s.level] = score;
+    result.tries = s.tries[s.level];
+    result.score = score;
+    ++s.level;
+    if (s.level <= LevelCount) {
+        s.targetNo = 1;
+        result.kind = Expiry::Kind::LevelDone;
+        return result;
+    }
+
+    int total = s.finalScore;
+    for (int level = 1; level <= LevelCount; ++level)
+        total += s.levelScore[level];
+    s.finalScore = static_cast<qint16>(std::min(total, 32767));
+    result.kind = Expiry::Kind::Won;
+    return result;
+}
+
+} // namespace zuppix

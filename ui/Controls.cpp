@@ -1,0 +1,198 @@
+#include "ui/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zuppix::ui {
+
+Label::Label(QWidget *parent, const QRect &geometry, const QString &caption)
+    : QLabel(caption, parent)
+{
+    setGeometry(geometry);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+}
+
+Label::Label(QWidget *parent, const QRect &geometry, const QString &caption, const LabelLook &look)
+    : Label(parent, geometry, caption)
+{
+    setLook(look);
+}
+
+void Label::setLook(const LabelLook &look)
+{
+    setFont(look.font);
+    setTextColor(look.text);
+    if (look.background)
+        setBackground(*look.background);
+    else
+        setTransparent();
+    setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    if (look.border) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+void Label::setBackground(const QColor &color)
+{
+    QPalette pal = palette();
+    if (autoFillBackground() && pal.color(QPalette::Window) == color)
+        return;
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void Label::setTransparent()
+{
+    setAutoFillBackground(false);
+}
+
+void Label::setTextColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    setPalette(pal);
+}
+
+QColor Label::background() const
+{
+    return autoFillBackground() ? palette().color(QPalette::Window) : QColor(Qt::transparent);
+}
+
+QColor Label::textColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = true;
+    Q_EMIT mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = std::exchange(m_pressed, false);
+    if (wasPressed && isVisible() && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+Image::Image(QWidget *parent, const QRect &geometry, bool stretched)
+    : Label(parent, geometry)
+{
+    setScaledContents(stretched);
+    setWordWrap(false);
+}
+
+Shape::Shape(QWidget *parent, const QRect &geometry, const QColor &border)
+    : QWidget(parent)
+    , m_border(border)
+{
+    setGeometry(geometry);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_border, 1));
+    painter.setBrush(Qt::NoBrush);
+    const qreal radius = qMin(width(), height()) / 6.0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+Line::Line(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &color, int width)
+    : QWidget(parent)
+    , m_color(color)
+{
+    const int left = Twips(qMin(x1, x2));
+    const int top = Twips(qMin(y1, y2));
+    const int right = Twips(qMax(x1, x2));
+    const int bottom = Twips(qMax(y1, y2));
+    // A line's width grows right of a vertical line and below a horizontal one.
+    setGeometry(left, top, qMax(right - left + 1, width), qMax(bottom - top + 1, width));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_color);
+}
+
+Button::Button(QWidget *parent, const QRect &geometry, const QString &caption, const QFont &font,
+               const std::optional<QColor> &background)
+    : QPushButton(caption, parent)
+{
+    setGeometry(geometry);
+    setFont(font);
+    setAutoDefault(false);
+    QPalette pal = palette();
+    if (background)
+        pal.setColor(QPalette::Button, *background);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(pal);
+}
+
+QColor Button::background() const
+{
+    return palette().color(QPalette::Button);
+}
+
+OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString &caption,
+                           const QFont &font, const QColor &text)
+    : QRadioButton(caption, parent)
+{
+    setGeometry(geometry);
+    setFont(font);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::ButtonText, text);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+CaptionFrame::CaptionFrame(QWidget *parent, const QRect &geometry, const QString &caption,
+                           const QFont &font, const QColor &captionColor)
+    : QWidget(parent)
+    , m_caption(caption)
+    , m_captionColor(captionColor)
+{
+    setGeometry(geometry);
+    setFont(font);
+    PaintBlack(this);
+}
+
+void CaptionFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect box = rect().adjusted(0, top, -1, -1);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::white);
+    painter.drawRect(box.adjusted(1, 1, 0, 0));
+    const int textLeft = 8;
+    const QRect textRect(textLeft, 0, metrics.horizontalAdvance(m_caption), metrics.height());
+    painter.fillRect(textRect, Qt::black);
+    painter.setPen(m_captionColor);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+}
+
+void PaintBlack(QWidget *widget)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace zuppix::ui

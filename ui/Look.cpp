@@ -1,0 +1,52 @@
+#include "ui/Look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStyleFactory>
+
+namespace zuppix::ui {
+
+namespace {
+QString s_sansFamily = QStringLiteral("Liberation Sans");
+QString s_serifFamily = QStringLiteral("Liberation Serif");
+
+QString RegisterFamily(const QString &resource)
+{
+    const int id = QFontDatabase::addApplicationFont(resource);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.value(0);
+}
+} // namespace
+
+void LoadFonts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    const QString sans = RegisterFamily(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    RegisterFamily(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+    const QString serif = RegisterFamily(QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"));
+    RegisterFamily(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
+    if (!sans.isEmpty())
+        s_sansFamily = sans;
+    if (!serif.isEmpty())
+        s_serifFamily = serif;
+}
+
+QFont Font(Face face, qreal points, bool bold, bool underline)
+{
+    QFont font(face == Face::SansSerif ? s_sansFamily : s_serifFamily);
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(bold);
+    font.setUnderline(underline);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+void ApplyStyle()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+} // namespace zuppix::ui

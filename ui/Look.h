@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/LevelTables.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace zuppix::ui {
+
+// Layouts are given in twips; this is the one place they become logical pixels
+// (15 twips each). Qt scales logical pixels for high-DPI screens.
+constexpr int Twips(int twips)
+{
+    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+}
+inline QPoint Twips(int x, int y) { return {Twips(x), Twips(y)}; }
+inline QSize TwipsSize(int width, int height) { return {Twips(width), Twips(height)}; }
+inline QRect Twips(int x, int y, int width, int height)
+{
+    return {Twips(x), Twips(y), Twips(width), Twips(height)};
+}
+
+// 0xBBGGRR, red in the low byte.
+inline QColor Color(Bgr bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+enum class Face { SansSerif, Serif };
+
+// The game's "MS Sans Serif" and "MS Serif" at the given point size. Sizes are
+// fixed in pixels at 96 dpi so that text fits its twip boxes on every screen.
+QFont Font(Face face, qreal points, bool bold = true, bool underline = false);
+
+// Registers the faces compiled into the executable; call once before any window.
+void LoadFonts();
+
+// Fusion draws buttons in their palette colour on every platform.
+void ApplyStyle();
+
+} // namespace zuppix::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class QLabel;
+
+namespace zuppix::ui {
+
+class ImageStore;
+
+// The emblem that builds itself up block by block in every window: frames
+// 0..14 every 100 ms, then a one-second pause on the full staircase.
+class IconAnimation : public QObject
+{
+    Q_OBJECT
+public:
+    // firstFrame is the counter the window starts from: -1 shows frame 0
+    // first, 0 shows frame 1 first.
+    IconAnimation(QObject *parent, ImageStore &store, QLabel *image, qint16 firstFrame);
+
+    qint16 iconFrame() const { return m_iconFrame; }
+    void setIconFrame(qint16 frame) { m_iconFrame = frame; }
+    QTimer &tmrIcon() { return m_tmrIcon; }
+    QTimer &tmrIconWait() { return m_tmrIconWait; }
+
+    void tmrIcon_Timer();
+    void tmrIconWait_Timer();
+
+Q_SIGNALS:
+    void frameShown(int frame);
+    void pauseEnded();
+
+private:
+    ImageStore &m_store;
+    QLabel *m_image;
+    qint16 m_iconFrame;
+    QTimer m_tmrIcon;
+    QTimer m_tmrIconWait;
+};
+
+} // namespace zuppix::ui
