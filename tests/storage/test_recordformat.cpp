@@ -1,0 +1,186 @@
+#include "storage/RecordFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zuppix;
+
+Q_DECLARE_METATYPE(zuppix::Record)
+
+namespace {
+
+RecordField S(const QString &text)
+{
+    return RecordField::string(text);
+}
+
+RecordField I(qint64 number)
+{
+    return RecordField::integer(number);
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteRaw(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+} // namespace
+
+class TestRecordFormat : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // A wrong separator, lost minus sign, missing CR or a comma splitting a name would show here.
+    void lineRoundTrip_data()
+    {
+        QTest::addColumn<Record>("record");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("top-ten line") << Record {S("Zuppix Beginner"), I(0), S("Zuppix Intermediate"), I(0), S("Zuppix "), I(0)}
+                                      << QByteArray("\"Zuppix Beginner\",0,\"Zuppix Intermediate\",0,\"Zuppix \",0\r\n");
+        QTest::newRow("comma inside a name") << Record {S("Smith, Jo"), I(21000)} << QByteArray("\"Smith, Jo\",21000\r\n");
+        QTest::newRow("negative numbers") << Record {I(-5), I(-32768), I(32767)} << QByteArray("-5,-32768,32767\r\n");
+        QTest::newRow("empty string") << Record {S(""), I(7)} << QByteArray("\"\",7\r\n");
+        QTest::newRow("single count") << Record {I(100)} << QByteArray("100\r\n");
+        QTest::newRow("non-ASCII name as UTF-8") << Record {S(QStringLiteral("Zoë Ångström"))}
+                                                 << QByteArray("\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\"\r\n");
+    }
+    void lineRoundTrip()
+    {
+        QFETCH(Record, record);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(RecordFormat::formatLine(record), bytes);
+        const QList<QByteArray> lines = RecordFormat::splitLines(bytes);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(RecordFormat::parseLine(lines[0]), std::optional<Record>(record));
+    }
+
+    // A quote or line break written raw would split the line into other fields.
+    void unwritableCharactersAreReplaced()
+    {
+        const QByteArray line = RecordFormat::formatLine({S("Say \"hi\"\r\nnow"), I(1)});
+        QCOMPARE(line, QByteArray("\"Say 'hi'  now\",1\r\n"));
+        const QList<QByteArray> lines = RecordFormat::splitLines(line);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(RecordFormat::parseLine(lines[0])->size(), 2);
+    }
+
+    // Damaged line ends must still give the right lines, and no phantom last line.
+    void splitLines_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::newRow("CR LF") << QByteArray("1\r\n\"a\"\r\n") << QList<QByteArray> {"1", "\"a\""};
+        QTest::newRow("lone LF") << QByteArray("1\n\"a\"\n") << QList<QByteArray> {"1", "\"a\""};
+        QTest::newRow("no final line end") << QByteArray("1\r\n\"a\"") << QList<QByteArray> {"1", "\"a\""};
+        QTest::newRow("empty file") << QByteArray() << QList<QByteArray> {};
+        QTest::newRow("blank line kept") << QByteArray("1\r\n\r\n2\r\n") << QList<QByteArray> {"1", "", "2"};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "3\r\n") << QList<QByteArray> {"3"};
+    }
+    void splitLines()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QList<QByteArray>, lines);
+        QCOMPARE(RecordFormat::splitLines(data), lines);
+    }
+
+    // Anything that is not fields of the format is reported, never half-read.
+    void malformedLines_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("unclosed quote") << QByteArray("\"Ann,0");
+        QTest::newRow("bare word") << QByteArray("Ann,0");
+        QTest::newRow("empty field") << QByteArray("1,,2");
+        QTest::newRow("trailing comma") << QByteArray("1,");
+        QTest::newRow("text after quote") << QByteArray("\"Ann\"x,0");
+        QTest::newRow("two strings without comma") << QByteArray("\"a\" \"b\"");
+        QTest::newRow("plus sign") << QByteArray("+5");
+        QTest::newRow("digits then letters") << QByteArray("12x");
+        QTest::newRow("lone minus") << QByteArray("-");
+        QTest::newRow("beyond 64 bits") << QByteArray("99999999999999999999");
+    }
+    void malformedLines()
+    {
+        QFETCH(QByteArray, line);
+        QCOMPARE(RecordFormat::parseLine(line), std::nullopt);
+    }
+
+    // Spaces around fields are harmless and are read past.
+    void spacesAroundFieldsAreRead()
+    {
+        QCOMPARE(RecordFormat::parseLine(" 12 , \"a b\" ,-3"), std::optional<Record>(Record {I(12), S("a b"), I(-3)}));
+    }
+
+    // A 16-bit field must not silently wrap, nor read a string as a number.
+    void int16Fields()
+    {
+        const Record record {I(32767), I(32768), I(-32768), I(-32769), S("7")};
+        QCOMPARE(RecordFormat::int16At(record, 0), std::optional<qint16>(32767));
+        QCOMPARE(RecordFormat::int16At(record, 1), std::nullopt);
+        QCOMPARE(RecordFormat::int16At(record, 2), std::optional<qint16>(-32768));
+        QCOMPARE(RecordFormat::int16At(record, 3), std::nullopt);
+        QCOMPARE(RecordFormat::int16At(record, 4), std::nullopt);
+        QCOMPARE(RecordFormat::int16At(record, 5), std::nullopt);
+        QCOMPARE(RecordFormat::stringAt(record, 0), std::nullopt);
+        QCOMPARE(RecordFormat::stringAt(record, 4), std::optional<QString>("7"));
+    }
+
+    // The new content replaces the old whole; a missing file is no error.
+    void writeThenRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("table.dat");
+        QVERIFY(!RecordFormat::readFile(path).exists);
+        QVERIFY(RecordFormat::readFile(path).result.ok);
+        WriteRaw(path, "old content that is longer\r\n");
+        QVERIFY(RecordFormat::writeFile(path, "1\r\n").ok);
+        const FileContent content = RecordFormat::readFile(path);
+        QVERIFY(content.exists);
+        QVERIFY(content.result.ok);
+        QCOMPARE(content.data, QByteArray("1\r\n"));
+    }
+
+    // A failed write must say so, name the file, and leave no partial file.
+    void failedWriteNamesTheFile()
+    {
+        QTemporaryDir dir;
+        WriteRaw(dir.filePath("plain"), "x");
+        const QString path = dir.filePath("plain/sub.dat");
+        const FileResult result = RecordFormat::writeFile(path, "1\r\n");
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.contains(QDir::toNativeSeparators(path)), qPrintable(result.message));
+        QCOMPARE(ReadAll(dir.filePath("plain")), QByteArray("x"));
+    }
+
+    // A write refused by the folder must leave the old file as it was.
+    void failedWriteKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("game.dat");
+        WriteRaw(path, "1,2\r\n");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const bool folderLocked = !QFile(dir.filePath("probe")).open(QIODevice::WriteOnly);
+        if (!folderLocked) {
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("Permissions do not stop this user's writes (running as root)");
+        }
+        const FileResult result = RecordFormat::writeFile(path, "3,4\r\n");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!result.ok);
+        QVERIFY(result.message.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(ReadAll(path), QByteArray("1,2\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordFormat)
+#include "test_recordformat.moc"
