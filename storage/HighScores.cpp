@@ -1,0 +1,204 @@
+#include "storage/HighScores.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace zuppix {
+
+namespace {
+
+constexpr int RowCount = 10;
+constexpr int NameLimit = 20;
+
+std::array<Difficulty, 3> AllDifficulties()
+{
+    return {Difficulty::Beginner, Difficulty::Intermediate, Difficulty::Master};
+}
+
+int IndexOf(Difficulty difficulty)
+{
+    const int index = static_cast<int>(difficulty) - 1;
+    return index >= 0 && index < 3 ? index : -1;
+}
+
+// The first `limit` characters, never splitting a character that takes two
+// UTF-16 units.
+QString LeftCharacters(const QString &text, int limit)
+{
+    qsizetype end = 0;
+    for (int count = 0; count < limit && end < text.size(); ++count) {
+        if (text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate())
+            end += 2;
+        else
+            end += 1;
+    }
+    return text.left(end);
+}
+
+} // namespace
+
+const char *const HighScores::NamePromptText = "Enter name:";
+
+HighScores::HighScores(QString dataDir)
+    : m_dataDir(std::move(dataDir))
+{
+    for (Difficulty difficulty : AllDifficulties())
+        resetTable(difficulty, 0);
+}
+
+QString HighScores::TitleFor(Difficulty difficulty)
+{
+    switch (difficulty) {
+    case Difficulty::Beginner:
+        return QStringLiteral("Zuppix (Beginner Level) Top Ten");
+    case Difficulty::Intermediate:
+        return QStringLiteral("Zuppix (Intermediate Level) Top Ten");
+    case Difficulty::Master:
+        return QStringLiteral("Zuppix (Master Level) Top Ten");
+    case Difficulty::None:
+        break;
+    }
+    return QString();
+}
+
+QString HighScores::EntryName(const QString &typed)
+{
+    // The file has no way to hold a double quote, so it is changed before the
+    // name is entered: the table and the file then hold the same name.
+    QString name = RecordFormat::storableText(typed).trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("Zuppix Player");
+    // Trimmed again so that a cut landing on a space leaves none at the end.
+    return LeftCharacters(name, NameLimit).trimmed();
+}
+
+TopTenRow HighScores::ResetRow(Difficulty difficulty, qint16 clearWhich)
+{
+    switch (difficulty) {
+    case Difficulty::Beginner:
+        return {QStringLiteral("Zuppix Beginner"), 0};
+    case Difficulty::Intermediate:
+        return {QStringLiteral("Zuppix Intermediate"), 0};
+    case Difficulty::Master:
+        // The reset of all tables has always named these rows "Zuppix ".
+        return {clearWhich == 0 ? QStringLiteral("Zuppix ") : QStringLiteral("Zuppix Master"), 0};
+    case Difficulty::None:
+        break;
+    }
+    return {};
+}
+
+QString HighScores::filePath() const
+{
+    return QDir(m_dataDir).filePath(QStringLiteral("HighScores.dat"));
+}
+
+FileResult HighScores::ReadHighScores()
+{
+    for (Difficulty difficulty : AllDifficulties())
+        resetTable(difficulty, 0);
+
+    const FileContent content = RecordFormat::readFile(filePath());
+    if (!content.exists)
+        return {};  // no scores yet: the reset tables stand until the first entry
+    if (!content.result.ok)
+        return content.result;
+
+    const QList<QByteArray> lines = RecordFormat::splitLines(content.data);
+    bool mended = lines.size() < RowCount;
+    for (int row = 0; row < RowCount && row < lines.size(); ++row) {
+        const std::optional<Record> record = RecordFormat::parseLine(lines[row]);
+        // Each table's pair of fields stands on its own, so damage to one
+        // table's entry costs no other table its row.
+        for (Difficulty difficulty : AllDifficulties()) {
+            const int first = 2 * IndexOf(difficulty);
+            const auto name = record ? RecordFormat::stringAt(*record, first) : std::nullopt;
+            const auto score = record ? RecordFormat::int16At(*record, first + 1) : std::nullopt;
+            if (name && score)
+                (*tableFor(difficulty))[row] = {*name, *score};
+            else
+                mended = true;
+        }
+    }
+    if (mended) {
+        return {false, QStringLiteral("Some high scores in %1 could not be read and were reset.")
+                           .arg(QDir::toNativeSeparators(filePath()))};
+    }
+    return {};
+}
+
+FileResult HighScores::WriteHighScores() const
+{
+    QByteArray data;
+    for (int row = 0; row < RowCount; ++row) {
+        Record record;
+        for (const TopTenTable &table : m_tables) {
+            record.append(RecordField::string(table[row].name));
+            record.append(RecordField::integer(table[row].score));
+        }
+        data += RecordFormat::formatLine(record);
+    }
+    return RecordFormat::writeFile(filePath(), data);
+}
+
+void HighScores::SortHighScores(Difficulty difficulty)
+{
+    TopTenTable *table = tableFor(difficulty);
+    if (!table)
+        return;
+    TopTenTable &t = *table;
+    for (int j = 0; j < RowCount - 1; ++j) {
+        for (int k = j + 1; k < RowCount; ++k) {
+            if (t[k].score > t[j].score)
+                std::swap(t[j], t[k]);
+        }
+    }
+}
+
+FileResult HighScores::AddHighScore(Difficulty difficulty, qint16 finalScore, const NamePrompt &askName)
+{
+    TopTenTable *table = tableFor(difficulty);
+    if (!table)
+        return {false, QStringLiteral("No difficulty was chosen, so the score cannot be entered.")};
+
+    SortHighScores(difficulty);
+    TopTenRow &last = (*table)[RowCount - 1];
+    if (finalScore > last.score) {
+        const QString typed = askName ? askName(TitleFor(difficulty)) : QString();
+        last = {EntryName(typed), finalScore};
+    }
+    SortHighScores(difficulty);
+    return WriteHighScores();
+}
+
+FileResult HighScores::ClearScores()
+{
+    for (Difficulty difficulty : AllDifficulties()) {
+        if (m_clearWhich == 0 || m_clearWhich == static_cast<qint16>(difficulty))
+            resetTable(difficulty, m_clearWhich);
+    }
+    return WriteHighScores();
+}
+
+const TopTenTable &HighScores::table(Difficulty difficulty) const
+{
+    static const TopTenTable none {};
+    const int index = IndexOf(difficulty);
+    return index < 0 ? none : m_tables[index];
+}
+
+TopTenTable *HighScores::tableFor(Difficulty difficulty)
+{
+    const int index = IndexOf(difficulty);
+    return index < 0 ? nullptr : &m_tables[index];
+}
+
+void HighScores::resetTable(Difficulty difficulty, qint16 clearWhich)
+{
+    TopTenTable *table = tableFor(difficulty);
+    if (table)
+        table->fill(ResetRow(difficulty, clearWhich));
+}
+
+} // namespace zuppix

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/LevelTables.h"
+#include "storage/RecordFormat.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace zuppix {
+
+struct TopTenRow {
+    QString name;
+    qint16 score = 0;
+    bool operator==(const TopTenRow &) const = default;
+};
+
+// Row 1 of the game is index 0 here.
+using TopTenTable = std::array<TopTenRow, 10>;
+
+// Shows the name box with the given title and returns the text; "" when cancelled.
+using NamePrompt = std::function<QString(const QString &title)>;
+
+// The three top-ten tables, HighScores.dat in the program's folder, and the
+// window state that outlives the High Scores window.
+class HighScores
+{
+public:
+    explicit HighScores(QString dataDir);
+
+    static const char *const NamePromptText;
+    static QString TitleFor(Difficulty difficulty);
+    // A typed name as it is entered: trimmed, "Zuppix Player" when empty, at
+    // most 20 characters, with nothing the file format cannot hold.
+    static QString EntryName(const QString &typed);
+    // The row content of a reset; clearWhich 0 means the reset of all tables.
+    static TopTenRow ResetRow(Difficulty difficulty, qint16 clearWhich);
+
+    QString filePath() const;
+
+    // Replaces all three tables from the file. Never leaves them half-filled:
+    // a missing file gives the reset of all tables, a row that cannot be read
+    // gets its reset content. !ok (with a message) when something had to be
+    // mended; the file itself is never touched here.
+    FileResult ReadHighScores();
+    FileResult WriteHighScores() const;
+    // The exchange sort the game has always used; not stable.
+    void SortHighScores(Difficulty difficulty);
+    // Offers finalScore to the table; asks for a name only when it enters.
+    // Writes the file in every case.
+    FileResult AddHighScore(Difficulty difficulty, qint16 finalScore, const NamePrompt &askName);
+    // Resets the tables that clearWhich() selects, then writes the file.
+    FileResult ClearScores();
+
+    const TopTenTable &table(Difficulty difficulty) const;
+
+    qint16 viewLevel() const { return m_viewLevel; }
+    void setViewLevel(qint16 level) { m_viewLevel = level; }
+    qint16 clearWhich() const { return m_clearWhich; }
+    void setClearWhich(qint16 which) { m_clearWhich = which; }
+
+private:
+    TopTenTable *tableFor(Difficulty difficulty);
+    void resetTable(Difficulty difficulty, qint16 clearWhich);
+
+    QString m_dataDir;
+    std::array<TopTenTable, 3> m_tables;
+    qint16 m_viewLevel = 0;
+    qint16 m_clearWhich = 0;
+};
+
+} // namespace zuppix

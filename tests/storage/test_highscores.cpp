@@ -1,0 +1,294 @@
+#include "storage/HighScores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zuppix;
+
+namespace {
+
+const QByteArray ResetLine = "\"Zuppix Beginner\",0,\"Zuppix Intermediate\",0,\"Zuppix \",0\r\n";
+const QByteArray GoodLine = "\"Bea\",15000,\"Ian\",16000,\"Max\",17000\r\n";
+
+QByteArray Lines(const QByteArray &line, int count)
+{
+    return line.repeated(count);
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteRaw(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+// A file whose Beginner table holds the given rows (names and scores), the
+// others their reset content; line ends as given so a rewrite can be seen.
+QByteArray BeginnerFile(const QList<QPair<QString, int>> &rows, const QByteArray &lineEnd = "\r\n")
+{
+    QByteArray data;
+    for (const auto &[name, score] : rows) {
+        data += RecordFormat::formatLine({RecordField::string(name), RecordField::integer(score),
+                                          RecordField::string("Zuppix Intermediate"), RecordField::integer(0),
+                                          RecordField::string("Zuppix "), RecordField::integer(0)})
+                    .chopped(2)
+            + lineEnd;
+    }
+    return data;
+}
+
+// The tables in memory in the file's layout, to compare without writing.
+QByteArray Render(const HighScores &scores)
+{
+    QByteArray data;
+    for (int row = 0; row < 10; ++row) {
+        Record record;
+        for (Difficulty d : {Difficulty::Beginner, Difficulty::Intermediate, Difficulty::Master}) {
+            record.append(RecordField::string(scores.table(d)[row].name));
+            record.append(RecordField::integer(scores.table(d)[row].score));
+        }
+        data += RecordFormat::formatLine(record);
+    }
+    return data;
+}
+
+QStringList Names(const TopTenTable &table)
+{
+    QStringList names;
+    for (const TopTenRow &row : table)
+        names.append(row.name);
+    return names;
+}
+
+QList<int> Scores(const TopTenTable &table)
+{
+    QList<int> scores;
+    for (const TopTenRow &row : table)
+        scores.append(row.score);
+    return scores;
+}
+
+} // namespace
+
+class TestHighScores : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // A stable or reversed sort would keep A above B.
+    void sortIsTheUnstableExchangeSort()
+    {
+        QTemporaryDir dir;
+        WriteRaw(dir.filePath("HighScores.dat"),
+                 BeginnerFile({{"A", 50}, {"B", 50}, {"C", 70}, {"D", 0}, {"E", 0}, {"F", 0}, {"G", 0},
+                               {"H", 0}, {"I", 0}, {"J", 0}}));
+        HighScores scores(dir.path());
+        QVERIFY(scores.ReadHighScores().ok);
+        scores.SortHighScores(Difficulty::Beginner);
+        QCOMPARE(Names(scores.table(Difficulty::Beginner)),
+                 QStringList({"C", "B", "A", "D", "E", "F", "G", "H", "I", "J"}));
+    }
+
+    // The new row must rank after equal scores, displace B below C, and drop the old row 10.
+    void entryLandsAfterEqualScoresAndDropsRowTen()
+    {
+        QTemporaryDir dir;
+        WriteRaw(dir.filePath("HighScores.dat"),
+                 BeginnerFile({{"A", 500}, {"B", 300}, {"C", 300}, {"D", 100}, {"E", 0}, {"F", 0}, {"G", 0},
+                               {"H", 0}, {"I", 0}, {"J", 0}}));
+        HighScores scores(dir.path());
+        scores.ReadHighScores();
+        QStringList titles;
+        const FileResult result = scores.AddHighScore(Difficulty::Beginner, 400, [&](const QString &title) {
+            titles.append(title);
+            return QStringLiteral("New");
+        });
+        QVERIFY(result.ok);
+        QCOMPARE(titles, QStringList({"Zuppix (Beginner Level) Top Ten"}));
+        const TopTenTable &table = scores.table(Difficulty::Beginner);
+        QCOMPARE(Names(table), QStringList({"A", "New", "C", "B", "D", "F", "G", "H", "I", "E"}));
+        QCOMPARE(Scores(table), QList<int>({500, 400, 300, 300, 100, 0, 0, 0, 0, 0}));
+        QCOMPARE(ReadAll(scores.filePath()), Render(scores));
+    }
+
+    // A score only enters when strictly above row 10; the file is rewritten either way.
+    void entryNeedsAScoreAboveRowTen_data()
+    {
+        QTest::addColumn<int>("tenth");
+        QTest::addColumn<int>("finalScore");
+        QTest::addColumn<bool>("enters");
+        QTest::newRow("equal to the tenth") << 12000 << 12000 << false;
+        QTest::newRow("one above the tenth") << 12000 << 12001 << true;
+        QTest::newRow("below the tenth") << 12000 << 11999 << false;
+        QTest::newRow("after a reset") << 0 << 12000 << true;
+    }
+    void entryNeedsAScoreAboveRowTen()
+    {
+        QFETCH(int, tenth);
+        QFETCH(int, finalScore);
+        QFETCH(bool, enters);
+        QTemporaryDir dir;
+        QList<QPair<QString, int>> rows;
+        for (int i = 1; i <= 10; ++i)
+            rows.append({QStringLiteral("P%1").arg(i), i == 10 ? tenth : 21000 - i});
+        WriteRaw(dir.filePath("HighScores.dat"), BeginnerFile(rows, "\n"));  // LF, so a rewrite shows
+        HighScores scores(dir.path());
+        QVERIFY(scores.ReadHighScores().ok);
+
+        int asked = 0;
+        QVERIFY(scores.AddHighScore(Difficulty::Beginner, static_cast<qint16>(finalScore), [&](const QString &) {
+                    ++asked;
+                    return QStringLiteral("Winner");
+                }).ok);
+        QCOMPARE(asked, enters ? 1 : 0);
+        QCOMPARE(Names(scores.table(Difficulty::Beginner)).contains("Winner"), enters);
+        QCOMPARE(Names(scores.table(Difficulty::Beginner)).contains("P10"), !enters);
+        QCOMPARE(ReadAll(scores.filePath()), Render(scores));
+    }
+
+    // Untrimmed, empty, overlong or quote-breaking names would show here, in memory or on reading back.
+    void nameRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("spaces around, space inside") << "   Ann Lee  " << "Ann Lee";
+        QTest::newRow("cancelled box") << "" << "Zuppix Player";
+        QTest::newRow("only spaces") << "      " << "Zuppix Player";
+        QTest::newRow("exactly 20") << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("25 keeps the first 20") << "ABCDEFGHIJKLMNOPQRSTUVWXY" << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("22 with a space at each end") << " ABCDEFGHIJKLMNOPQRST " << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("comma") << "Smith, Jo" << "Smith, Jo";
+        QTest::newRow("double quote") << "Jo \"Ace\" Lee" << "Jo 'Ace' Lee";
+        QTest::newRow("cut lands on a space") << "ABCDEFGHIJKLMNOPQRS TUV" << "ABCDEFGHIJKLMNOPQRS";
+    }
+    void nameRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QTemporaryDir dir;
+        HighScores scores(dir.path());
+        QVERIFY(scores.ReadHighScores().ok);  // no file yet: the reset tables
+        QVERIFY(scores.AddHighScore(Difficulty::Master, 15000, [&](const QString &) { return typed; }).ok);
+        QCOMPARE(scores.table(Difficulty::Master)[0], (TopTenRow {stored, 15000}));
+
+        HighScores reread(dir.path());
+        QVERIFY(reread.ReadHighScores().ok);
+        QCOMPARE(reread.table(Difficulty::Master)[0], (TopTenRow {stored, 15000}));
+    }
+
+    // Each reset must touch only its tables, with the exact names, and rewrite all ten lines.
+    void resetsByteForByte_data()
+    {
+        QTest::addColumn<int>("clearWhich");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("all tables") << 0 << ResetLine;
+        QTest::newRow("Beginner") << 1 << QByteArray("\"Zuppix Beginner\",0,\"Ian\",16000,\"Max\",17000\r\n");
+        QTest::newRow("Intermediate") << 2 << QByteArray("\"Bea\",15000,\"Zuppix Intermediate\",0,\"Max\",17000\r\n");
+        QTest::newRow("Master") << 3 << QByteArray("\"Bea\",15000,\"Ian\",16000,\"Zuppix Master\",0\r\n");
+    }
+    void resetsByteForByte()
+    {
+        QFETCH(int, clearWhich);
+        QFETCH(QByteArray, line);
+        QTemporaryDir dir;
+        WriteRaw(dir.filePath("HighScores.dat"), Lines(GoodLine, 10));
+        HighScores scores(dir.path());
+        QVERIFY(scores.ReadHighScores().ok);
+        scores.setClearWhich(static_cast<qint16>(clearWhich));
+        QVERIFY(scores.ClearScores().ok);
+        QCOMPARE(ReadAll(scores.filePath()), Lines(line, 10));
+    }
+
+    // The installed file must be the reset of all tables, CR LF and all.
+    void installedFileIsTheFullReset()
+    {
+        QCOMPARE(ReadAll(QStringLiteral(ZUPPIX_SOURCE_DIR "/assets/HighScores.dat")), Lines(ResetLine, 10));
+    }
+
+    // Damage must cost only the rows it touches, be reported, and never rewrite the file.
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");  // null: no file at all
+        QTest::addColumn<QByteArray>("tables");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("missing") << QByteArray() << Lines(ResetLine, 10) << true;
+        QTest::newRow("empty") << QByteArray("") << Lines(ResetLine, 10) << false;
+        QTest::newRow("three lines") << Lines(GoodLine, 3) << Lines(GoodLine, 3) + Lines(ResetLine, 7) << false;
+        QTest::newRow("unclosed quote on line 2")
+            << GoodLine + "\"Bea,15000,\"Ian\",16000,\"Max\",17000\r\n" + Lines(GoodLine, 8)
+            << GoodLine + ResetLine + Lines(GoodLine, 8) << false;
+        QTest::newRow("score beyond 16 bits")
+            << Lines("\"Bea\",15000,\"Ian\",40000,\"Max\",17000\r\n", 10)
+            << Lines("\"Bea\",15000,\"Zuppix Intermediate\",0,\"Max\",17000\r\n", 10) << false;
+        QTest::newRow("word for a score")
+            << Lines(GoodLine, 9) + "\"Bea\",lots,\"Ian\",16000,\"Max\",17000\r\n"
+            << Lines(GoodLine, 9) + ResetLine << false;
+        QTest::newRow("quoted score")
+            << Lines("\"Bea\",\"15000\",\"Ian\",16000,\"Max\",17000\r\n", 10)
+            << Lines("\"Zuppix Beginner\",0,\"Ian\",16000,\"Max\",17000\r\n", 10) << false;
+        QTest::newRow("five fields")
+            << Lines("\"Bea\",15000,\"Ian\",16000,\"Max\"\r\n", 10)
+            << Lines("\"Bea\",15000,\"Ian\",16000,\"Zuppix \",0\r\n", 10) << false;
+        QTest::newRow("LF ends, last one missing") << Lines(GoodLine, 10).replace("\r\n", "\n").chopped(1)
+                                                   << Lines(GoodLine, 10) << true;
+        QTest::newRow("lines after the tenth unread") << Lines(GoodLine, 10) + "junk\r\n" + ResetLine
+                                                      << Lines(GoodLine, 10) << true;
+        QTest::newRow("negative score kept") << Lines("\"Bea\",-5,\"Ian\",16000,\"Max\",17000\r\n", 10)
+                                             << Lines("\"Bea\",-5,\"Ian\",16000,\"Max\",17000\r\n", 10) << true;
+    }
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, tables);
+        QFETCH(bool, ok);
+        QTemporaryDir dir;
+        HighScores scores(dir.path());
+        if (!file.isNull())
+            WriteRaw(scores.filePath(), file);
+        const FileResult result = scores.ReadHighScores();
+        QCOMPARE(result.ok, ok);
+        if (!ok)
+            QVERIFY(result.message.contains(QDir::toNativeSeparators(scores.filePath())));
+        QCOMPARE(Render(scores), tables);
+        QCOMPARE(QFile::exists(scores.filePath()), !file.isNull());
+        QCOMPARE(ReadAll(scores.filePath()), file.isNull() ? QByteArray() : file);
+    }
+
+    // A reread replaces everything, so rows mended earlier do not linger.
+    void rereadReplacesTheTables()
+    {
+        QTemporaryDir dir;
+        HighScores scores(dir.path());
+        WriteRaw(scores.filePath(), Lines(GoodLine, 10));
+        scores.ReadHighScores();
+        QFile::remove(scores.filePath());
+        QVERIFY(scores.ReadHighScores().ok);
+        QCOMPARE(Render(scores), Lines(ResetLine, 10));
+    }
+
+    // A write that cannot happen must be reported with the file's path, not passed off as done.
+    void failedWriteIsReported()
+    {
+        QTemporaryDir dir;
+        WriteRaw(dir.filePath("plain"), "x");
+        HighScores scores(dir.filePath("plain/sub"));
+        QVERIFY(scores.ReadHighScores().ok);
+        const FileResult result = scores.AddHighScore(Difficulty::Beginner, 13000, [](const QString &) {
+            return QStringLiteral("Ann");
+        });
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.contains(QDir::toNativeSeparators(scores.filePath())), qPrintable(result.message));
+        scores.setClearWhich(0);
+        QVERIFY(!scores.ClearScores().ok);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHighScores)
+#include "test_highscores.moc"
