@@ -48,11 +48,10 @@ void Game::ClearScores()
     m_state.levelScore.fill(0);
 }
 
-std::vector<int> Game::Play()
+void Game::Play()
 {
     m_state.level = m_state.restartLevel;
     m_state.targetNo = 1;
-    return SetGrid();
 }
 
 std::vector<int> Game::SetGrid()

@@ -38,8 +38,8 @@ public:
     void ClearGrid();
     void ClearScores();
 
-    // Play: start (or restart) the level RestartLevel at its first target.
-    std::vector<int> Play();
+    // Play: the level RestartLevel starts again from its first target.
+    void Play();
     // Places a new target for Level on distinct cells, each free cell equally likely.
     std::vector<int> SetGrid();
     // A hit on board cell 1..25; true when a block of the target was there.

@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "ui/Look.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 

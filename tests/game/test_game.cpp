@@ -109,6 +109,7 @@ private Q_SLOTS:
         game.StartUp();
         game.ChooseDifficulty(Difficulty::Master);
         game.Play();
+        game.SetGrid();
         Expiry expiry;
         for (int level = 1; level <= LevelCount; ++level) {
             expiry = ClearLevel(game);
@@ -134,14 +135,17 @@ private Q_SLOTS:
         game.StartUp();
         game.ChooseDifficulty(Difficulty::Beginner);
         game.Play();
+        game.SetGrid();
         Expiry expiry = game.Expire();
         QCOMPARE(expiry.kind, Expiry::Kind::Failed);
         QCOMPARE(expiry.tries, 1);
         QVERIFY(game.BoardClear());
         QCOMPARE(game.state().restartLevel, 1);
         game.Play();
+        game.SetGrid();
         game.Expire();
         game.Play();
+        game.SetGrid();
         expiry = ClearLevel(game);
         QCOMPARE(expiry.kind, Expiry::Kind::LevelDone);
         QCOMPARE(expiry.tries, 3);
@@ -162,6 +166,7 @@ private Q_SLOTS:
         Game game(Seeded(9));
         game.ChooseDifficulty(Difficulty::Intermediate);
         game.Play();
+        game.SetGrid();
         ClearLevel(game);
         game.Restart();
         QCOMPARE(game.state().level, 1);
