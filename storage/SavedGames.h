@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "storage/RecordFormat.h"
+#include "storage/SavedGame.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zuppix {
+
+struct LoadResult {
+    std::optional<SavedGame> game;
+    QString message;  // why there is no game
+};
+
+// Saved games: the table filetable.dat, one <name>.dat per game, all in the
+// program's folder, and the variables the Save Game and Load Game commands
+// share with the File Handler window. Widget-free: the callers show the
+// messages and refill their lists from fileNames().
+class SavedGames
+{
+public:
+    static constexpr int MaxGames = 100;
+
+    explicit SavedGames(QString dataDir);
+
+    // The Save Game command's guard: a message when the window must not open.
+    static std::optional<QString> SaveCommandProblem(qint16 level);
+    // Why a name cannot be a game's name, or nothing when it can. A game name
+    // becomes a file name, so it must stay a plain file in the program's folder.
+    static std::optional<QString> nameProblem(const QString &name);
+
+    // The Load Game command's guard: reads the table, then a message when
+    // there is nothing to load.
+    std::optional<QString> LoadCommandProblem();
+
+    // Fills fileCount() and fileNames() from filetable.dat. A missing or
+    // empty table holds no games; a wrong count is ignored in favour of the
+    // names actually there, at most MaxGames.
+    FileResult ReadTable();
+    // Saves the completed levels (Level - 1) of state under name; the
+    // difficulty is the one the main window's options show. Sets fileDone().
+    FileResult SaveGame(const QString &name, Difficulty difficulty, const GameState &state);
+    // Reads and checks the whole game file; nothing is returned unless all of
+    // it is sound. Sets fileDone() on success; the caller applies the game.
+    LoadResult LoadGame(const QString &name);
+    // Takes the name out of the table, then removes its game file. fileNames()
+    // is the table as it now stands, whatever the result.
+    FileResult DeleteGame(const QString &name);
+
+    QString tablePath() const;
+    QString gamePath(const QString &name) const;
+
+    bool loadMode() const { return m_loadMode; }
+    void setLoadMode(bool on) { m_loadMode = on; }
+    bool fileDone() const { return m_fileDone; }
+    void setFileDone(bool on) { m_fileDone = on; }
+    bool quietSelect() const { return m_quietSelect; }
+    void setQuietSelect(bool on) { m_quietSelect = on; }
+    qint16 fileCount() const { return m_fileCount; }
+    // FileNames(1..FileCount) in table order; entry i here is FileNames(i + 1).
+    const QStringList &fileNames() const { return m_fileNames; }
+    qint16 savedDifficulty() const { return m_savedDifficulty; }
+    qint16 savedLevels() const { return m_savedLevels; }
+
+private:
+    struct Table {
+        QStringList names;
+        FileResult result;
+    };
+    Table readTable() const;
+    FileResult writeTable(const QStringList &names) const;
+    void setNames(const QStringList &names);
+
+    QString m_dataDir;
+    bool m_loadMode = false;
+    bool m_fileDone = false;
+    bool m_quietSelect = false;
+    qint16 m_fileCount = 0;
+    QStringList m_fileNames;
+    qint16 m_savedDifficulty = 0;
+    qint16 m_savedLevels = 0;
+};
+
+} // namespace zuppix

@@ -1,0 +1,502 @@
+#include "storage/SavedGames.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zuppix;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteRaw(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+QByteArray Table(const QStringList &names)
+{
+    QByteArray data = QByteArray::number(names.size()) + "\r\n";
+    for (const QString &name : names)
+        data += '"' + name.toUtf8() + "\"\r\n";
+    return data;
+}
+
+QStringList Numbered(int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names.append(QStringLiteral("Game %1").arg(i));
+    return names;
+}
+
+// The record while `level` is being played: every completed level k took k
+// tries, and the level in progress has tries of its own that are not saved.
+GameState Playing(int level)
+{
+    GameState state;
+    state.level = static_cast<qint16>(level);
+    for (int k = 1; k < level; ++k) {
+        state.tries[k] = static_cast<qint16>(k);
+        state.levelScore[k] = ScoreFor(k, k);
+    }
+    if (level <= LevelCount)
+        state.tries[level] = 7;
+    return state;
+}
+
+// Every file under root with its bytes: shows any change, also outside the data folder.
+QMap<QString, QByteArray> Snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, QFileInfo(path).isDir() ? QByteArray("<dir>") : ReadAll(path));
+    }
+    return files;
+}
+
+// A data folder inside a scratch folder, so that an escape would be seen.
+struct Folder {
+    QTemporaryDir root;
+    QString data = root.filePath("data");
+    Folder() { QDir().mkpath(data); }
+    QString file(const QString &name) const { return QDir(data).filePath(name); }
+};
+
+} // namespace
+
+class TestSavedGames : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The table must grow only by a new name, at the end, with a true count; the game file always follows the game.
+    void saveWritesGameFileAndTable_data()
+    {
+        QTest::addColumn<QByteArray>("table");  // null: no table yet
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("first save, no table") << QByteArray() << "Alpha" << Table({"Alpha"});
+        QTest::newRow("first save, count 0") << QByteArray("0\r\n") << "Alpha" << Table({"Alpha"});
+        QTest::newRow("new name goes last") << Table({"A", "B", "C"}) << "Delta" << Table({"A", "B", "C", "Delta"});
+        QTest::newRow("listed name leaves the table as it is") << QByteArray("3\n\"A\"\n\"B\"\n\"C\"") << "B"
+                                                               << QByteArray("3\n\"A\"\n\"B\"\n\"C\"");
+        QTest::newRow("case makes a new name") << Table({"alpha"}) << "Alpha" << Table({"alpha", "Alpha"});
+        QTest::newRow("wrong count is corrected") << QByteArray("7\r\n\"A\"\r\n") << "B" << Table({"A", "B"});
+        QTest::newRow("count 101 but 99 names") << Table(Numbered(99)).replace("99\r\n", "101\r\n") << "Last"
+                                                << Table(Numbered(99) + QStringList {"Last"});
+    }
+    void saveWritesGameFileAndTable()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, expected);
+        Folder folder;
+        SavedGames games(folder.data);
+        if (!table.isNull())
+            WriteRaw(games.tablePath(), table);
+        WriteRaw(games.gamePath("B"), "1,1\r\n9,100\r\n");  // an older game under one of the names
+
+        const FileResult result = games.SaveGame(name, Difficulty::Master, Playing(3));
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QCOMPARE(ReadAll(games.tablePath()), expected);
+        QCOMPARE(ReadAll(games.gamePath(name)), QByteArray("3,2\r\n1,175\r\n2,340\r\n"));
+        QVERIFY(games.fileDone());
+        QCOMPARE(games.savedDifficulty(), qint16(3));
+        QCOMPARE(games.savedLevels(), qint16(2));
+        QVERIFY(games.fileNames().contains(name));
+        QCOMPARE(games.fileCount(), games.fileNames().size());
+    }
+
+    // Saving mid-level must store only the completed levels, and loading must restart at the first open level.
+    void saveAndLoadKeepCompletedLevelsOnly()
+    {
+        Folder folder;
+        SavedGames games(folder.data);
+        QVERIFY(games.SaveGame("Mid", Difficulty::Intermediate, Playing(5)).ok);
+        QCOMPARE(ReadAll(games.gamePath("Mid")), QByteArray("2,4\r\n1,175\r\n2,340\r\n3,495\r\n4,640\r\n"));
+
+        SavedGames later(folder.data);
+        const LoadResult loaded = later.LoadGame("Mid");
+        QVERIFY2(loaded.game, qPrintable(loaded.message));
+        QCOMPARE(loaded.game->difficulty, Difficulty::Intermediate);
+        QCOMPARE(loaded.game->levels, qint16(4));
+        QVERIFY(later.fileDone());
+        QCOMPARE(later.savedDifficulty(), qint16(2));
+        QCOMPARE(later.savedLevels(), qint16(4));
+
+        GameState state = Playing(9);  // a game in progress that the load replaces
+        loaded.game->applyTo(state);
+        QCOMPARE(state.level, qint16(5));
+        QCOMPARE(state.restartLevel, qint16(5));
+        for (int k = 1; k <= 4; ++k) {
+            QCOMPARE(state.tries[k], qint16(k));
+            QCOMPARE(state.levelScore[k], ScoreFor(k, k));
+        }
+        for (int k = 5; k <= LevelCount; ++k) {
+            QCOMPARE(state.tries[k], qint16(0));
+            QCOMPARE(state.levelScore[k], qint16(0));
+        }
+    }
+
+    // The limit is checked before any name, so even a listed name is refused and nothing changes.
+    void fullTableRefusesEveryName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("listed name") << "Game 42";
+        QTest::newRow("new name") << "Brand new";
+    }
+    void fullTableRefusesEveryName()
+    {
+        QFETCH(QString, name);
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), Table(Numbered(100)));
+        WriteRaw(games.gamePath("Game 42"), "1,1\r\n1,175\r\n");
+        const auto before = Snapshot(folder.root.path());
+
+        const FileResult result = games.SaveGame(name, Difficulty::Beginner, Playing(4));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.message, QStringLiteral("Zuppix cannot save more than 100 game files"));
+        QCOMPARE(Snapshot(folder.root.path()), before);
+        QVERIFY(!games.fileDone());
+        QCOMPARE(games.fileCount(), qint16(100));
+    }
+
+    // The Save Game guard, and the same guard at save time when the game was won meanwhile.
+    void saveNeedsAGameInProgress_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("message");  // empty: saving is allowed
+        QTest::newRow("level 1") << 1 << "You must complete at least 1 level before you can save the game.";
+        QTest::newRow("level 2") << 2 << "";
+        QTest::newRow("level 15") << 15 << "";
+        QTest::newRow("won game") << 16 << "You cannot save a completed game.";
+    }
+    void saveNeedsAGameInProgress()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, message);
+        QCOMPARE(SavedGames::SaveCommandProblem(static_cast<qint16>(level)).value_or(QString()), message);
+
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), Table({"A"}));
+        const auto before = Snapshot(folder.root.path());
+        const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(level));
+        QCOMPARE(result.ok, message.isEmpty());
+        if (!message.isEmpty()) {
+            QCOMPARE(result.message, message);
+            QCOMPARE(Snapshot(folder.root.path()), before);
+        } else {
+            QCOMPARE(ReadAll(games.tablePath()), Table({"A", "B"}));
+        }
+    }
+
+    // A name must never reach outside the folder, hit a device or overwrite the game's own files.
+    void unsafeNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("parent path") << "../outside";
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("absolute") << "/tmp/x";
+        QTest::newRow("colon") << "C:game";
+        QTest::newRow("star") << "a*";
+        QTest::newRow("question mark") << "a?";
+        QTest::newRow("double quote") << "say \"hi\"";
+        QTest::newRow("angle brackets") << "<a>";
+        QTest::newRow("bar") << "a|b";
+        QTest::newRow("tab") << "a\tb";
+        QTest::newRow("line break") << "a\nb";
+        QTest::newRow("leading space") << " game";
+        QTest::newRow("trailing space") << "game ";
+        QTest::newRow("leading dot") << ".hidden";
+        QTest::newRow("trailing dot") << "game.";
+        QTest::newRow("the table itself") << "filetable";
+        QTest::newRow("the high scores") << "highscores";
+        QTest::newRow("device") << "CON";
+        QTest::newRow("device with extension") << "com1.old";
+        QTest::newRow("too long") << QString(245, u'x');
+    }
+    void unsafeNamesAreRefused()
+    {
+        QFETCH(QString, name);
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), Table({"A"}));
+        const auto before = Snapshot(folder.root.path());
+
+        const auto problem = SavedGames::nameProblem(name);
+        QVERIFY(problem);
+        const FileResult result = games.SaveGame(name, Difficulty::Beginner, Playing(3));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.message, *problem);
+        QVERIFY(!games.fileDone());
+        QCOMPARE(Snapshot(folder.root.path()), before);
+        QVERIFY(!games.LoadGame(name).game);
+    }
+
+    // Ordinary names, dots and letters beyond ASCII included, must still save.
+    void plainNamesAreAccepted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("spaces inside") << "My game 2";
+        QTest::newRow("dot inside") << "v1.2";
+        QTest::newRow("accents") << QStringLiteral("Zoë's game");
+        QTest::newRow("one letter") << "x";
+        QTest::newRow("device-like but longer") << "CONSOLE";
+        QTest::newRow("longest") << QString(244, u'x');
+    }
+    void plainNamesAreAccepted()
+    {
+        QFETCH(QString, name);
+        Folder folder;
+        SavedGames games(folder.data);
+        QCOMPARE(SavedGames::nameProblem(name), std::nullopt);
+        QVERIFY(games.SaveGame(name, Difficulty::Beginner, Playing(2)).ok);
+        QCOMPARE(ReadAll(folder.file(name + ".dat")), QByteArray("1,1\r\n1,175\r\n"));
+        QCOMPARE(ReadAll(games.tablePath()), Table({name}));
+    }
+
+    // Load Game opens the window only when the table lists a game.
+    void loadCommandNeedsASavedGame_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("no table") << QByteArray() << true;
+        QTest::newRow("empty table file") << QByteArray("") << true;
+        QTest::newRow("count 0") << QByteArray("0\r\n") << true;
+        QTest::newRow("count without names") << QByteArray("2\r\n") << true;
+        QTest::newRow("one game") << Table({"A"}) << false;
+    }
+    void loadCommandNeedsASavedGame()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(bool, refused);
+        Folder folder;
+        SavedGames games(folder.data);
+        if (!table.isNull())
+            WriteRaw(games.tablePath(), table);
+        const auto problem = games.LoadCommandProblem();
+        QCOMPARE(problem.has_value(), refused);
+        if (refused)
+            QCOMPARE(*problem, QStringLiteral("No game files are currently saved"));
+        QVERIFY(!QFile::exists(games.tablePath()) || ReadAll(games.tablePath()) == table);
+    }
+
+    // A damaged table must list what is really there, at most 100 names.
+    void tableReading_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("missing") << QByteArray() << QStringList();
+        QTest::newRow("empty") << QByteArray("") << QStringList();
+        QTest::newRow("count only") << QByteArray("0\r\n") << QStringList();
+        QTest::newRow("count too small") << QByteArray("1\r\n\"A\"\r\n\"B\"\r\n") << QStringList({"A", "B"});
+        QTest::newRow("count too large") << QByteArray("150\r\n\"A\"\r\n") << QStringList({"A"});
+        QTest::newRow("more than 100 names") << Table(Numbered(120)) << Numbered(100);
+        QTest::newRow("junk lines skipped") << QByteArray("3\r\n\"A\"\r\nrubbish\r\n\"\"\r\n5\r\n\"B\",2\r\n\"C\"\r\n")
+                                            << QStringList({"A", "C"});
+        QTest::newRow("LF, last end missing") << QByteArray("2\n\"A\"\n\"B\"") << QStringList({"A", "B"});
+    }
+    void tableReading()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(QStringList, names);
+        Folder folder;
+        SavedGames games(folder.data);
+        if (!table.isNull())
+            WriteRaw(games.tablePath(), table);
+        QVERIFY(games.ReadTable().ok);
+        QCOMPARE(games.fileNames(), names);
+        QCOMPARE(games.fileCount(), names.size());
+    }
+
+    // Every fault in a game file must be caught before anything is handed over or changed.
+    void gameFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");  // null: no file
+        QTest::addColumn<QString>("problem");  // empty: loads
+        QTest::newRow("sound") << QByteArray("1,2\r\n1,175\r\n2,340\r\n") << "";
+        QTest::newRow("LF, last end missing, trailing lines") << QByteArray("1,2\n1,175\n2,340\n\n") << "";
+        QTest::newRow("missing") << QByteArray() << "is missing";
+        QTest::newRow("empty") << QByteArray("") << "is damaged";
+        QTest::newRow("difficulty 0") << QByteArray("0,1\r\n1,175\r\n") << "is damaged";
+        QTest::newRow("difficulty 4") << QByteArray("4,1\r\n1,175\r\n") << "is damaged";
+        QTest::newRow("no level completed") << QByteArray("1,0\r\n") << "is damaged";
+        QTest::newRow("16 levels") << QByteArray("1,16\r\n") + QByteArray("1,175\r\n").repeated(16) << "is damaged";
+        QTest::newRow("all 15 levels") << QByteArray("1,15\r\n") + QByteArray("1,175\r\n").repeated(15)
+                                       << "no level left to play";
+        QTest::newRow("a level line missing") << QByteArray("1,3\r\n1,175\r\n2,340\r\n") << "is damaged";
+        QTest::newRow("no tries") << QByteArray("1,1\r\n0,175\r\n") << "is damaged";
+        QTest::newRow("negative tries") << QByteArray("1,1\r\n-1,175\r\n") << "is damaged";
+        QTest::newRow("negative score") << QByteArray("1,1\r\n1,-5\r\n") << "is damaged";
+        QTest::newRow("score beyond 16 bits") << QByteArray("1,1\r\n1,40000\r\n") << "is damaged";
+        QTest::newRow("tries beyond 16 bits") << QByteArray("1,1\r\n40000,100\r\n") << "is damaged";
+        QTest::newRow("string for a number") << QByteArray("1,1\r\n\"1\",175\r\n") << "is damaged";
+        QTest::newRow("three fields") << QByteArray("1,1,1\r\n1,175\r\n") << "is damaged";
+        QTest::newRow("one field") << QByteArray("1\r\n1,175\r\n") << "is damaged";
+        QTest::newRow("broken level line") << QByteArray("1,2\r\n1,175\r\n2,3x0\r\n") << "is damaged";
+    }
+    void gameFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, problem);
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), Table({"Earlier", "Test"}));
+        WriteRaw(games.gamePath("Earlier"), "3,1\r\n1,175\r\n");
+        if (!file.isNull())
+            WriteRaw(games.gamePath("Test"), file);
+        QVERIFY(games.LoadGame("Earlier").game);
+        games.setFileDone(false);
+
+        const LoadResult loaded = games.LoadGame("Test");
+        if (problem.isEmpty()) {
+            QVERIFY2(loaded.game, qPrintable(loaded.message));
+            QCOMPARE(loaded.game->difficulty, Difficulty::Beginner);
+            QCOMPARE(loaded.game->levels, qint16(2));
+            QCOMPARE(loaded.game->tries[2], qint16(2));
+            QCOMPARE(loaded.game->levelScore[2], qint16(340));
+            QVERIFY(games.fileDone());
+            return;
+        }
+        QVERIFY(!loaded.game);
+        QVERIFY2(loaded.message.contains(problem) && loaded.message.contains("Test"), qPrintable(loaded.message));
+        QVERIFY(!games.fileDone());
+        QCOMPARE(games.savedDifficulty(), qint16(3));
+        QCOMPARE(games.savedLevels(), qint16(1));
+    }
+
+    // Only the chosen game goes; the others keep their order and their files.
+    void deleteSecondOfThree()
+    {
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), Table({"A", "B", "C"}));
+        for (const char *name : {"A", "B", "C"})
+            WriteRaw(games.gamePath(name), "1,1\r\n1,175\r\n");
+        QVERIFY(games.DeleteGame("B").ok);
+        QCOMPARE(ReadAll(games.tablePath()), Table({"A", "C"}));
+        QCOMPARE(games.fileNames(), QStringList({"A", "C"}));
+        QCOMPARE(games.fileCount(), qint16(2));
+        QVERIFY(!QFile::exists(games.gamePath("B")));
+        QVERIFY(QFile::exists(games.gamePath("A")));
+        QVERIFY(QFile::exists(games.gamePath("C")));
+    }
+
+    // A table changed behind the window's back must stay consistent, and nothing outside the folder goes.
+    void deleteCopesWithAChangedTable_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("name no longer listed") << Table({"A", "C"}) << "B" << Table({"A", "C"});
+        QTest::newRow("game file already gone") << Table({"A", "Gone", "C"}) << "Gone" << Table({"A", "C"});
+        QTest::newRow("count disagreed") << QByteArray("9\r\n\"A\"\r\n\"B\"\r\n") << "A" << Table({"B"});
+        QTest::newRow("listed name pointing outside") << Table({"A", "../outside"}) << "../outside" << Table({"A"});
+        QTest::newRow("last game") << Table({"B"}) << "B" << Table({});
+    }
+    void deleteCopesWithAChangedTable()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, expected);
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), table);
+        WriteRaw(games.gamePath("A"), "1,1\r\n1,175\r\n");
+        WriteRaw(games.gamePath("B"), "1,1\r\n1,175\r\n");
+        WriteRaw(folder.root.filePath("outside.dat"), "keep");
+
+        QVERIFY(games.DeleteGame(name).ok);
+        QCOMPARE(ReadAll(games.tablePath()), expected);
+        QCOMPARE(games.fileCount(), games.fileNames().size());
+        QVERIFY(!QFile::exists(games.gamePath(name)) || name.startsWith(".."));
+        QCOMPARE(ReadAll(folder.root.filePath("outside.dat")), QByteArray("keep"));
+        QVERIFY(QFile::exists(games.gamePath("A")) || name == "A");
+    }
+
+    // A game file that cannot be written must leave the table as it was and be reported.
+    void failedGameFileWriteChangesNothing()
+    {
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), Table({"A"}));
+        QVERIFY(QDir().mkpath(games.gamePath("B")));  // a folder where the file should go
+        const auto before = Snapshot(folder.root.path());
+
+        const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.contains(QDir::toNativeSeparators(games.gamePath("B"))), qPrintable(result.message));
+        QCOMPARE(Snapshot(folder.root.path()), before);
+        QVERIFY(!games.fileDone());
+    }
+
+    // A table that cannot be written must not leave an unlisted game file behind.
+    void failedTableWriteRemovesTheNewGameFile()
+    {
+        if (!QFile::exists("/proc/version"))
+            QSKIP("Needs a file in a folder nobody can write to");
+        Folder folder;
+        SavedGames games(folder.data);
+        // Reads as a table of no names; writing it would need a new file in /proc.
+        QVERIFY(QFile::link("/proc/version", games.tablePath()));
+        const FileResult result = games.SaveGame("New", Difficulty::Beginner, Playing(3));
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.contains(QDir::toNativeSeparators(games.tablePath())), qPrintable(result.message));
+        QVERIFY(!QFile::exists(games.gamePath("New")));
+        QVERIFY(!games.fileDone());
+    }
+
+    // An unreadable table must not be replaced by one that forgets its names.
+    void unreadableTableIsNotReplaced()
+    {
+        Folder folder;
+        SavedGames games(folder.data);
+        QVERIFY(QDir().mkpath(games.tablePath()));  // exists, but cannot be read as a file
+        const auto before = Snapshot(folder.root.path());
+        QVERIFY(!games.SaveGame("New", Difficulty::Beginner, Playing(3)).ok);
+        QVERIFY(!games.DeleteGame("New").ok);
+        QVERIFY(games.LoadCommandProblem());
+        QCOMPARE(Snapshot(folder.root.path()), before);
+    }
+
+    // With a folder that refuses writes, re-saving a game must keep its old file.
+    void lockedFolderKeepsOldGame()
+    {
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), Table({"A"}));
+        WriteRaw(games.gamePath("A"), "1,1\r\n1,175\r\n");
+        const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QFile::setPermissions(folder.data, QFile::ReadOwner | QFile::ExeOwner);
+        if (QFile(folder.file("probe")).open(QIODevice::WriteOnly)) {
+            QFile::setPermissions(folder.data, writable);
+            QSKIP("Permissions do not stop this user's writes (running as root)");
+        }
+        const FileResult result = games.SaveGame("A", Difficulty::Master, Playing(6));
+        QFile::setPermissions(folder.data, writable);
+        QVERIFY(!result.ok);
+        QCOMPARE(ReadAll(games.gamePath("A")), QByteArray("1,1\r\n1,175\r\n"));
+        QCOMPARE(ReadAll(games.tablePath()), Table({"A"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSavedGames)
+#include "test_savedgames.moc"
