@@ -175,7 +175,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         HighScores scores(dir.path());
         QVERIFY(scores.ReadHighScores().ok);  // no file yet: the reset tables
-        QVERIFY(scores.AddHighScore(Difficulty::Master, 15000, [&](const QString &) { return typed; }).ok);
+        QString title;
+        QVERIFY(scores.AddHighScore(Difficulty::Master, 15000, [&](const QString &shown) {
+                    title = shown;
+                    return typed;
+                }).ok);
+        QCOMPARE(title, QStringLiteral("Zuppix (Master Level) Top Ten"));
         QCOMPARE(scores.table(Difficulty::Master)[0], (TopTenRow {stored, 15000}));
 
         HighScores reread(dir.path());
