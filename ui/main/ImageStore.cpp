@@ -1,11 +1,18 @@
 #include "ui/main/ImageStore.h"
 
+#include "ui/Controls.h"
+#include "ui/dialogs/frmAbout.h"
+
+#include <QCoreApplication>
+#include <QLabel>
 #include <QWidget>
+
+#include <memory>
 
 namespace zuppix::ui {
 
 namespace {
-struct Frames {
+struct Pictures {
     std::array<QPixmap, IconFrameCount> icon;
     std::array<QPixmap, DuckFrameCount> duck;
     QPixmap programIcon;
@@ -13,20 +20,29 @@ struct Frames {
     QPixmap clickMe;
 };
 
-const Frames &Decoded()
+std::unique_ptr<Pictures> s_pictures;
+
+// Pixmaps must go before the application object does, not at static exit.
+void ReleasePictures()
 {
-    static const Frames frames = [] {
-        Frames f;
+    s_pictures.reset();
+}
+
+const Pictures &Decoded()
+{
+    if (!s_pictures) {
+        auto p = std::make_unique<Pictures>();
         for (int k = 0; k < IconFrameCount; ++k)
-            f.icon[k] = QPixmap(QStringLiteral(":/pictures/iconframe%1.bmp").arg(k, 2, 10, QLatin1Char('0')));
+            p->icon[k] = QPixmap(QStringLiteral(":/pictures/iconframe%1.bmp").arg(k, 2, 10, QLatin1Char('0')));
         for (int k = 0; k < DuckFrameCount; ++k)
-            f.duck[k] = QPixmap(QStringLiteral(":/pictures/duck%1.png").arg(k));
-        f.programIcon = QPixmap(QStringLiteral(":/pictures/icon.png"));
-        f.staircase = QPixmap(QStringLiteral(":/pictures/staircase.bmp"));
-        f.clickMe = QPixmap(QStringLiteral(":/pictures/clickme.jpg"));
-        return f;
-    }();
-    return frames;
+            p->duck[k] = QPixmap(QStringLiteral(":/pictures/duck%1.png").arg(k));
+        p->programIcon = QPixmap(QStringLiteral(":/pictures/icon.png"));
+        p->staircase = QPixmap(QStringLiteral(":/pictures/staircase.bmp"));
+        p->clickMe = QPixmap(QStringLiteral(":/pictures/clickme.jpg"));
+        s_pictures = std::move(p);
+        qAddPostRoutine(ReleasePictures);
+    }
+    return *s_pictures;
 }
 } // namespace
 
@@ -36,21 +52,78 @@ ImageStore::ImageStore(QWidget *owner, SoundCue &sound)
 {
 }
 
-ImageStore::~ImageStore() = default;
+ImageStore::~ImageStore()
+{
+    // The About window's animations read this store; it must not outlive it.
+    delete m_about.data();
+}
+
+frmAbout &ImageStore::EnsureAbout()
+{
+    if (!m_about) {
+        m_about = new frmAbout(m_owner, *this, m_sound);
+        // A closed window is on its way out even before its deletion comes
+        // round: the next read makes a new one.
+        QObject::connect(m_about, &QDialog::finished, m_about, [this] { m_about = nullptr; });
+    }
+    return *m_about;
+}
+
+frmAbout *ImageStore::About() const
+{
+    return m_about;
+}
 
 QPixmap ImageStore::IconFrame(int frame)
 {
-    return Decoded().icon[qBound(0, frame, IconFrameCount - 1)];
+    return EnsureAbout().imgIcon[qBound(0, frame, IconFrameCount - 1)]->pixmap();
 }
 
 QPixmap ImageStore::DuckFrame(int frame)
 {
-    return Decoded().duck[qBound(0, frame, DuckFrameCount - 1)];
+    return EnsureAbout().imgAnim[qBound(0, frame, DuckFrameCount - 1)]->pixmap();
+}
+
+void ImageStore::ShowAbout()
+{
+    frmAbout &about = EnsureAbout();
+    about.setWindowState(about.windowState() | Qt::WindowMaximized);
+    // Closing deletes the window when its modal run returns.
+    about.exec();
 }
 
 QPixmap ImageStore::ProgramIcon() { return Decoded().programIcon; }
 QIcon ImageStore::WindowIcon() { return QIcon(Decoded().programIcon); }
 QPixmap ImageStore::Staircase() { return Decoded().staircase; }
 QPixmap ImageStore::ClickMe() { return Decoded().clickMe; }
+
+QPixmap ImageStore::DecodedIconFrame(int frame)
+{
+    return Decoded().icon[qBound(0, frame, IconFrameCount - 1)];
+}
+
+QPixmap ImageStore::DecodedDuckFrame(int frame)
+{
+    return Decoded().duck[qBound(0, frame, DuckFrameCount - 1)];
+}
+
+void StepDuck(qint16 &duckFrame, QLabel *imgDuck, ImageStore &store)
+{
+    ++duckFrame;
+    if (duckFrame >= DuckFrameCount)
+        duckFrame = 0;
+    imgDuck->setPixmap(store.DuckFrame(duckFrame));
+}
+
+void BlinkClickMe(bool &clickMeOn, QWidget *imgClickMe)
+{
+    if (clickMeOn) {
+        imgClickMe->show();
+        clickMeOn = false;
+    } else {
+        imgClickMe->hide();
+        clickMeOn = true;
+    }
+}
 
 } // namespace zuppix::ui

@@ -1,0 +1,602 @@
+#include "RecordingSoundCue.h"
+
+#include "game/LevelTables.h"
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/Publisher.h"
+#include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/frmHowToPlay.h"
+#include "ui/dialogs/frmScoring.h"
+#include "ui/main/IconAnimation.h"
+#include "ui/main/ImageStore.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace zuppix::ui {
+
+// Takes the URLs the desktop would have opened, so no browser starts.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void openUrl(const QUrl &url) { opened.append(url); }
+};
+
+enum class Window { HowToPlay, Scoring, About };
+
+} // namespace zuppix::ui
+
+Q_DECLARE_METATYPE(zuppix::ui::Window)
+
+namespace zuppix::ui {
+
+class TestInfoWindows : public QObject
+{
+    Q_OBJECT
+
+    RecordingSoundCue m_sound;
+    std::unique_ptr<ImageStore> m_store;
+    UrlRecorder m_urls;
+
+    static bool SamePicture(const QLabel *label, const QPixmap &pixmap)
+    {
+        return !pixmap.isNull() && label->pixmap().cacheKey() == pixmap.cacheKey();
+    }
+
+    int AboutWindowCount() const
+    {
+        int count = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmAbout *>(w))
+                ++count;
+        return count;
+    }
+
+    // Runs a window modally; once it is up, act() gets the window in front.
+    // A window that is still open a few seconds later is closed by force and
+    // the run reported as stuck.
+    bool RunModal(const std::function<void()> &exec, const std::function<void(QWidget *)> &act)
+    {
+        bool stuck = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *front = QApplication::activeModalWidget();
+            if (front)
+                act(front);
+        });
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        connect(&rescue, &QTimer::timeout, this, [&] {
+            if (QWidget *front = QApplication::activeModalWidget()) {
+                stuck = true;
+                front->close();
+            }
+        });
+        rescue.start(5000);
+        exec();
+        return !stuck;
+    }
+
+    static void PressKey(QWidget *window, Qt::Key key)
+    {
+        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, key);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        LoadFonts();
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "openUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "openUrl");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
+    void init()
+    {
+        m_sound.played.clear();
+        m_urls.opened.clear();
+        m_store = std::make_unique<ImageStore>(nullptr, m_sound);
+    }
+
+    void cleanup()
+    {
+        m_store.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(AboutWindowCount(), 0); // the store takes its About window with it
+    }
+
+    // Catches a changed, missing or extra line, a lone LF or a trailing line end.
+    void helpTextIsTheTwentyThreeLines()
+    {
+        frmHowToPlay window(nullptr, *m_store);
+        const QString text = window.lblData->text();
+        QCOMPARE(text, frmHowToPlay::HelpText());
+
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 23);
+        QCOMPARE(text.count(QLatin1Char('\n')), 22);
+        QCOMPARE(text.count(QLatin1Char('\r')), 22);
+        QVERIFY(!text.endsWith(QLatin1Char('\n')));
+
+        QList<int> empty;
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].isEmpty())
+                empty.append(i + 1);
+        QCOMPARE(empty, (QList<int>{3, 6, 10, 12, 15, 20}));
+
+        QCOMPARE(lines.first(), QStringLiteral("o Each new game begins at level 1."));
+        QCOMPARE(lines.last(), QStringLiteral("    Game play will start from where the saved game left off."));
+        QCOMPARE(lines[7], QStringLiteral("    The score and number of tries to complete the level are displayed ."));
+        // Every line is a point ("o ") or a continuation indented by four spaces.
+        for (const QString &line : lines) {
+            if (!line.isEmpty())
+                QVERIFY2(line.startsWith(QLatin1String("o ")) || line.startsWith(QLatin1String("    ")),
+                         qPrintable(line));
+        }
+    }
+
+    // Catches a blink that starts by hiding, or one that does not toggle.
+    void goodLuckIsVisibleForTheFirstSecondThenBlinks()
+    {
+        frmHowToPlay window(nullptr, *m_store);
+        QVERIFY(window.goodLuckOn());
+        QVERIFY(!window.Label1->isHidden());
+        QVERIFY(window.tmrBlink.isActive());
+        QCOMPARE(window.tmrBlink.interval(), 500);
+
+        const QList<bool> shown = {true, false, true, false, true};
+        for (bool visible : shown) {
+            window.tmrBlink_Timer();
+            QCOMPARE(!window.Label1->isHidden(), visible);
+        }
+    }
+
+    void scoringRowsMatchTheScoring_data()
+    {
+        QTest::addColumn<int>("level");
+        for (int level = 1; level <= LevelCount; ++level)
+            QTest::addRow("level %d", level) << level;
+    }
+
+    // Catches a wrong number, a row in the wrong label or colour, or trailing spaces.
+    void scoringRowsMatchTheScoring()
+    {
+        QFETCH(int, level);
+        frmScoring window(nullptr, *m_store);
+        const int index = level == 1 ? 3 : level + 3;
+        Label *row = window.lbls[index];
+        const QString text = row->text();
+
+        QVERIFY(text.startsWith(QLatin1Char(' ')));
+        QVERIFY(!text.endsWith(QLatin1Char(' ')));
+        const QStringList numbers = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QCOMPARE(numbers, (QStringList{QString::number(level), QString::number(100 * level),
+                                       QString::number(75 * level), QString::number(175 * level)}));
+        QCOMPARE(row->textColor(), Color(LevelColor(level)));
+        QCOMPARE(row->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
+
+    // Catches a layout that lost the gaps between the three-level groups.
+    void scoringRowsStandInGroupsOfThree()
+    {
+        frmScoring window(nullptr, *m_store);
+        for (int level = 2; level <= LevelCount; ++level) {
+            const int above = window.lbls[frmScoring::RowLabel(level - 1)]->y();
+            const int here = window.lbls[frmScoring::RowLabel(level)]->y();
+            QCOMPARE(here - above, (level - 1) % 3 == 0 ? Twips(360) : Twips(240));
+        }
+
+        const QString top = window.lbls[frmScoring::RowLabel(15)]->text();
+        const auto spaces = [](int n) { return QString(n, QLatin1Char(' ')); };
+        QCOMPARE(top, spaces(3) + QStringLiteral("15") + spaces(25) + QStringLiteral("1500") + spaces(34)
+                          + QStringLiteral("1125") + spaces(35) + QStringLiteral("2625"));
+        QCOMPARE(window.lbls[18]->textColor(), Color(0x00C000));
+        QCOMPARE(window.lbls[20]->text(), QStringLiteral("Highest Possible Score Is 21000"));
+        QCOMPARE(window.lbls[19]->text(),
+                 QStringLiteral("Bonus points are only awarded for levels completed within 1 to 15 tries."
+                                "  The Fewer the tries, the larger the bonus."));
+    }
+
+    void captionsAndIcons_data()
+    {
+        QTest::addColumn<Window>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("How To Play") << Window::HowToPlay << QStringLiteral("How To Play Zuppix");
+        QTest::newRow("Scoring") << Window::Scoring << QStringLiteral("Zuppix Scoring System");
+        QTest::newRow("About") << Window::About << QStringLiteral("About Zuppix");
+    }
+
+    // Catches a wrong caption, a missing window icon or a window placed by the system.
+    void captionsAndIcons()
+    {
+        QFETCH(Window, kind);
+        QFETCH(QString, caption);
+        std::unique_ptr<QDialog> owned;
+        QDialog *window = nullptr;
+        if (kind == Window::About) {
+            m_store->IconFrame(0);
+            window = m_store->About();
+        } else {
+            if (kind == Window::HowToPlay)
+                owned = std::make_unique<frmHowToPlay>(nullptr, *m_store);
+            else
+                owned = std::make_unique<frmScoring>(nullptr, *m_store);
+            window = owned.get();
+            const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+            QCOMPARE(window->geometry(), Twips(60, 345, 11880, 8595).translated(origin));
+        }
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), caption);
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->windowIcon().pixmap(32).toImage(),
+                 ImageStore::WindowIcon().pixmap(32).toImage());
+    }
+
+    // Catches a version taken from somewhere that is not set, or printed with zeros.
+    void aboutShowsTitleVersionAndLink()
+    {
+        m_store->DuckFrame(0);
+        frmAbout *about = m_store->About();
+        QVERIFY(about);
+        QCOMPARE(about->lblTitle->text(), QStringLiteral("Zuppix"));
+        QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 2.3.1"));
+        QVERIFY(!about->lblDisclaimer->text().isEmpty());
+        QCOMPARE(about->lblVisitSite->text(), PublisherAddress);
+        QCOMPARE(about->lblVisitSite->toolTip(), QStringLiteral("Click to visit ") + PublisherDomain);
+        QVERIFY(about->lblVisitSite->font().underline());
+        // The address stays on one line, centred where its box was laid out.
+        QVERIFY(about->lblVisitSite->fontMetrics().horizontalAdvance(PublisherAddress)
+                <= about->lblVisitSite->contentsRect().width());
+        QVERIFY(qAbs(about->lblVisitSite->geometry().center().x() - Twips(4080, 6960, 3255, 375).center().x()) <= 1);
+        QCOMPARE(about->imgDuck->toolTip(), QStringLiteral("Click Me"));
+        QCOMPARE(about->imgClickMe->toolTip(), QStringLiteral("Click me (or the duck)"));
+        QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    }
+
+    // Catches a store that opens the window, makes a second one, keeps a closed
+    // one, or decodes the pictures again for the new window.
+    void readingTheStoreKeepsOneHiddenAboutWindow()
+    {
+        QVERIFY(!m_store->About());
+        const QPixmap icon3 = m_store->IconFrame(3);
+        QPointer<frmAbout> first = m_store->About();
+        QVERIFY(first);
+        QVERIFY(first->isHidden());
+        QVERIFY(SamePicture(first->imgIcon[3], icon3));
+        // Its load ran and its own animations run while it is hidden.
+        QCOMPARE(first->windowTitle(), QStringLiteral("About Zuppix"));
+        QCOMPARE(first->duckFrame(), qint16(-1));
+        QCOMPARE(first->iconAnimation().iconFrame(), qint16(-1));
+        QVERIFY(first->clickMeOn());
+        QVERIFY(first->Timer1.isActive());
+        QCOMPARE(first->Timer1.interval(), 100);
+        QVERIFY(first->Timer2.isActive());
+        QCOMPARE(first->Timer2.interval(), 1000);
+        QVERIFY(first->iconAnimation().tmrIcon().isActive());
+        QVERIFY(!first->iconAnimation().tmrIconWait().isActive());
+
+        m_store->DuckFrame(2);
+        m_store->IconFrame(14);
+        QCOMPARE(m_store->About(), first.data());
+        QCOMPARE(AboutWindowCount(), 1);
+
+        first->Timer1_Timer();
+        first->Timer1_Timer();
+        first->tmrIcon_Timer();
+        QCOMPARE(first->duckFrame(), qint16(1));
+
+        first->cmdClose_Click();
+        QVERIFY(!m_store->About());
+        QVERIFY(!first->Timer1.isActive()); // a closed window does not tick on
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+
+        const QPixmap again = m_store->IconFrame(3);
+        frmAbout *second = m_store->About();
+        QVERIFY(second);
+        QVERIFY(second->isHidden());
+        QCOMPARE(AboutWindowCount(), 1);
+        QCOMPARE(second->duckFrame(), qint16(-1));
+        QCOMPARE(second->iconAnimation().iconFrame(), qint16(-1));
+        QVERIFY(second->clickMeOn());
+        QCOMPARE(again.cacheKey(), icon3.cacheKey());
+    }
+
+    // Catches an owner-less window surviving its store, or an owner that does
+    // not take it along.
+    void aboutWindowEndsWithTheStore()
+    {
+        QWidget owner;
+        QPointer<frmAbout> about;
+        {
+            ImageStore store(&owner, m_sound);
+            store.IconFrame(0);
+            about = store.About();
+            QVERIFY(about);
+            QCOMPARE(about->parentWidget(), &owner);
+        }
+        QVERIFY(about.isNull());
+    }
+
+    // Catches a shown window that re-runs its load, starts its animations over,
+    // opens normal-sized, or survives its closing.
+    void shownAboutContinuesMidAnimation()
+    {
+        m_store->IconFrame(0);
+        QPointer<frmAbout> about = m_store->About();
+        for (int i = 0; i < 3; ++i)
+            about->Timer1_Timer();
+        for (int i = 0; i < 5; ++i)
+            about->tmrIcon_Timer();
+        about->Timer2_Timer();
+        about->Timer2_Timer();
+
+        bool visible = false;
+        bool maximised = false;
+        qint16 duck = 0;
+        qint16 icon = 0;
+        bool clickMeHidden = false;
+        const bool closed = RunModal([&] { m_store->ShowAbout(); }, [&](QWidget *front) {
+            visible = front == about.data() && about->isVisible();
+            maximised = about->isMaximized();
+            duck = about->duckFrame();
+            icon = about->iconAnimation().iconFrame();
+            clickMeHidden = about->imgClickMe->isHidden();
+            about->cmdClose_Click();
+        });
+        QVERIFY(closed);
+        QVERIFY(visible);
+        QVERIFY(maximised);
+        QCOMPARE(duck, qint16(2));
+        QCOMPARE(icon, qint16(4));
+        QVERIFY(clickMeHidden);
+        QVERIFY(about.isNull()); // gone as soon as the modal run returns
+        QVERIFY(!m_store->About());
+    }
+
+    void aboutClosesOnEnterAndEsc_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Enter") << Qt::Key_Enter;
+        QTest::newRow("Esc") << Qt::Key_Escape;
+    }
+
+    // Catches a Close button that is not the default or cancel button; also
+    // shows that the menu's About creates the window when there is none.
+    void aboutClosesOnEnterAndEsc()
+    {
+        QFETCH(Qt::Key, key);
+        QVERIFY(!m_store->About());
+        qint16 duck = 0;
+        bool wasThere = false;
+        const bool closed = RunModal([&] { m_store->ShowAbout(); }, [&](QWidget *front) {
+            auto *about = qobject_cast<frmAbout *>(front);
+            wasThere = about && about == m_store->About();
+            if (about)
+                duck = about->duckFrame();
+            PressKey(front, key);
+        });
+        QVERIFY(closed);
+        QVERIFY(wasThere);
+        QCOMPARE(duck, qint16(-1));
+        QVERIFY(!m_store->About());
+    }
+
+    void infoWindowsIgnoreEnterAndEsc_data()
+    {
+        QTest::addColumn<Window>("kind");
+        QTest::newRow("How To Play") << Window::HowToPlay;
+        QTest::newRow("Scoring") << Window::Scoring;
+    }
+
+    // Catches the dialog's default Esc and Enter handling closing these windows,
+    // and a Close button or close box that does not close them.
+    void infoWindowsIgnoreEnterAndEsc()
+    {
+        QFETCH(Window, kind);
+        std::unique_ptr<QDialog> window;
+        Button *close = nullptr;
+        if (kind == Window::HowToPlay) {
+            auto w = std::make_unique<frmHowToPlay>(nullptr, *m_store);
+            close = w->cmdClose;
+            window = std::move(w);
+        } else {
+            auto w = std::make_unique<frmScoring>(nullptr, *m_store);
+            close = w->Command1;
+            window = std::move(w);
+        }
+
+        bool openAfterKeys = false;
+        bool closed = RunModal([&] { window->exec(); }, [&](QWidget *front) {
+            for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+                PressKey(front, key);
+            openAfterKeys = front->isVisible();
+            QTest::mouseClick(close, Qt::LeftButton);
+        });
+        QVERIFY(closed);
+        QVERIFY(openAfterKeys);
+        QVERIFY(!window->isVisible());
+
+        // The title bar's close box ends the window the same way.
+        closed = RunModal([&] { window->exec(); }, [&](QWidget *front) { front->close(); });
+        QVERIFY(closed);
+        QVERIFY(!window->isVisible());
+    }
+
+    void aboutPicturesPlayTheDuckClip_data()
+    {
+        QTest::addColumn<bool>("clickMe");
+        QTest::newRow("duck") << false;
+        QTest::newRow("click me") << true;
+    }
+
+    // Catches a picture that plays nothing or another clip.
+    void aboutPicturesPlayTheDuckClip()
+    {
+        QFETCH(bool, clickMe);
+        m_store->IconFrame(0);
+        frmAbout *about = m_store->About();
+        about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QTest::mouseClick(clickMe ? about->imgClickMe : about->imgDuck, Qt::LeftButton);
+        QCOMPARE(m_sound.played, (QList<Cue>{Cue::Duck}));
+        about->cmdClose_Click();
+    }
+
+    // Catches a link that opens something other than the address it shows.
+    void aboutLinkOpensTheShownAddress()
+    {
+        m_store->IconFrame(0);
+        frmAbout *about = m_store->About();
+        about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QTest::mouseClick(about->lblVisitSite, Qt::LeftButton);
+        QCOMPARE(m_urls.opened, (QList<QUrl>{QUrl(PublisherAddress)}));
+        QVERIFY(m_sound.played.isEmpty());
+        about->cmdClose_Click();
+    }
+
+    void iconFramesRunWithThePause_data()
+    {
+        QTest::addColumn<Window>("kind");
+        QTest::addColumn<int>("firstFrame");
+        QTest::newRow("About") << Window::About << 0;
+        QTest::newRow("How To Play") << Window::HowToPlay << 1;
+        QTest::newRow("Scoring") << Window::Scoring << 1;
+    }
+
+    // Catches a window that starts its emblem from the wrong counter, does not
+    // run it from creation, or draws it into another picture.
+    void iconFramesRunWithThePause()
+    {
+        QFETCH(Window, kind);
+        QFETCH(int, firstFrame);
+        std::unique_ptr<QDialog> owned;
+        QLabel *image = nullptr;
+        std::function<void()> tick;
+        std::function<void()> pause;
+        IconAnimation *animation = nullptr;
+        if (kind == Window::About) {
+            m_store->IconFrame(0);
+            frmAbout *about = m_store->About();
+            image = about->Image1;
+            animation = &about->iconAnimation();
+            tick = [about] { about->tmrIcon_Timer(); };
+            pause = [about] { about->tmrIconWait_Timer(); };
+        } else if (kind == Window::HowToPlay) {
+            auto w = std::make_unique<frmHowToPlay>(nullptr, *m_store);
+            image = w->Image1;
+            animation = &w->iconAnimation();
+            tick = [p = w.get()] { p->tmrIcon_Timer(); };
+            pause = [p = w.get()] { p->tmrIconWait_Timer(); };
+            owned = std::move(w);
+        } else {
+            auto w = std::make_unique<frmScoring>(nullptr, *m_store);
+            image = w->Image1;
+            animation = &w->iconAnimation();
+            tick = [p = w.get()] { p->tmrIcon_Timer(); };
+            pause = [p = w.get()] { p->tmrIconWait_Timer(); };
+            owned = std::move(w);
+        }
+        // Until the first tick the emblem is the full staircase: the About
+        // window's 33-pixel one, the window icon in the others.
+        QVERIFY(SamePicture(image, kind == Window::About ? ImageStore::Staircase()
+                                                         : ImageStore::ProgramIcon()));
+        QVERIFY(animation->tmrIcon().isActive());
+        QCOMPARE(animation->tmrIcon().interval(), 100);
+        QCOMPARE(animation->tmrIconWait().interval(), 1000);
+
+        QList<int> frames;
+        for (int i = 0; i < 20; ++i) {
+            tick();
+            frames.append(animation->iconFrame());
+            QVERIFY(SamePicture(image, m_store->IconFrame(animation->iconFrame())));
+        }
+        // Frame 14 holds until the pause is over; ticks in between change nothing.
+        QList<int> expected;
+        for (int k = firstFrame; k <= 14; ++k)
+            expected.append(k);
+        while (expected.size() < 20)
+            expected.append(14);
+        QCOMPARE(frames, expected);
+        QVERIFY(!animation->tmrIcon().isActive());
+        QVERIFY(animation->tmrIconWait().isActive());
+
+        pause();
+        tick();
+        QCOMPARE(animation->iconFrame(), qint16(0));
+        QVERIFY(SamePicture(image, m_store->IconFrame(0)));
+        tick();
+        QCOMPARE(animation->iconFrame(), qint16(1));
+    }
+
+    // Catches a duck that skips or repeats frames, is stretched, or a click-me
+    // that starts by hiding.
+    void aboutDuckAndClickMeRunTickByTick()
+    {
+        m_store->IconFrame(0);
+        frmAbout *about = m_store->About();
+        QVERIFY(SamePicture(about->imgDuck, m_store->DuckFrame(0)));
+        QCOMPARE(about->imgDuck->size(), TwipsSize(2400, 3000));
+        QVERIFY(!about->imgDuck->hasScaledContents());
+        QVERIFY(about->imgClickMe->hasScaledContents());
+
+        const QList<int> duckFrames = {0, 1, 2, 3, 4, 0, 1};
+        for (int frame : duckFrames) {
+            about->Timer1_Timer();
+            QCOMPARE(about->duckFrame(), qint16(frame));
+            QVERIFY(SamePicture(about->imgDuck, m_store->DuckFrame(frame)));
+        }
+
+        QVERIFY(!about->imgClickMe->isHidden());
+        const QList<bool> clickMeShown = {true, false, true, false};
+        for (bool shown : clickMeShown) {
+            about->Timer2_Timer();
+            QCOMPARE(!about->imgClickMe->isHidden(), shown);
+        }
+    }
+
+    // Catches the shared duck step running past the last frame or writing its
+    // counter wrong, for the main window's use of it as much as the About one.
+    void sharedDuckStepAndBlink()
+    {
+        QLabel duck;
+        qint16 frame = 3;
+        StepDuck(frame, &duck, *m_store);
+        QCOMPARE(frame, qint16(4));
+        StepDuck(frame, &duck, *m_store);
+        QCOMPARE(frame, qint16(0));
+        QVERIFY(SamePicture(&duck, m_store->DuckFrame(0)));
+
+        QWidget clickMe;
+        bool on = false;
+        BlinkClickMe(on, &clickMe);
+        QVERIFY(clickMe.isHidden());
+        QVERIFY(on);
+        BlinkClickMe(on, &clickMe);
+        QVERIFY(!clickMe.isHidden());
+        QVERIFY(!on);
+    }
+};
+
+} // namespace zuppix::ui
+
+QTEST_MAIN(zuppix::ui::TestInfoWindows)
+#include "test_infowindows.moc"

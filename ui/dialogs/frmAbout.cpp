@@ -1,0 +1,183 @@
+#include "ui/dialogs/frmAbout.h"
+
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/Publisher.h"
+#include "ui/main/IconAnimation.h"
+#include "ui/main/SoundCue.h"
+
+namespace zuppix::ui {
+
+namespace {
+// The program's version as its version resource gives it: 2.03.0001.
+constexpr int VersionMajor = 2;
+constexpr int VersionMinor = 3;
+constexpr int VersionRevision = 1;
+
+LabelLook Centred(Bgr text, const QFont &font)
+{
+    return {Color(text), std::nullopt, font, true, false};
+}
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
+    : QDialog(parent)
+    , m_store(store)
+    , m_sound(sound)
+{
+    // A fixed dialog border and only a close box; as a child of the main
+    // window it gets no entry of its own in the task bar.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(ImageStore::WindowIcon());
+    PaintBlack(this);
+    resize(TwipsSize(11910, 8625));
+
+    // The store's frames: never shown, only handed out.
+    for (int k = 0; k < IconFrameCount; ++k) {
+        imgIcon[k] = new Image(this, Twips(0, 0, 495, 495), false);
+        imgIcon[k]->setPixmap(ImageStore::DecodedIconFrame(k));
+        imgIcon[k]->hide();
+    }
+    for (int k = 0; k < DuckFrameCount; ++k) {
+        imgAnim[k] = new Image(this, Twips(0, 0, 2400, 3000), false);
+        imgAnim[k]->setPixmap(ImageStore::DecodedDuckFrame(k));
+        imgAnim[k]->hide();
+    }
+
+    Shape1 = new Shape(this, Twips(3600, 480, 4575, 2055), Color(0x000080));
+    lblTitle = new Label(this, Twips(5400, 600, 1005, 360), {},
+                         Centred(0x0000FF, Font(Face::Serif, 13.5)));
+    lblVersion = new Label(this, Twips(5160, 960, 1485, 345), {},
+                           Centred(0x0000C0, Font(Face::Serif, 9.75)));
+    lblDisclaimer = new Label(this, Twips(3960, 1320, 3870, 345),
+                              QStringLiteral("A free game from the Zuppix team"),
+                              Centred(0x000080, Font(Face::Serif, 9.75)));
+    Image1 = new Image(this, Twips(5640, 1800, 495, 495), false);
+    Image1->setPixmap(ImageStore::Staircase());
+
+    // The light double line lies under the red one, which shows on its top edge.
+    Line1 = new Line(this, 120, 3120, 11760, 3120, Color(0xE0E0E0), 2);
+    Line2 = new Line(this, 120, 3120, 11760, 3120, Color(0x0000FF), 1);
+
+    imgDuck = new Image(this, Twips(4560, 3360, 2400, 3000), false);
+    imgDuck->setPixmap(imgAnim[0]->pixmap());
+    imgDuck->setToolTip(QStringLiteral("Click Me"));
+    imgClickMe = new Image(this, Twips(6960, 4080, 1065, 855), true);
+    imgClickMe->setPixmap(ImageStore::ClickMe());
+    imgClickMe->setToolTip(QStringLiteral("Click me (or the duck)"));
+
+    lblVisit = new Label(this, Twips(3720, 6720, 4215, 255),
+                         QStringLiteral("Click on link below to visit our Web Site"),
+                         Centred(0x0000FF, Font(Face::Serif, 9.75)));
+    lblVisitSite = new Label(this, Twips(4080, 6960, 3255, 375), PublisherAddress,
+                             Centred(0x00FFFF, Font(Face::SansSerif, 12, true, true)));
+    lblVisitSite->setToolTip(QStringLiteral("Click to visit ") + PublisherDomain);
+    lblVisitSite->setCursor(Qt::PointingHandCursor);
+    // A web address must not break across lines: when it is wider than its
+    // box, the box grows to both sides around the same centre.
+    lblVisitSite->setWordWrap(false);
+    const int overflow = lblVisitSite->fontMetrics().horizontalAdvance(PublisherAddress) + 4
+                         - lblVisitSite->width();
+    if (overflow > 0)
+        lblVisitSite->setGeometry(lblVisitSite->geometry().adjusted(-(overflow + 1) / 2, 0, overflow / 2, 0));
+
+    cmdClose = new Button(this, Twips(4920, 7680, 1620, 495), QStringLiteral("Close"),
+                          Font(Face::Serif, 9.75), Color(0x0000FF));
+    // Enter presses it; Esc arrives through reject().
+    cmdClose->setDefault(true);
+
+    connect(cmdClose, &QPushButton::clicked, this, &frmAbout::cmdClose_Click);
+    connect(lblVisitSite, &Label::clicked, this, &frmAbout::lblVisitSite_Click);
+    connect(imgDuck, &Label::clicked, this, &frmAbout::imgDuck_Click);
+    connect(imgClickMe, &Label::clicked, this, &frmAbout::imgClickMe_Click);
+
+    m_iconAnimation = new IconAnimation(this, m_store, Image1, -1);
+
+    Timer1.setInterval(100);
+    Timer2.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &frmAbout::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &frmAbout::Timer2_Timer);
+    Timer1.start();
+    Timer2.start();
+
+    Form_Load();
+}
+
+frmAbout::~frmAbout() = default;
+
+QString frmAbout::ProgramTitle()
+{
+    return QStringLiteral("Zuppix");
+}
+
+QString frmAbout::VersionText()
+{
+    return QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+}
+
+void frmAbout::Form_Load()
+{
+    setWindowTitle(QStringLiteral("About ") + ProgramTitle());
+    lblVersion->setText(VersionText());
+    lblTitle->setText(ProgramTitle());
+    m_duckFrame = -1;
+    m_iconAnimation->setIconFrame(-1);
+    m_clickMeOn = true;
+    m_iconAnimation->tmrIcon().start();
+}
+
+void frmAbout::cmdClose_Click()
+{
+    // The window is as good as gone: nothing of it may tick until it is deleted.
+    Timer1.stop();
+    Timer2.stop();
+    m_iconAnimation->tmrIcon().stop();
+    m_iconAnimation->tmrIconWait().stop();
+    // Hides the window and ends its modal run; it then deletes itself.
+    QDialog::reject();
+}
+
+void frmAbout::reject()
+{
+    cmdClose_Click();
+}
+
+void frmAbout::lblVisitSite_Click()
+{
+    OpenWebAddress(lblVisitSite->text());
+}
+
+void frmAbout::imgDuck_Click()
+{
+    m_sound.Play(Cue::Duck);
+}
+
+void frmAbout::imgClickMe_Click()
+{
+    imgDuck_Click();
+}
+
+void frmAbout::tmrIcon_Timer()
+{
+    m_iconAnimation->tmrIcon_Timer();
+}
+
+void frmAbout::tmrIconWait_Timer()
+{
+    m_iconAnimation->tmrIconWait_Timer();
+}
+
+void frmAbout::Timer1_Timer()
+{
+    StepDuck(m_duckFrame, imgDuck, m_store);
+}
+
+void frmAbout::Timer2_Timer()
+{
+    BlinkClickMe(m_clickMeOn, imgClickMe);
+}
+
+} // namespace zuppix::ui

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ui/main/ImageStore.h"
+
+#include <QDialog>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+
+namespace zuppix::ui {
+
+class Button;
+class IconAnimation;
+class Image;
+class Label;
+class Line;
+class Shape;
+class SoundCue;
+
+// The About window: title, version, the duck and the web link. It also holds
+// the animation frames of every window in hidden pictures, which is why the
+// store, not the menu, creates it; it then runs hidden until the player shows
+// and closes it.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+public:
+    ~frmAbout() override;
+
+    static QString ProgramTitle();
+    // "Version 2.3.1": major, minor and revision without leading zeros.
+    static QString VersionText();
+
+    void Form_Load();
+    void cmdClose_Click();
+    void lblVisitSite_Click();
+    void imgDuck_Click();
+    void imgClickMe_Click();
+    void tmrIcon_Timer();
+    void tmrIconWait_Timer();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    qint16 duckFrame() const { return m_duckFrame; }
+    bool clickMeOn() const { return m_clickMeOn; }
+    IconAnimation &iconAnimation() const { return *m_iconAnimation; }
+
+    Shape *Shape1 = nullptr;
+    Label *lblTitle = nullptr;
+    Label *lblVersion = nullptr;
+    Label *lblDisclaimer = nullptr;
+    Image *Image1 = nullptr;
+    Line *Line1 = nullptr;
+    Line *Line2 = nullptr;
+    Image *imgDuck = nullptr;
+    Image *imgClickMe = nullptr;
+    Label *lblVisit = nullptr;
+    Label *lblVisitSite = nullptr;
+    Button *cmdClose = nullptr;
+    std::array<Image *, IconFrameCount> imgIcon{};
+    std::array<Image *, DuckFrameCount> imgAnim{};
+    QTimer Timer1;
+    QTimer Timer2;
+
+public Q_SLOTS:
+    // Esc and the title bar's close box end here too.
+    void reject() override;
+
+private:
+    friend class ImageStore;
+    // Only the store creates the window: its frames must be the store's.
+    frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound);
+
+    ImageStore &m_store;
+    SoundCue &m_sound;
+    IconAnimation *m_iconAnimation = nullptr;
+    qint16 m_duckFrame = -1;
+    bool m_clickMeOn = true;
+};
+
+} // namespace zuppix::ui

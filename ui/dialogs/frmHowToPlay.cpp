@@ -1,0 +1,134 @@
+#include "ui/dialogs/frmHowToPlay.h"
+
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/main/IconAnimation.h"
+#include "ui/main/ImageStore.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStringList>
+
+namespace zuppix::ui {
+
+void PlaceInfoWindow(QWidget *window, QWidget *parent)
+{
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    window->setGeometry(Twips(60, 345, 11880, 8595).translated(origin));
+}
+
+frmHowToPlay::frmHowToPlay(QWidget *parent, ImageStore &store)
+    : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("How To Play Zuppix"));
+    setWindowIcon(ImageStore::WindowIcon());
+    PaintBlack(this);
+    PlaceInfoWindow(this, parent);
+
+    Shape1 = new Shape(this, Twips(4440, 240, 2895, 1095), Color(0x000080));
+    lblHeader = new Label(this, Twips(4560, 360, 2535, 255), QStringLiteral("How To Play Zuppix"),
+                          {Color(0x0000FF), std::nullopt, Font(Face::Serif, 12), true, false});
+    Image1 = new Image(this, Twips(5640, 720, 480, 480), false);
+    Image1->setPixmap(ImageStore::ProgramIcon());
+    lblData = new Label(this, Twips(2520, 1680, 7815, 5775), {},
+                        {Color(0xC0C0C0), std::nullopt, Font(Face::Serif, 9.75), false, false});
+    Label1 = new Label(this, Twips(2760, 7800, 1815, 495), QStringLiteral("Good Luck!"),
+                       {Color(0x00FFFF), std::nullopt, Font(Face::SansSerif, 13.5), false, false});
+    cmdClose = new Button(this, Twips(5400, 7800, 1215, 495), QStringLiteral("Close"),
+                          Font(Face::Serif, 9.75), Color(0x0000FF));
+    connect(cmdClose, &QPushButton::clicked, this, &frmHowToPlay::cmdClose_Click);
+
+    // The counter starts at 0 and the frame timer runs from creation, so the
+    // emblem shows frame 1 first.
+    m_iconAnimation = new IconAnimation(this, store, Image1, 0);
+    m_iconAnimation->tmrIcon().start();
+
+    tmrBlink.setInterval(500);
+    connect(&tmrBlink, &QTimer::timeout, this, &frmHowToPlay::tmrBlink_Timer);
+    tmrBlink.start();
+
+    Form_Load();
+}
+
+frmHowToPlay::~frmHowToPlay() = default;
+
+QString frmHowToPlay::HelpText()
+{
+    const QStringList lines = {
+        QStringLiteral("o Each new game begins at level 1."),
+        QStringLiteral("    You proceed through the levels by clicking on each levels targets."),
+        QString(),
+        QStringLiteral("    Level 1 has 15 targets, level 2 has 14, ... level 15 has 1 target."),
+        QStringLiteral("    As you progress through each level, the difficulty increases."),
+        QString(),
+        QStringLiteral("o Zuppix pauses play after you complete each level."),
+        QStringLiteral("    The score and number of tries to complete the level are displayed ."),
+        QStringLiteral("    Click Continue to restart the next level. Play will resume in 3 seconds."),
+        QString(),
+        QStringLiteral("o Target markers are displayed for each target eliminated at each level."),
+        QString(),
+        QStringLiteral("o If you lose on any given level, you have the opportunity to Repeat the"),
+        QStringLiteral("    level or Restart a new game."),
+        QString(),
+        QStringLiteral("o You may choose to Save the game in play by selecting Save Game from the"),
+        QStringLiteral("    Game Menu. The player will be required to enter a name in which to save"),
+        QStringLiteral("    the game, or select a saved game to overwrite. Only completed levels will"),
+        QStringLiteral("    be saved."),
+        QString(),
+        QStringLiteral("o You may choose to Load the saved game by selecting Load Game from the"),
+        QStringLiteral("    Game Menu. The player will be required to select the game to load."),
+        QStringLiteral("    Game play will start from where the saved game left off."),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void frmHowToPlay::Form_Load()
+{
+    m_goodLuckOn = true;
+    lblData->setText(HelpText());
+    // Already running from creation; enabling it again changes nothing.
+    if (!m_iconAnimation->tmrIcon().isActive())
+        m_iconAnimation->tmrIcon().start();
+}
+
+void frmHowToPlay::tmrBlink_Timer()
+{
+    if (m_goodLuckOn) {
+        Label1->show();
+        m_goodLuckOn = false;
+    } else {
+        Label1->hide();
+        m_goodLuckOn = true;
+    }
+}
+
+void frmHowToPlay::cmdClose_Click()
+{
+    close();
+}
+
+void frmHowToPlay::tmrIcon_Timer()
+{
+    m_iconAnimation->tmrIcon_Timer();
+}
+
+void frmHowToPlay::tmrIconWait_Timer()
+{
+    m_iconAnimation->tmrIconWait_Timer();
+}
+
+void frmHowToPlay::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace zuppix::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+namespace zuppix::ui {
+
+class Button;
+class IconAnimation;
+class Image;
+class ImageStore;
+class Label;
+class Shape;
+
+// Scoring System: the fixed table of points per level.
+class frmScoring : public QDialog
+{
+    Q_OBJECT
+public:
+    frmScoring(QWidget *parent, ImageStore &store);
+    ~frmScoring() override;
+
+    // The table row of level 1..15: its four numbers, each after the run of
+    // spaces that lines it up under its column header.
+    static QString RowText(int level);
+    // Index into lbls of the row of level 1..15.
+    static int RowLabel(int level);
+
+    void command1_click();
+    void tmrIcon_Timer();
+    void tmrIconWait_Timer();
+
+    IconAnimation &iconAnimation() const { return *m_iconAnimation; }
+
+    Shape *Shape1 = nullptr;
+    Label *lblHeader = nullptr;
+    Image *Image1 = nullptr;
+    std::array<Label *, 21> lbls{};
+    Button *Command1 = nullptr;
+
+protected:
+    // Esc must not close this window; only Close and the close box do.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    IconAnimation *m_iconAnimation = nullptr;
+};
+
+} // namespace zuppix::ui
