@@ -318,8 +318,8 @@ private Q_SLOTS:
         QCOMPARE(again.cacheKey(), icon3.cacheKey());
     }
 
-    // Catches an owner-less window surviving its store, or an owner that does
-    // not take it along.
+    // Catches a hidden About window left behind, its timers still reading the
+    // store, after the main window's store has gone at exit.
     void aboutWindowEndsWithTheStore()
     {
         QWidget owner;
