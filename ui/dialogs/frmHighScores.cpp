@@ -1,0 +1,287 @@
+#include "ui/dialogs/frmHighScores.h"
+
+#include "storage/HighScores.h"
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/main/IconAnimation.h"
+#include "ui/main/ImageStore.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMessageBox>
+
+namespace zuppix::ui {
+
+namespace {
+
+constexpr Bgr Black = 0x000000;
+constexpr Bgr DarkRed = 0x000080;
+constexpr Bgr Red = 0x0000FF;
+constexpr Bgr ListText = 0x0000C0;
+constexpr Bgr ListBack = 0x808080;
+constexpr int RowCount = 10;
+
+// Ten rows of 300 twips fill the list's height, so no scroll bar is needed.
+constexpr int RowHeight = 300;
+
+QListWidget *MakeList(QWidget *parent, const QRect &geometry)
+{
+    auto *list = new QListWidget(parent);
+    list->setGeometry(geometry);
+    list->setFont(Font(Face::SansSerif, 12));
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, Color(ListBack));
+    pal.setColor(QPalette::Text, Color(ListText));
+    list->setPalette(pal);
+    list->setUniformItemSizes(true);
+    list->setFrameStyle(QFrame::Box | QFrame::Plain);
+    list->setLineWidth(1);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+void Append(QListWidget *list, const QString &text)
+{
+    auto *item = new QListWidgetItem(text, list);
+    item->setSizeHint(QSize(0, Twips(RowHeight)));
+}
+
+void Warn(QWidget *parent, const QString &message)
+{
+    QMessageBox::warning(parent, QStringLiteral("Zuppix"), message);
+}
+
+} // namespace
+
+frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, ImageStore &store)
+    : QDialog(parent)
+    , m_scores(scores)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Zuppix High Scores"));
+    setWindowIcon(ImageStore::WindowIcon());
+    PaintBlack(this);
+    resize(TwipsSize(11880, 8595));
+
+    const QFont large = Font(Face::SansSerif, 12);
+    const QFont buttonFont = Font(Face::SansSerif, 9.75);
+
+    Shape1 = new Shape(this, Twips(4560, 240, 2895, 1455), Color(DarkRed));
+    lblTitle = new Label(this, Twips(4800, 480, 2415, 375), QStringLiteral("Zuppix High Scores"),
+                         {Color(Red), Color(Black), large, true, false});
+    imgIcon = new Image(this, Twips(5760, 960, 480, 480), false);
+    imgIcon->setPixmap(ImageStore::ProgramIcon());
+    Shape2 = new Shape(this, Twips(4560, 2040, 2895, 615), Color(DarkRed));
+    lblLevel = new Label(this, Twips(4680, 2160, 2535, 375), QStringLiteral("Choose A Level"),
+                         {Color(0x00C0C0), Color(Black), large, true, false});
+    // The spaces stand the headings over the three lists below.
+    Label1 = new Label(this, Twips(3600, 2880, 4815, 375),
+                       QStringLiteral("Rank                      Name                             Score"),
+                       {Color(0xE0E0E0), Color(DarkRed), Font(Face::SansSerif, 8.25), false, true});
+    Label1->setWordWrap(false);
+    lstRank = MakeList(this, Twips(3600, 3240, 495, 3060));
+    lstNames = MakeList(this, Twips(4080, 3240, 3375, 3060));
+    lstScores = MakeList(this, Twips(7440, 3240, 975, 3060));
+
+    cmdBeginner = new Button(this, Twips(3600, 6360, 1575, 495), QStringLiteral("Beginner"), buttonFont);
+    cmdIntermediate = new Button(this, Twips(5160, 6360, 1575, 495), QStringLiteral("Intermediate"), buttonFont);
+    cmdMaster = new Button(this, Twips(6720, 6360, 1695, 495), QStringLiteral("Master"), buttonFont);
+    cmdAllLevels = new Button(this, Twips(3600, 6840, 1575, 495), QStringLiteral("All Levels"), buttonFont);
+    cmdClear = new Button(this, Twips(5160, 6840, 1575, 495), QStringLiteral("Clear"), buttonFont);
+    cmdSelected = new Button(this, Twips(6720, 6840, 1695, 495), QStringLiteral("Selected"), buttonFont);
+    cmdConfirm = new Button(this, Twips(3600, 7320, 1575, 495), QStringLiteral("Confirm"), buttonFont);
+    cmdClose = new Button(this, Twips(5160, 7320, 1575, 495), QStringLiteral("Close"), buttonFont, Color(Red));
+    cmdCancel = new Button(this, Twips(6720, 7320, 1695, 495), QStringLiteral("Cancel"), buttonFont);
+    cmdAllLevels->hide();
+    cmdClear->hide();
+    cmdSelected->hide();
+    cmdConfirm->hide();
+    cmdCancel->hide();
+
+    connect(cmdBeginner, &QPushButton::clicked, this, &frmHighScores::cmdBeginner_Click);
+    connect(cmdIntermediate, &QPushButton::clicked, this, &frmHighScores::cmdIntermediate_Click);
+    connect(cmdMaster, &QPushButton::clicked, this, &frmHighScores::cmdMaster_Click);
+    connect(cmdAllLevels, &QPushButton::clicked, this, &frmHighScores::cmdAllLevels_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmHighScores::cmdClear_Click);
+    connect(cmdSelected, &QPushButton::clicked, this, &frmHighScores::cmdSelected_Click);
+    connect(cmdConfirm, &QPushButton::clicked, this, &frmHighScores::cmdConfirm_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmHighScores::cmdClose_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmHighScores::cmdCancel_Click);
+
+    m_iconAnimation = new IconAnimation(this, store, imgIcon, -1);
+
+    Form_Load();
+}
+
+frmHighScores::~frmHighScores() = default;
+
+void frmHighScores::Form_Load()
+{
+    m_iconAnimation->setIconFrame(-1);
+    m_iconAnimation->tmrIcon().start();
+    if (const FileResult read = m_scores.ReadHighScores(); !read.ok)
+        Warn(isVisible() ? this : parentWidget(), read.message);
+    LevelSelect();
+}
+
+void frmHighScores::LevelSelect()
+{
+    cmdBeginner->setEnabled(true);
+    cmdIntermediate->setEnabled(true);
+    cmdMaster->setEnabled(true);
+    cmdClear->setEnabled(true);
+    cmdClear->show();
+    cmdConfirm->hide();
+    cmdCancel->hide();
+    // Hidden on every path that reaches here from this window already; a game
+    // won behind the window must not leave a half-made reset standing either.
+    cmdAllLevels->hide();
+    cmdSelected->hide();
+
+    switch (m_scores.viewLevel()) {
+    case 1:
+        lblLevel->setText(QStringLiteral("Beginner Level"));
+        cmdBeginner->setEnabled(false);
+        break;
+    case 2:
+        lblLevel->setText(QStringLiteral("Intermediate Level"));
+        cmdIntermediate->setEnabled(false);
+        break;
+    case 3:
+        lblLevel->setText(QStringLiteral("Master Level"));
+        cmdMaster->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+    LoadScores();
+}
+
+void frmHighScores::LoadScores()
+{
+    lstRank->clear();
+    lstScores->clear();
+    lstNames->clear();
+    const qint16 level = m_scores.viewLevel();
+    if (level < 1 || level > 3)
+        return;
+    const TopTenTable &table = m_scores.table(static_cast<Difficulty>(level));
+    for (int i = 0; i < RowCount; ++i) {
+        Append(lstRank, QStringLiteral(" %1").arg(i + 1));
+        Append(lstScores, QString::number(table[i].score));
+        Append(lstNames, table[i].name);
+    }
+}
+
+void frmHighScores::ClearScores()
+{
+    if (const FileResult written = m_scores.ClearScores(); !written.ok) {
+        Warn(this, written.message);
+        // The file kept the old scores; show them again rather than a reset
+        // that did not happen.
+        m_scores.ReadHighScores();
+    }
+}
+
+void frmHighScores::ChooseLevel(qint16 level)
+{
+    m_scores.setViewLevel(level);
+    LevelSelect();
+}
+
+void frmHighScores::cmdBeginner_Click()
+{
+    ChooseLevel(1);
+}
+
+void frmHighScores::cmdIntermediate_Click()
+{
+    ChooseLevel(2);
+}
+
+void frmHighScores::cmdMaster_Click()
+{
+    ChooseLevel(3);
+}
+
+void frmHighScores::cmdClear_Click()
+{
+    cmdBeginner->setEnabled(false);
+    cmdIntermediate->setEnabled(false);
+    cmdMaster->setEnabled(false);
+    cmdClear->setEnabled(false);
+    cmdAllLevels->setEnabled(true);
+    cmdSelected->setEnabled(true);
+    cmdAllLevels->show();
+    cmdSelected->show();
+    cmdConfirm->setEnabled(true);
+    cmdCancel->setEnabled(true);
+}
+
+void frmHighScores::ChooseReset(qint16 clearWhich)
+{
+    m_scores.setClearWhich(clearWhich);
+    cmdAllLevels->setEnabled(false);
+    cmdSelected->setEnabled(false);
+    cmdConfirm->show();
+    cmdCancel->show();
+}
+
+void frmHighScores::cmdAllLevels_Click()
+{
+    ChooseReset(0);
+}
+
+void frmHighScores::cmdSelected_Click()
+{
+    // With no table shown this is 0: all three tables.
+    ChooseReset(m_scores.viewLevel());
+}
+
+void frmHighScores::cmdConfirm_Click()
+{
+    ClearScores();
+    cmdCancel_Click();
+}
+
+void frmHighScores::cmdCancel_Click()
+{
+    cmdClear->hide();
+    cmdConfirm->hide();
+    cmdCancel->hide();
+    cmdSelected->hide();
+    cmdAllLevels->hide();
+    LevelSelect();
+}
+
+void frmHighScores::cmdClose_Click()
+{
+    close();
+}
+
+void frmHighScores::tmrIcon_Timer()
+{
+    m_iconAnimation->tmrIcon_Timer();
+}
+
+void frmHighScores::tmrIconWait_Timer()
+{
+    m_iconAnimation->tmrIconWait_Timer();
+}
+
+void frmHighScores::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace zuppix::ui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zuppix {
+class HighScores;
+}
+
+class QListWidget;
+
+namespace zuppix::ui {
+
+class Button;
+class IconAnimation;
+class Image;
+class ImageStore;
+class Label;
+class Shape;
+
+// One difficulty's top ten at a time, and the reset of that table or of all
+// three, which takes Clear, then All Levels or Selected, then Confirm.
+class frmHighScores : public QDialog
+{
+    Q_OBJECT
+public:
+    frmHighScores(QWidget *parent, HighScores &scores, ImageStore &store);
+    ~frmHighScores() override;
+
+    void Form_Load();
+    // Buttons and level caption for ViewLevel, then the lists. The main
+    // window also runs it when a game is won behind this window.
+    void LevelSelect();
+    void LoadScores();
+    void ClearScores();
+
+    void cmdBeginner_Click();
+    void cmdIntermediate_Click();
+    void cmdMaster_Click();
+    void cmdClear_Click();
+    void cmdAllLevels_Click();
+    void cmdSelected_Click();
+    void cmdConfirm_Click();
+    void cmdCancel_Click();
+    void cmdClose_Click();
+    void tmrIcon_Timer();
+    void tmrIconWait_Timer();
+
+    IconAnimation &iconAnimation() const { return *m_iconAnimation; }
+
+    Shape *Shape1 = nullptr;
+    Label *lblTitle = nullptr;
+    Image *imgIcon = nullptr;
+    Shape *Shape2 = nullptr;
+    Label *lblLevel = nullptr;
+    Label *Label1 = nullptr;
+    QListWidget *lstRank = nullptr;
+    QListWidget *lstNames = nullptr;
+    QListWidget *lstScores = nullptr;
+    Button *cmdBeginner = nullptr;
+    Button *cmdIntermediate = nullptr;
+    Button *cmdMaster = nullptr;
+    Button *cmdAllLevels = nullptr;
+    Button *cmdClear = nullptr;
+    Button *cmdSelected = nullptr;
+    Button *cmdConfirm = nullptr;
+    Button *cmdClose = nullptr;
+    Button *cmdCancel = nullptr;
+
+protected:
+    // No button answers Esc or Enter: a reset must be confirmed by a click.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void ChooseLevel(qint16 level);
+    void ChooseReset(qint16 clearWhich);
+
+    HighScores &m_scores;
+    IconAnimation *m_iconAnimation = nullptr;
+};
+
+} // namespace zuppix::ui
