@@ -1,0 +1,406 @@
+#include "ui/dialogs/frmFileHandler.h"
+
+#include "storage/SavedGames.h"
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/main/IconAnimation.h"
+#include "ui/main/ImageStore.h"
+#include "ui/main/frmZuppix.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace zuppix::ui {
+
+namespace {
+
+constexpr Bgr Black = 0x000000;
+constexpr Bgr White = 0xFFFFFF;
+constexpr Bgr Red = 0x0000FF;
+constexpr Bgr DarkRed = 0x000080;
+constexpr Bgr MidRed = 0x0000C0;
+constexpr Bgr Yellow = 0x00FFFF;
+constexpr Bgr Olive = 0x00C0C0;
+constexpr Bgr LightGrey = 0xE0E0E0;
+
+constexpr int SquareCount = 15;
+
+} // namespace
+
+frmFileHandler::frmFileHandler(frmZuppix &main, SavedGames &saved, ImageStore &store)
+    : QDialog(&main)
+    , m_main(main)
+    , m_saved(saved)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Zuppix File Handler"));
+    setWindowIcon(ImageStore::WindowIcon());
+
+    // A dialog has no menu bar of its own: this one sits above the black area
+    // that holds the controls, and keeps the standard look.
+    menuBar = new QMenuBar(this);
+    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmFileHandler::mnuExit_Click);
+    const int menuHeight = menuBar->sizeHint().height();
+    const QSize clientSize = TwipsSize(11880, 8310);
+    menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
+
+    auto *client = new QWidget(this);
+    PaintBlack(client);
+    client->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
+    CreateControls(client);
+
+    QScreen *screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    setGeometry(QRect(origin + Twips(60, 630), QSize(clientSize.width(), menuHeight + clientSize.height())));
+
+    tmrUnload.setInterval(250);
+    connect(&tmrUnload, &QTimer::timeout, this, &frmFileHandler::tmrUnload_Timer);
+
+    m_iconAnimation = new IconAnimation(this, store, image1, -1);
+    connect(m_iconAnimation, &IconAnimation::frameShown, this, &frmFileHandler::SquareFrame);
+    connect(m_iconAnimation, &IconAnimation::pauseEnded, this, &frmFileHandler::ClearGrid);
+
+    Form_Load();
+}
+
+frmFileHandler::~frmFileHandler() = default;
+
+void frmFileHandler::CreateControls(QWidget *client)
+{
+    const QFont large = Font(Face::SansSerif, 12);
+    const QFont buttonFont = Font(Face::SansSerif, 9.75);
+
+    lbls = new Label(client, Twips(4680, 360, 2655, 255), QStringLiteral("Zuppix File Handler"),
+                     {Color(Red), Color(Black), Font(Face::Serif, 12), true, false});
+    Shape1 = new Shape(client, Twips(4680, 240, 2655, 1095), Color(DarkRed));
+    image1 = new Image(client, Twips(5760, 720, 480, 480), false);
+    image1->setPixmap(ImageStore::ProgramIcon());
+
+    lblFileName = new Label(client, Twips(1440, 2040, 3855, 375), QStringLiteral("Click here and type a File Name"),
+                            {Color(MidRed), Color(Black), large, true, false});
+    lblFileName->hide();
+    txtFileName = new QLineEdit(client);
+    txtFileName->setGeometry(Twips(1440, 2400, 3855, 495));
+    txtFileName->setFont(large);
+    txtFileName->setAlignment(Qt::AlignCenter);
+    QPalette textPalette = txtFileName->palette();
+    textPalette.setColor(QPalette::Base, Color(Black));
+    textPalette.setColor(QPalette::Text, Color(Red));
+    // The frame is drawn from the window colour; on black it would vanish and
+    // leave nowhere visible to type.
+    textPalette.setColor(QPalette::Window, Color(0xC0C0C0));
+    txtFileName->setPalette(textPalette);
+    txtFileName->hide();
+    connect(txtFileName, &QLineEdit::textChanged, this, &frmFileHandler::txtFileName_Change);
+
+    lblHeader = new Label(client, Twips(1440, 3000, 3855, 495), {},
+                          {Color(White), Color(MidRed), large, true, true});
+    lstFiles = new QListWidget(client);
+    lstFiles->setGeometry(Twips(1440, 3480, 3855, 2760));
+    lstFiles->setFont(large);
+    QPalette listPalette = lstFiles->palette();
+    listPalette.setColor(QPalette::Base, Color(LightGrey));
+    listPalette.setColor(QPalette::Text, Color(MidRed));
+    lstFiles->setPalette(listPalette);
+    lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A pick by mouse or arrow key changes the selection; a click on the
+    // entry already picked chooses it again after Clear.
+    connect(lstFiles, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstFiles->selectedItems().isEmpty())
+            lstFiles_Click();
+    });
+    connect(lstFiles, &QListWidget::itemClicked, this, &frmFileHandler::lstFiles_Click);
+
+    // The staircase: rows of 5, 4, 3, 2 and 1 squares from the top left.
+    int index = 0;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column <= 4 - row; ++column) {
+            lblSelect[index++] = new Label(client, Twips(7440 + 480 * column, 2400 + 480 * row, 375, 375), {},
+                                           {Color(Black), Color(Black), large, false, true});
+        }
+    }
+
+    Label1 = new Label(client, Twips(8400, 3960, 1215, 255), QStringLiteral("Click Here To"),
+                       {Color(Yellow), Color(Black), Font(Face::SansSerif, 8.25), true, false});
+    lblMsg = new Label(client, Twips(8160, 4320, 1575, 375), {}, {Color(Yellow), Color(Black), large, true, false});
+    // Over the squares and the words, so that a click anywhere there lands here.
+    lblCover = new Label(client, Twips(7200, 2160, 3255, 2655));
+    lblCover->setTransparent();
+    lblCover->raise();
+    connect(lblCover, &Label::clicked, this, &frmFileHandler::lblCover_Click);
+
+    Shape2 = new Shape(client, Twips(6000, 5040, 4575, 1215), Color(Red));
+    lblFileSelected = new Label(client, Twips(6720, 5160, 3015, 375), QStringLiteral("File Selected"),
+                                {Color(Olive), Color(Black), buttonFont, true, false});
+    lblFile = new Label(client, Twips(6120, 5640, 4335, 495), {},
+                        {Color(Red), std::nullopt, Font(Face::SansSerif, 18, false), true, false});
+
+    cmdDelete = new Button(client, Twips(6360, 6360, 1935, 495), QStringLiteral("Delete "), buttonFont);
+    cmdDelete->setToolTip(QStringLiteral("Click to delete the File Selected"));
+    cmdDelete->hide();
+    cmdClear = new Button(client, Twips(8280, 6360, 1935, 495), QStringLiteral("Clear"), buttonFont);
+    cmdClear->setToolTip(QStringLiteral("Click to clear selected file"));
+    cmdConfirm = new Button(client, Twips(6360, 6840, 1935, 495), QStringLiteral("Confirm"), buttonFont);
+    cmdConfirm->hide();
+    cmdCancel = new Button(client, Twips(8280, 6840, 1935, 495), QStringLiteral("Cancel"), buttonFont);
+    cmdCancel->hide();
+    cmdExit = new Button(client, Twips(120, 120, 975, 375), QStringLiteral("cmdExit"), font());
+    cmdExit->hide();
+    connect(cmdDelete, &QPushButton::clicked, this, &frmFileHandler::cmdDelete_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmFileHandler::cmdClear_Click);
+    connect(cmdConfirm, &QPushButton::clicked, this, &frmFileHandler::cmdConfirm_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmFileHandler::cmdCancel_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmFileHandler::cmdExit_Click);
+
+    setTabOrder(cmdDelete, lstFiles);
+    setTabOrder(lstFiles, cmdClear);
+    setTabOrder(cmdClear, txtFileName);
+    setTabOrder(txtFileName, cmdExit);
+    setTabOrder(cmdExit, cmdConfirm);
+    setTabOrder(cmdConfirm, cmdCancel);
+}
+
+void frmFileHandler::Form_Load()
+{
+    m_iconAnimation->setIconFrame(-1);
+    ClearGrid();
+    m_fileChosen = false;
+
+    if (m_saved.loadMode()) {
+        lblHeader->setText(QStringLiteral("Load A Game"));
+    } else {
+        lblHeader->setText(QStringLiteral("Save A Game"));
+        lblFileName->show();
+        txtFileName->show();
+    }
+
+    lblFile->clear();
+    lblMsg->setText(QStringLiteral("Cancel"));
+    cmdDelete->hide();
+    cmdClear->hide();
+    tmrUnload.stop();
+
+    if (const FileResult read = m_saved.ReadTable(); !read.ok)
+        Warn(read.message);
+    {
+        const QSignalBlocker quiet(lstFiles);
+        lstFiles->clear();
+        lstFiles->addItems(m_saved.fileNames());
+    }
+
+    m_iconAnimation->tmrIcon().start();
+    lstFiles->setFocus();
+}
+
+void frmFileHandler::txtFileName_Change()
+{
+    lblFile->setText(txtFileName->text());
+    lblMsg->setText(QStringLiteral("Save Game"));
+    cmdClear->show();
+    m_fileChosen = true;
+}
+
+void frmFileHandler::lstFiles_Click()
+{
+    const int row = lstFiles->currentRow();
+    if (row < 0 || row >= m_saved.fileNames().size())
+        return;
+    lblFile->setText(m_saved.fileNames().at(row));
+    cmdClear->show();
+    m_fileChosen = true;
+    if (m_saved.loadMode()) {
+        cmdDelete->show();
+        lblMsg->setText(QStringLiteral("Load Game"));
+    } else {
+        // Saving under a listed name replaces that game.
+        lblMsg->setText(QStringLiteral("Save Game"));
+    }
+}
+
+void frmFileHandler::cmdClear_Click()
+{
+    lblFile->clear();
+    cmdClear->hide();
+    cmdDelete->hide();
+    lblMsg->setText(QStringLiteral("Cancel"));
+    // Emptying a box that held text runs its change handler, which shows
+    // "Save Game" and Clear again with the chosen name still empty.
+    if (!m_saved.loadMode())
+        txtFileName->clear();
+    m_fileChosen = false;
+    ClearGrid();
+}
+
+void frmFileHandler::cmdDelete_Click()
+{
+    if (cmdDelete->isEnabled()) {
+        // First stage: nothing goes before Confirm.
+        cmdClear->setEnabled(false);
+        cmdDelete->setEnabled(false);
+        cmdConfirm->show();
+        cmdCancel->show();
+        return;
+    }
+
+    const FileResult deleted = m_saved.DeleteGame(lblFile->text());
+    // The list shows the table as it now stands, whatever happened.
+    {
+        const QSignalBlocker quiet(lstFiles);
+        lstFiles->clear();
+        lstFiles->addItems(m_saved.fileNames());
+    }
+    if (!deleted.ok)
+        Warn(deleted.message);
+    lblFile->clear();
+    cmdDelete->hide();
+    cmdDelete->setEnabled(true);
+    cmdClear->hide();
+    cmdClear->setEnabled(true);
+    lblMsg->setText(QStringLiteral("Cancel"));
+    m_fileChosen = false;
+    ClearGrid();
+}
+
+void frmFileHandler::cmdConfirm_Click()
+{
+    cmdCancel->hide();
+    cmdConfirm->hide();
+    // Delete is still disabled, so this is its second stage: the name chosen
+    // now is the one that goes.
+    cmdDelete_Click();
+}
+
+void frmFileHandler::cmdCancel_Click()
+{
+    cmdCancel->hide();
+    cmdConfirm->hide();
+    cmdDelete->setEnabled(true);
+    cmdClear->setEnabled(true);
+}
+
+void frmFileHandler::lblCover_Click()
+{
+    cmdExit_Click();
+}
+
+void frmFileHandler::mnuExit_Click()
+{
+    cmdExit_Click();
+}
+
+void frmFileHandler::cmdExit_Click()
+{
+    m_saved.setFileDone(false);
+    const QString name = lblFile->text();
+    if (name.isEmpty()) {
+        reject();
+        return;
+    }
+
+    const bool done = m_saved.loadMode() ? Load(name) : Save(name);
+    if (done && m_saved.fileDone()) {
+        // The window stays open and usable until the first tick.
+        tmrUnload.start();
+        return;
+    }
+    // A refused save or load leaves the window as it was, so the player can
+    // choose again, except when the game has been won meanwhile: then no
+    // save can ever succeed from here.
+    if (!m_saved.loadMode() && m_main.game().Won())
+        reject();
+}
+
+bool frmFileHandler::Save(const QString &name)
+{
+    const FileResult saved = m_saved.SaveGame(name, m_main.OptionDifficulty(), m_main.game().state());
+    ShowNames();
+    if (!saved.ok) {
+        Warn(saved.message);
+        return false;
+    }
+    return true;
+}
+
+bool frmFileHandler::Load(const QString &name)
+{
+    // The whole file is read and checked before anything on the main window
+    // changes, so a damaged game leaves the game in progress as it was.
+    const LoadResult loaded = m_saved.LoadGame(name);
+    if (!loaded.game) {
+        Warn(loaded.message);
+        return false;
+    }
+    m_main.LoadSavedGame(*loaded.game);
+    return true;
+}
+
+void frmFileHandler::ShowNames()
+{
+    QStringList shown;
+    for (int i = 0; i < lstFiles->count(); ++i)
+        shown.append(lstFiles->item(i)->text());
+    if (shown == m_saved.fileNames())
+        return;
+    const QSignalBlocker quiet(lstFiles);
+    lstFiles->clear();
+    lstFiles->addItems(m_saved.fileNames());
+}
+
+void frmFileHandler::tmrUnload_Timer()
+{
+    if (!tmrUnload.isActive())
+        return;
+    tmrUnload.stop();
+    accept();
+}
+
+void frmFileHandler::tmrIcon_Timer()
+{
+    m_iconAnimation->tmrIcon_Timer();
+}
+
+void frmFileHandler::tmrIconWait_Timer()
+{
+    m_iconAnimation->tmrIconWait_Timer();
+}
+
+void frmFileHandler::SquareFrame(int frame)
+{
+    if (m_fileChosen && frame >= 0 && frame < SquareCount)
+        lblSelect[frame]->setBackground(Color(StepColor(frame)));
+}
+
+void frmFileHandler::ClearGrid()
+{
+    for (Label *square : lblSelect)
+        square->setBackground(Color(Black));
+}
+
+void frmFileHandler::Warn(const QString &message)
+{
+    QMessageBox::warning(isVisible() ? static_cast<QWidget *>(this) : &m_main, QStringLiteral("Zuppix"), message);
+}
+
+void frmFileHandler::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace zuppix::ui

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include <array>
+
+namespace zuppix {
+class SavedGames;
+}
+
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+
+namespace zuppix::ui {
+
+class Button;
+class IconAnimation;
+class Image;
+class ImageStore;
+class Label;
+class Shape;
+class frmZuppix;
+
+// Names a game to save, or picks a saved game to load or delete. The mode
+// comes from LoadMode; the clickable area beside the staircase and File, Exit
+// run the main action: cancel, save or load.
+class frmFileHandler : public QDialog
+{
+    Q_OBJECT
+public:
+    frmFileHandler(frmZuppix &main, SavedGames &saved, ImageStore &store);
+    ~frmFileHandler() override;
+
+    void Form_Load();
+    void txtFileName_Change();
+    void lstFiles_Click();
+    void cmdClear_Click();
+    void cmdDelete_Click();
+    void cmdConfirm_Click();
+    void cmdCancel_Click();
+    void lblCover_Click();
+    void mnuExit_Click();
+    void cmdExit_Click();
+    void tmrUnload_Timer();
+    void tmrIcon_Timer();
+    void tmrIconWait_Timer();
+    // All fifteen squares black.
+    void ClearGrid();
+
+    bool fileChosen() const { return m_fileChosen; }
+    IconAnimation &iconAnimation() const { return *m_iconAnimation; }
+
+    QMenuBar *menuBar = nullptr;
+    QMenu *mnuFile = nullptr;
+    QAction *mnuExit = nullptr;
+
+    Label *lbls = nullptr;
+    Shape *Shape1 = nullptr;
+    Image *image1 = nullptr;
+    Label *lblFileName = nullptr;
+    QLineEdit *txtFileName = nullptr;
+    Label *lblHeader = nullptr;
+    QListWidget *lstFiles = nullptr;
+    std::array<Label *, 15> lblSelect {};
+    Label *Label1 = nullptr;
+    Label *lblMsg = nullptr;
+    Label *lblCover = nullptr;
+    Shape *Shape2 = nullptr;
+    Label *lblFileSelected = nullptr;
+    Label *lblFile = nullptr;
+    Button *cmdDelete = nullptr;
+    Button *cmdClear = nullptr;
+    Button *cmdConfirm = nullptr;
+    Button *cmdCancel = nullptr;
+    Button *cmdExit = nullptr;
+    QTimer tmrUnload;
+
+protected:
+    // No button answers Esc or Enter.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void CreateControls(QWidget *client);
+    void SquareFrame(int frame);
+    // The list as FileNames now stand, keeping the picked entry when it is
+    // still there.
+    void ShowNames();
+    bool Save(const QString &name);
+    bool Load(const QString &name);
+    void Warn(const QString &message);
+
+    frmZuppix &m_main;
+    SavedGames &m_saved;
+    IconAnimation *m_iconAnimation = nullptr;
+    bool m_fileChosen = false;
+};
+
+} // namespace zuppix::ui
