@@ -1,0 +1,1012 @@
+#include "RecordingSoundCue.h"
+
+#include "storage/HighScores.h"
+#include "storage/SavedGames.h"
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/dialogs/frmFileHandler.h"
+#include "ui/dialogs/frmHighScores.h"
+#include "ui/main/IconAnimation.h"
+#include "ui/main/frmZuppix.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace zuppix;
+using namespace zuppix::ui;
+
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(data), data.size());
+}
+
+QByteArray TableBytes(const QStringList &names)
+{
+    QByteArray data = QByteArray::number(names.size()) + "\r\n";
+    for (const QString &name : names)
+        data += '"' + name.toUtf8() + "\"\r\n";
+    return data;
+}
+
+// Every file of a folder with its bytes: "nothing was written" in one compare.
+QMap<QString, QByteArray> Snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, ReadBytes(dir.filePath(name)));
+    return files;
+}
+
+// Accepts the message boxes that open while the event loop runs and keeps
+// their texts, so code paths that warn can be driven without a person.
+// onMessage runs as each box is caught, before it is accepted.
+class MessageCatcher
+{
+public:
+    explicit MessageCatcher(std::function<void()> onMessage = {})
+        : m_onMessage(std::make_shared<std::function<void()>>(std::move(onMessage)))
+    {
+        Arm(m_texts, m_alive, m_onMessage, 200);
+    }
+    ~MessageCatcher() { *m_alive = false; }
+    QStringList texts() const { return *m_texts; }
+
+private:
+    static void Arm(std::shared_ptr<QStringList> texts, std::shared_ptr<bool> alive,
+                    std::shared_ptr<std::function<void()>> onMessage, int tries)
+    {
+        QTimer::singleShot(0, [=] {
+            if (!*alive)
+                return;
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts->append(box->text());
+                if (*onMessage)
+                    (*onMessage)();
+                box->accept();
+            }
+            if (tries > 0)
+                Arm(texts, alive, onMessage, tries - 1);
+        });
+    }
+
+    std::shared_ptr<QStringList> m_texts = std::make_shared<QStringList>();
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::shared_ptr<std::function<void()>> m_onMessage;
+};
+
+// Makes the next file the process opens fail until lifted: a write that
+// cannot even start, while the file itself stays readable (the tests run as
+// root, so permission bits cannot make a write fail).
+class OpenFileLimit
+{
+public:
+    OpenFileLimit()
+    {
+        getrlimit(RLIMIT_NOFILE, &m_old);
+        // Every descriptor below the lowest free one is taken.
+        const int lowestFree = ::open("/dev/null", O_RDONLY);
+        ::close(lowestFree);
+        rlimit tight = m_old;
+        tight.rlim_cur = rlim_t(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    ~OpenFileLimit() { Lift(); }
+    void Lift() { setrlimit(RLIMIT_NOFILE, &m_old); }
+
+private:
+    rlimit m_old {};
+};
+
+// "VE" visible and enabled, "VD" visible and disabled, "H" hidden.
+QString Look(const QWidget *widget)
+{
+    if (!widget->isVisible())
+        return QStringLiteral("H");
+    return widget->isEnabled() ? QStringLiteral("VE") : QStringLiteral("VD");
+}
+
+QStringList Items(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+// A click as the player makes it: only on a button that shows and takes clicks.
+void Press(QPushButton *button)
+{
+    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->text()));
+    button->click();
+}
+
+} // namespace
+
+class TestFileWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<RecordingSoundCue> m_sound;
+    std::unique_ptr<frmZuppix> m_main;
+
+    QString FilePath(const QString &name) const { return m_folder->filePath(name); }
+
+    // Beginner row i is "B<i>", Intermediate "I<i>", Master "M<i>", with
+    // scores falling by 100 from 20000, 19000 and 18000.
+    QByteArray KnownScores() const
+    {
+        QByteArray data;
+        for (int i = 1; i <= 10; ++i) {
+            data += QStringLiteral("\"B%1\",%2,\"I%1\",%3,\"M%1\",%4\r\n")
+                        .arg(i)
+                        .arg(20000 - 100 * i)
+                        .arg(19000 - 100 * i)
+                        .arg(18000 - 100 * i)
+                        .toUtf8();
+        }
+        return data;
+    }
+
+    std::unique_ptr<frmHighScores> OpenHighScores(qint16 viewLevel)
+    {
+        m_main->highScores().setViewLevel(viewLevel);
+        auto window = std::make_unique<frmHighScores>(m_main.get(), m_main->highScores(), m_main->imageStore());
+        window->show();
+        return window;
+    }
+
+    QString ButtonLooks(const frmHighScores &w) const
+    {
+        const QList<QPushButton *> buttons = {w.cmdBeginner, w.cmdIntermediate, w.cmdMaster,
+                                              w.cmdAllLevels, w.cmdClear, w.cmdSelected,
+                                              w.cmdConfirm, w.cmdClose, w.cmdCancel};
+        QStringList looks;
+        for (QPushButton *button : buttons)
+            looks.append(Look(button));
+        return looks.join(u' ');
+    }
+
+    void PressSteps(frmHighScores &w, const QStringList &steps)
+    {
+        const QMap<QString, QPushButton *> buttons = {
+            {QStringLiteral("Beginner"), w.cmdBeginner},   {QStringLiteral("Intermediate"), w.cmdIntermediate},
+            {QStringLiteral("Master"), w.cmdMaster},       {QStringLiteral("Clear"), w.cmdClear},
+            {QStringLiteral("AllLevels"), w.cmdAllLevels}, {QStringLiteral("Selected"), w.cmdSelected},
+            {QStringLiteral("Confirm"), w.cmdConfirm},     {QStringLiteral("Cancel"), w.cmdCancel},
+        };
+        for (const QString &step : steps) {
+            QVERIFY2(buttons.contains(step), qPrintable(step));
+            Press(buttons[step]);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    std::unique_ptr<frmFileHandler> OpenFileHandler(bool loadMode)
+    {
+        m_main->savedGames().setLoadMode(loadMode);
+        auto window = std::make_unique<frmFileHandler>(*m_main, m_main->savedGames(), m_main->imageStore());
+        window->show();
+        return window;
+    }
+
+    void WriteTable(const QStringList &names)
+    {
+        WriteBytes(FilePath(QStringLiteral("filetable.dat")), TableBytes(names));
+        for (const QString &name : names)
+            WriteBytes(FilePath(name + QStringLiteral(".dat")), "1,1\r\n1,175\r\n");
+    }
+
+    // A Master game with levels 1 and 2 done, level 3 being played.
+    void PlayLevel3()
+    {
+        SavedGame game;
+        game.difficulty = Difficulty::Master;
+        game.levels = 2;
+        game.tries[1] = 1;
+        game.levelScore[1] = 175;
+        game.tries[2] = 3;
+        game.levelScore[2] = 330;
+        m_main->LoadSavedGame(game);
+        QCOMPARE(m_main->game().state().level, qint16(3));
+    }
+
+    void Pick(frmFileHandler &w, const QString &name)
+    {
+        const QList<QListWidgetItem *> found = w.lstFiles->findItems(name, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        w.lstFiles->setCurrentItem(found.first());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { LoadFonts(); }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        QVERIFY(QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), FilePath(QStringLiteral("HighScores.dat"))));
+        QFile::setPermissions(FilePath(QStringLiteral("HighScores.dat")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        m_sound = std::make_unique<RecordingSoundCue>();
+        m_main = std::make_unique<frmZuppix>(m_folder->path(), *m_sound);
+    }
+
+    void cleanup()
+    {
+        m_main.reset();
+        m_sound.reset();
+        m_folder.reset();
+    }
+
+    // ---- High Scores ----
+
+    // The table of ViewLevel, read again from the file at every opening.
+    void highScoresOpensOnViewLevel_data()
+    {
+        QTest::addColumn<int>("viewLevel");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("firstScore");
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("none chosen") << 0 << "Choose A Level" << QString() << 0 << "VE VE VE H VE H H VE H";
+        QTest::newRow("Beginner") << 1 << "Beginner Level" << "B" << 19900 << "VD VE VE H VE H H VE H";
+        QTest::newRow("Intermediate") << 2 << "Intermediate Level" << "I" << 18900 << "VE VD VE H VE H H VE H";
+        QTest::newRow("Master") << 3 << "Master Level" << "M" << 17900 << "VE VE VD H VE H H VE H";
+    }
+    void highScoresOpensOnViewLevel()
+    {
+        QFETCH(int, viewLevel);
+        QFETCH(QString, caption);
+        QFETCH(QString, prefix);
+        QFETCH(int, firstScore);
+        QFETCH(QString, buttons);
+
+        WriteBytes(FilePath(QStringLiteral("HighScores.dat")), KnownScores());
+        auto w = OpenHighScores(static_cast<qint16>(viewLevel));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Zuppix High Scores"));
+        QCOMPARE(w->lblLevel->text(), caption);
+        QCOMPARE(ButtonLooks(*w), buttons);
+
+        if (prefix.isEmpty()) {
+            QCOMPARE(w->lstRank->count(), 0);
+            QCOMPARE(w->lstNames->count(), 0);
+            QCOMPARE(w->lstScores->count(), 0);
+        } else {
+            QStringList ranks, names, scores;
+            for (int i = 1; i <= 10; ++i) {
+                ranks.append(QStringLiteral(" %1").arg(i));
+                names.append(prefix + QString::number(i));
+                scores.append(QString::number(firstScore - 100 * (i - 1)));
+            }
+            QCOMPARE(Items(w->lstRank), ranks);
+            QCOMPARE(Items(w->lstNames), names);
+            QCOMPARE(Items(w->lstScores), scores);
+        }
+
+        // The emblem starts from -1, so its first tick shows frame 0.
+        QVERIFY(w->iconAnimation().tmrIcon().isActive());
+        w->iconAnimation().setIconFrame(-1);
+        w->tmrIcon_Timer();
+        QCOMPARE(w->iconAnimation().iconFrame(), qint16(0));
+    }
+
+    // Buttons in Viewing, Choosing what to reset and Confirming, in the order
+    // Beginner Intermediate Master / All Levels Clear Selected / Confirm Close Cancel.
+    void highScoresResetSteps_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("viewing") << QStringList() << "VD VE VE H VE H H VE H";
+        QTest::newRow("another level") << QStringList({"Master"}) << "VE VE VD H VE H H VE H";
+        QTest::newRow("choosing") << QStringList({"Clear"}) << "VD VD VD VE VD VE H VE H";
+        QTest::newRow("confirming all") << QStringList({"Clear", "AllLevels"}) << "VD VD VD VD VD VD VE VE VE";
+        QTest::newRow("confirming selected") << QStringList({"Clear", "Selected"}) << "VD VD VD VD VD VD VE VE VE";
+        QTest::newRow("cancelled") << QStringList({"Clear", "Selected", "Cancel"}) << "VD VE VE H VE H H VE H";
+        QTest::newRow("confirmed") << QStringList({"Clear", "AllLevels", "Confirm"}) << "VD VE VE H VE H H VE H";
+        QTest::newRow("second reset") << QStringList({"Clear", "AllLevels", "Cancel", "Clear"})
+                                      << "VD VD VD VE VD VE H VE H";
+    }
+    void highScoresResetSteps()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, buttons);
+        auto w = OpenHighScores(1);
+        PressSteps(*w, steps);
+        QCOMPARE(ButtonLooks(*w), buttons);
+    }
+
+    // What a confirmed reset leaves in the window and in the file.
+    void highScoresConfirmedReset_data()
+    {
+        QTest::addColumn<int>("viewLevel");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("clearWhich");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<bool>("othersKept");
+        QTest::newRow("Master alone") << 3 << "Selected" << 3 << "Zuppix Master" << true;
+        QTest::newRow("all from Master") << 3 << "AllLevels" << 0 << "Zuppix " << false;
+        QTest::newRow("Beginner alone") << 1 << "Selected" << 1 << "Zuppix Beginner" << true;
+        // No table shown: Selected means all three.
+        QTest::newRow("Selected with none shown") << 0 << "Selected" << 0 << QString() << false;
+    }
+    void highScoresConfirmedReset()
+    {
+        QFETCH(int, viewLevel);
+        QFETCH(QString, choice);
+        QFETCH(int, clearWhich);
+        QFETCH(QString, shownName);
+        QFETCH(bool, othersKept);
+
+        const QString path = FilePath(QStringLiteral("HighScores.dat"));
+        WriteBytes(path, KnownScores());
+        auto w = OpenHighScores(static_cast<qint16>(viewLevel));
+        PressSteps(*w, {QStringLiteral("Clear"), choice, QStringLiteral("Confirm")});
+        QCOMPARE(m_main->highScores().clearWhich(), qint16(clearWhich));
+
+        if (shownName.isEmpty()) {
+            QCOMPARE(w->lstNames->count(), 0);
+            QCOMPARE(w->lblLevel->text(), QStringLiteral("Choose A Level"));
+        } else {
+            QCOMPARE(Items(w->lstNames), QStringList(10, shownName));
+            QCOMPARE(Items(w->lstScores), QStringList(10, QStringLiteral("0")));
+            QCOMPARE(w->lstRank->item(9)->text(), QStringLiteral(" 10"));
+        }
+
+        // The file holds what the window shows, and a reset of one table
+        // leaves the other two rows as they were.
+        HighScores fromFile(m_folder->path());
+        QVERIFY(fromFile.ReadHighScores().ok);
+        for (int level = 1; level <= 3; ++level) {
+            const auto difficulty = static_cast<Difficulty>(level);
+            QCOMPARE(fromFile.table(difficulty), m_main->highScores().table(difficulty));
+            const bool reset = clearWhich == 0 || clearWhich == level;
+            const QString name = fromFile.table(difficulty)[0].name;
+            QCOMPARE(name == QStringLiteral("BIM").mid(level - 1, 1) + QStringLiteral("1"), !reset);
+        }
+        if (!othersKept)
+            QCOMPARE(ReadBytes(path), ReadBytes(QStringLiteral(ZUPPIX_DEFAULT_SCORES)));
+    }
+
+    // Closing halfway through a reset changes neither the tables nor the file,
+    // and the next opening is in Viewing on the same table.
+    void highScoresCloseMidReset_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("choosing") << QStringList({"Clear"});
+        QTest::newRow("confirming all") << QStringList({"Clear", "AllLevels"});
+        QTest::newRow("confirming selected") << QStringList({"Clear", "Selected"});
+    }
+    void highScoresCloseMidReset()
+    {
+        QFETCH(QStringList, steps);
+        const QString path = FilePath(QStringLiteral("HighScores.dat"));
+        WriteBytes(path, KnownScores());
+        {
+            auto w = OpenHighScores(2);
+            PressSteps(*w, steps);
+            Press(w->cmdClose);
+            QVERIFY(!w->isVisible());
+        }
+        QCOMPARE(ReadBytes(path), KnownScores());
+        QCOMPARE(m_main->highScores().table(Difficulty::Intermediate)[0].name, QStringLiteral("I1"));
+
+        auto again = OpenHighScores(m_main->highScores().viewLevel());
+        QCOMPARE(again->lblLevel->text(), QStringLiteral("Intermediate Level"));
+        QCOMPARE(ButtonLooks(*again), QStringLiteral("VE VD VE H VE H H VE H"));
+    }
+
+    // A reset whose file cannot be written says so and shows the scores the
+    // file still holds, not a reset that did not happen.
+    void highScoresFailedResetKeepsScores()
+    {
+        const QString path = FilePath(QStringLiteral("HighScores.dat"));
+        WriteBytes(path, KnownScores());
+        auto w = OpenHighScores(1);
+        PressSteps(*w, {QStringLiteral("Clear"), QStringLiteral("AllLevels")});
+        OpenFileLimit limit;
+        MessageCatcher messages([&limit] { limit.Lift(); });
+        Press(w->cmdConfirm);
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts().first().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(messages.texts().first()));
+        QCOMPARE(ReadBytes(path), KnownScores());
+        QCOMPARE(w->lstNames->item(0)->text(), QStringLiteral("B1"));
+        QCOMPARE(m_main->highScores().table(Difficulty::Master)[0].name, QStringLiteral("M1"));
+        QCOMPARE(ButtonLooks(*w), QStringLiteral("VD VE VE H VE H H VE H"));
+    }
+
+    // A game won behind the open window refreshes it: the new entry shows on
+    // the game's table and a half-made reset is dropped, not left standing.
+    void highScoresRefreshAfterWinBehindIt()
+    {
+        auto w = OpenHighScores(0);
+        Press(w->cmdClear);
+        HighScores &scores = m_main->highScores();
+        scores.setViewLevel(2);
+        QVERIFY(scores.AddHighScore(Difficulty::Intermediate, 15000, [](const QString &) {
+            return QStringLiteral("Ace");
+        }).ok);
+        w->LevelSelect();
+        QCOMPARE(w->lblLevel->text(), QStringLiteral("Intermediate Level"));
+        QCOMPARE(w->lstNames->item(0)->text(), QStringLiteral("Ace"));
+        QCOMPARE(w->lstScores->item(0)->text(), QStringLiteral("15000"));
+        QCOMPARE(ButtonLooks(*w), QStringLiteral("VE VD VE H VE H H VE H"));
+    }
+
+    // ---- File Handler ----
+
+    void fileHandlerOpensInMode_data()
+    {
+        QTest::addColumn<bool>("loadMode");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("save") << false << "Save A Game";
+        QTest::newRow("load") << true << "Load A Game";
+    }
+    void fileHandlerOpensInMode()
+    {
+        QFETCH(bool, loadMode);
+        QFETCH(QString, header);
+        WriteTable({QStringLiteral("one"), QStringLiteral("two")});
+        auto w = OpenFileHandler(loadMode);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+        QCOMPARE(w->windowTitle(), QStringLiteral("Zuppix File Handler"));
+        QCOMPARE(w->lblHeader->text(), header);
+        QCOMPARE(w->lblFileName->isVisible(), !loadMode);
+        QCOMPARE(w->txtFileName->isVisible(), !loadMode);
+        QCOMPARE(w->txtFileName->text(), QString());
+        QCOMPARE(Items(w->lstFiles), QStringList({"one", "two"}));
+        QCOMPARE(w->Label1->text(), QStringLiteral("Click Here To"));
+        QCOMPARE(w->lblMsg->text(), QStringLiteral("Cancel"));
+        QCOMPARE(w->lblFile->text(), QString());
+        for (QWidget *button : {w->cmdDelete, w->cmdClear, w->cmdConfirm, w->cmdCancel, w->cmdExit})
+            QVERIFY(!button->isVisible());
+        for (Label *square : w->lblSelect)
+            QCOMPARE(square->background(), QColor(Qt::black));
+        QVERIFY(!w->fileChosen());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->lstFiles));
+        QCOMPARE(w->mnuFile->title(), QStringLiteral("&File"));
+        QCOMPARE(w->mnuExit->text(), QStringLiteral("E&xit"));
+        QVERIFY(w->iconAnimation().tmrIcon().isActive());
+        QVERIFY(!w->tmrUnload.isActive());
+
+        // The client area opens at 60, 630 twips from the screen's corner, and
+        // a click anywhere over the staircase and the words reaches lblCover.
+        QCOMPARE(w->geometry().topLeft() - w->screen()->geometry().topLeft(), Twips(60, 630));
+        QWidget *client = w->lblCover->parentWidget();
+        for (QWidget *under : {static_cast<QWidget *>(w->lblSelect[0]), static_cast<QWidget *>(w->lblSelect[14]),
+                               static_cast<QWidget *>(w->Label1), static_cast<QWidget *>(w->lblMsg)})
+            QCOMPARE(client->childAt(under->geometry().center()), static_cast<QWidget *>(w->lblCover));
+    }
+
+    // The "File Selected" box follows every keystroke; text erased by hand
+    // leaves an empty name with "Save Game" and Clear still showing.
+    void fileHandlerTypingShowsNameAtOnce()
+    {
+        auto w = OpenFileHandler(false);
+        QTest::keyClick(w->txtFileName, Qt::Key_A);
+        QCOMPARE(w->lblFile->text(), QStringLiteral("a"));
+        QTest::keyClick(w->txtFileName, Qt::Key_B);
+        QCOMPARE(w->lblFile->text(), QStringLiteral("ab"));
+        QCOMPARE(w->lblMsg->text(), QStringLiteral("Save Game"));
+        QVERIFY(w->cmdClear->isVisible());
+        QVERIFY(w->fileChosen());
+
+        QTest::keyClick(w->txtFileName, Qt::Key_Backspace);
+        QTest::keyClick(w->txtFileName, Qt::Key_Backspace);
+        QCOMPARE(w->lblFile->text(), QString());
+        QCOMPARE(w->lblMsg->text(), QStringLiteral("Save Game"));
+        QVERIFY(w->cmdClear->isVisible());
+    }
+
+    // Picking and Clear in both modes: name, words, buttons and the squares' flag.
+    void fileHandlerPickAndClear_data()
+    {
+        QTest::addColumn<bool>("loadMode");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QString>("remove");
+        QTest::addColumn<bool>("fileChosen");
+        QTest::newRow("save: pick") << false << QStringList({"pick"}) << "two" << "Save Game" << "VE" << "H" << true;
+        QTest::newRow("load: pick") << true << QStringList({"pick"}) << "two" << "Load Game" << "VE" << "VE" << true;
+        QTest::newRow("save: type, clear") << false << QStringList({"type", "clear"}) << "" << "Save Game" << "VE"
+                                           << "H" << false;
+        QTest::newRow("save: pick, clear") << false << QStringList({"pick", "clear"}) << "" << "Cancel" << "H" << "H"
+                                           << false;
+        QTest::newRow("load: pick, clear") << true << QStringList({"pick", "clear"}) << "" << "Cancel" << "H" << "H"
+                                           << false;
+        QTest::newRow("load: pick, clear, pick again")
+            << true << QStringList({"pick", "clear", "click again"}) << "two" << "Load Game" << "VE" << "VE" << true;
+        QTest::newRow("save: type, pick") << false << QStringList({"type", "pick"}) << "two" << "Save Game" << "VE"
+                                          << "H" << true;
+    }
+    void fileHandlerPickAndClear()
+    {
+        QFETCH(bool, loadMode);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, chosen);
+        QFETCH(QString, message);
+        QFETCH(QString, clear);
+        QFETCH(QString, remove);
+        QFETCH(bool, fileChosen);
+
+        WriteTable({QStringLiteral("one"), QStringLiteral("two")});
+        auto w = OpenFileHandler(loadMode);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        for (const QString &step : steps) {
+            if (step == QLatin1String("pick"))
+                Pick(*w, QStringLiteral("two"));
+            else if (step == QLatin1String("type"))
+                QTest::keyClicks(w->txtFileName, QStringLiteral("typed"));
+            else if (step == QLatin1String("clear"))
+                Press(w->cmdClear);
+            else if (step == QLatin1String("click again"))
+                QTest::mouseClick(w->lstFiles->viewport(), Qt::LeftButton, {},
+                                  w->lstFiles->visualItemRect(w->lstFiles->item(1)).center());
+        }
+        QCOMPARE(w->lblFile->text(), chosen);
+        QCOMPARE(w->lblMsg->text(), message);
+        QCOMPARE(Look(w->cmdClear), clear);
+        QCOMPARE(Look(w->cmdDelete), remove);
+        QCOMPARE(w->fileChosen(), fileChosen);
+        if (steps.contains(QStringLiteral("type")) && steps.last() == QLatin1String("pick"))
+            QCOMPARE(w->txtFileName->text(), QStringLiteral("typed"));  // picking leaves the box alone
+    }
+
+    // With nothing chosen the main action closes the window at once and
+    // writes nothing, from the clickable area and from File, Exit alike.
+    void fileHandlerMainActionWithoutName_data()
+    {
+        QTest::addColumn<bool>("loadMode");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("save, area") << false << false;
+        QTest::newRow("save, menu") << false << true;
+        QTest::newRow("load, area") << true << false;
+        QTest::newRow("load, menu") << true << true;
+    }
+    void fileHandlerMainActionWithoutName()
+    {
+        QFETCH(bool, loadMode);
+        QFETCH(bool, byMenu);
+        WriteTable({QStringLiteral("one")});
+        PlayLevel3();
+        const auto before = Snapshot(m_folder->path());
+        auto w = OpenFileHandler(loadMode);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        m_main->savedGames().setFileDone(true);
+        if (byMenu)
+            w->mnuExit->trigger();
+        else
+            QTest::mouseClick(w->lblCover, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->tmrUnload.isActive());
+        QVERIFY(!m_main->savedGames().fileDone());
+        QCOMPARE(Snapshot(m_folder->path()), before);
+        QCOMPARE(m_main->game().state().level, qint16(3));
+    }
+
+    // A completed save closes the window 250 ms later, not at once.
+    void fileHandlerSaveClosesAfterDelay_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("area") << false;
+        QTest::newRow("menu") << true;
+    }
+    void fileHandlerSaveClosesAfterDelay()
+    {
+        QFETCH(bool, byMenu);
+        WriteTable({QStringLiteral("one")});
+        PlayLevel3();
+        auto w = OpenFileHandler(false);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::keyClicks(w->txtFileName, QStringLiteral("Mine"));
+        if (byMenu)
+            w->mnuExit->trigger();
+        else
+            QTest::mouseClick(w->lblCover, Qt::LeftButton);
+
+        QVERIFY(m_main->savedGames().fileDone());
+        QCOMPARE(ReadBytes(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"one", "Mine"}));
+        QCOMPARE(ReadBytes(FilePath(QStringLiteral("Mine.dat"))), QByteArray("3,2\r\n1,175\r\n3,330\r\n"));
+        QVERIFY(w->tmrUnload.isActive());
+        QCOMPARE(w->tmrUnload.interval(), 250);
+        QVERIFY(w->isVisible());
+
+        w->tmrUnload_Timer();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->tmrUnload.isActive());
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+    }
+
+    // A load puts the game on the main window, then closes after the delay.
+    void fileHandlerLoadClosesAfterDelay()
+    {
+        WriteTable({QStringLiteral("one"), QStringLiteral("two")});
+        WriteBytes(FilePath(QStringLiteral("two.dat")), "1,2\r\n1,175\r\n2,250\r\n");
+        auto w = OpenFileHandler(true);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        Pick(*w, QStringLiteral("two"));
+        QTest::mouseClick(w->lblCover, Qt::LeftButton);
+
+        const GameState &state = m_main->game().state();
+        QCOMPARE(state.level, qint16(3));
+        QCOMPARE(state.restartLevel, qint16(3));
+        QCOMPARE(state.levelScore[2], qint16(250));
+        QCOMPARE(m_main->OptionDifficulty(), Difficulty::Beginner);
+        QVERIFY(m_main->savedGames().fileDone());
+        QVERIFY(w->tmrUnload.isActive());
+        QVERIFY(w->isVisible());
+        w->tmrUnload_Timer();
+        QVERIFY(!w->isVisible());
+    }
+
+    // Delete asks first; Cancel takes it back; Confirm deletes the name chosen
+    // last and keeps the order of the rest.
+    void fileHandlerTwoStageDelete()
+    {
+        WriteTable({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+        const auto before = Snapshot(m_folder->path());
+        auto w = OpenFileHandler(true);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        Pick(*w, QStringLiteral("first"));
+
+        Press(w->cmdDelete);
+        QCOMPARE(Snapshot(m_folder->path()), before);
+        QCOMPARE(Look(w->cmdDelete), QStringLiteral("VD"));
+        QCOMPARE(Look(w->cmdClear), QStringLiteral("VD"));
+        QCOMPARE(Look(w->cmdConfirm), QStringLiteral("VE"));
+        QCOMPARE(Look(w->cmdCancel), QStringLiteral("VE"));
+
+        Press(w->cmdCancel);
+        QCOMPARE(Snapshot(m_folder->path()), before);
+        QCOMPARE(Look(w->cmdDelete), QStringLiteral("VE"));
+        QCOMPARE(Look(w->cmdClear), QStringLiteral("VE"));
+        QCOMPARE(Look(w->cmdConfirm), QStringLiteral("H"));
+        QCOMPARE(Look(w->cmdCancel), QStringLiteral("H"));
+
+        Press(w->cmdDelete);
+        Pick(*w, QStringLiteral("second"));
+        QCOMPARE(Look(w->cmdDelete), QStringLiteral("VD"));  // picking does not undo the question
+        Press(w->cmdConfirm);
+
+        QCOMPARE(ReadBytes(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"first", "third"}));
+        QVERIFY(!QFile::exists(FilePath(QStringLiteral("second.dat"))));
+        QVERIFY(QFile::exists(FilePath(QStringLiteral("first.dat"))));
+        QCOMPARE(Items(w->lstFiles), QStringList({"first", "third"}));
+        QCOMPARE(m_main->savedGames().fileCount(), qint16(2));
+        QCOMPARE(w->lblFile->text(), QString());
+        QCOMPARE(w->lblMsg->text(), QStringLiteral("Cancel"));
+        for (QWidget *button : {w->cmdDelete, w->cmdClear, w->cmdConfirm, w->cmdCancel})
+            QCOMPARE(Look(button), QStringLiteral("H"));
+        QVERIFY(w->cmdDelete->isEnabled() && w->cmdClear->isEnabled());
+        QVERIFY(!w->fileChosen());
+        QVERIFY(w->isVisible());
+        QVERIFY(!m_main->savedGames().fileDone());
+
+        // The list and FileNames still agree: picking now chooses "third".
+        Pick(*w, QStringLiteral("third"));
+        QCOMPARE(w->lblFile->text(), QStringLiteral("third"));
+    }
+
+    // A game changed behind the window's back: the table stays consistent
+    // and the list shows what the table now holds.
+    void fileHandlerDeleteOfVanishedGame_data()
+    {
+        QTest::addColumn<bool>("tableChanged");
+        QTest::newRow("game file gone") << false;
+        QTest::newRow("name gone from the table") << true;
+    }
+    void fileHandlerDeleteOfVanishedGame()
+    {
+        QFETCH(bool, tableChanged);
+        WriteTable({QStringLiteral("keep"), QStringLiteral("gone")});
+        auto w = OpenFileHandler(true);
+        Pick(*w, QStringLiteral("gone"));
+        QVERIFY(QFile::remove(FilePath(QStringLiteral("gone.dat"))));
+        if (tableChanged)
+            WriteBytes(FilePath(QStringLiteral("filetable.dat")), TableBytes({"keep"}));
+
+        MessageCatcher messages;
+        Press(w->cmdDelete);
+        Press(w->cmdConfirm);
+        QCOMPARE(messages.texts(), QStringList());
+        QCOMPARE(ReadBytes(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"keep"}));
+        QCOMPARE(Items(w->lstFiles), QStringList({"keep"}));
+        QVERIFY(QFile::exists(FilePath(QStringLiteral("keep.dat"))));
+        QCOMPARE(w->lblFile->text(), QString());
+    }
+
+    // Deleting the last game leaves an empty list and an open window, which the
+    // main action then closes.
+    void fileHandlerDeleteLastGame()
+    {
+        WriteTable({QStringLiteral("only")});
+        auto w = OpenFileHandler(true);
+        Pick(*w, QStringLiteral("only"));
+        Press(w->cmdDelete);
+        Press(w->cmdConfirm);
+        QCOMPARE(w->lstFiles->count(), 0);
+        QCOMPARE(ReadBytes(FilePath(QStringLiteral("filetable.dat"))), QByteArray("0\r\n"));
+        QVERIFY(w->isVisible());
+        w->lblCover_Click();
+        QVERIFY(!w->isVisible());
+    }
+
+    // Squares light with the emblem, one per frame in the row's colour, while
+    // a name is chosen, and all go black when the pause ends.
+    void fileHandlerSquaresFollowTheEmblem()
+    {
+        WriteTable({QStringLiteral("one")});
+        auto w = OpenFileHandler(true);
+        IconAnimation &icon = w->iconAnimation();
+        const QList<Bgr> rowColours = {0x0080FF, 0x0080FF, 0x0080FF, 0x0080FF, 0x0080FF, 0x0000FF, 0x0000FF, 0x0000FF,
+                                       0x0000FF, 0xFF00FF, 0xFF00FF, 0xFF00FF, 0xFF0000, 0xFF0000, 0x00C000};
+
+        // Nothing chosen: the frames run and the squares stay black.
+        icon.setIconFrame(-1);
+        for (int frame = 0; frame < 3; ++frame)
+            w->tmrIcon_Timer();
+        QCOMPARE(icon.iconFrame(), qint16(2));
+        for (Label *square : w->lblSelect)
+            QCOMPARE(square->background(), QColor(Qt::black));
+
+        // Chosen mid-cycle: lit from the next frame on, earlier squares stay black.
+        Pick(*w, QStringLiteral("one"));
+        for (int frame = 3; frame <= 14; ++frame) {
+            w->tmrIcon_Timer();
+            QCOMPARE(icon.iconFrame(), qint16(frame));
+            for (int square = 0; square < 15; ++square) {
+                const bool lit = square >= 3 && square <= frame;
+                QCOMPARE(w->lblSelect[square]->background(), lit ? Color(rowColours[square]) : QColor(Qt::black));
+            }
+        }
+        QVERIFY(!icon.tmrIcon().isActive());
+        QVERIFY(icon.tmrIconWait().isActive());
+
+        w->tmrIconWait_Timer();
+        for (Label *square : w->lblSelect)
+            QCOMPARE(square->background(), QColor(Qt::black));
+
+        // A whole cycle with the name chosen lights the whole staircase, frame 0 first.
+        w->tmrIcon_Timer();
+        QCOMPARE(icon.iconFrame(), qint16(0));
+        QCOMPARE(w->lblSelect[0]->background(), Color(0x0080FF));
+        for (int frame = 1; frame <= 14; ++frame)
+            w->tmrIcon_Timer();
+        for (int square = 0; square < 15; ++square)
+            QCOMPARE(w->lblSelect[square]->background(), Color(rowColours[square]));
+
+        // Clear blackens them at once.
+        Press(w->cmdClear);
+        for (Label *square : w->lblSelect)
+            QCOMPARE(square->background(), QColor(Qt::black));
+    }
+
+    // A typed name becomes a file name: anything that is not a plain file in
+    // the program's folder is refused with a message and nothing is written.
+    void fileHandlerUnsafeNameRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent path") << "../escape";
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("tab") << "a\tb";
+        QTest::newRow("control") << QStringLiteral("a") + QChar(1) + QStringLiteral("b");
+        for (const char c : QByteArray("<>:\"|?*"))
+            QTest::newRow(QByteArray(1, c).constData()) << QStringLiteral("a%1b").arg(QLatin1Char(c));
+        QTest::newRow("leading space") << " lead";
+        QTest::newRow("trailing space") << "trail ";
+        QTest::newRow("leading dot") << ".hidden";
+        QTest::newRow("trailing dot") << "trail.";
+    }
+    void fileHandlerUnsafeNameRefused()
+    {
+        QFETCH(QString, name);
+        WriteTable({QStringLiteral("one")});
+        PlayLevel3();
+        const auto before = Snapshot(m_folder->path());
+
+        auto w = OpenFileHandler(false);
+        w->txtFileName->setText(name);
+        QCOMPARE(w->lblFile->text(), name);
+        MessageCatcher messages;
+        w->lblCover_Click();
+
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(!messages.texts().first().isEmpty());
+        QCOMPARE(Snapshot(m_folder->path()), before);
+        QVERIFY(!QFile::exists(QFileInfo(m_folder->path()).absolutePath() + QStringLiteral("/escape.dat")));
+        QVERIFY(!m_main->savedGames().fileDone());
+        QVERIFY(!w->tmrUnload.isActive());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->lblFile->text(), name);  // the player can put it right
+    }
+
+    // The play timer can win the game while the save window is open.
+    void fileHandlerCompletedGameNotSaved()
+    {
+        WriteTable({QStringLiteral("one")});
+        PlayLevel3();
+        auto w = OpenFileHandler(false);
+        w->txtFileName->setText(QStringLiteral("Late"));
+        m_main->game().state().level = 16;
+        const auto before = Snapshot(m_folder->path());
+        MessageCatcher messages;
+        w->lblCover_Click();
+        QCOMPARE(messages.texts(), QStringList({"You cannot save a completed game."}));
+        QCOMPARE(Snapshot(m_folder->path()), before);
+        QVERIFY(!m_main->savedGames().fileDone());
+        // No later try could succeed, so the window does not wait for one.
+        QVERIFY(!w->isVisible());
+    }
+
+    // A full table refuses even a listed name; the window stays as it was.
+    void fileHandlerFullTableKeepsWindowOpen()
+    {
+        QStringList names;
+        for (int i = 1; i <= 100; ++i)
+            names.append(QStringLiteral("game%1").arg(i));
+        WriteTable(names);
+        PlayLevel3();
+        const auto before = Snapshot(m_folder->path());
+        auto w = OpenFileHandler(false);
+        Pick(*w, QStringLiteral("game7"));
+        MessageCatcher messages;
+        w->mnuExit_Click();
+        QCOMPARE(messages.texts(), QStringList({"Zuppix cannot save more than 100 game files"}));
+        QCOMPARE(Snapshot(m_folder->path()), before);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->tmrUnload.isActive());
+        QCOMPARE(w->lblFile->text(), QStringLiteral("game7"));
+        QCOMPARE(w->lblMsg->text(), QStringLiteral("Save Game"));
+    }
+
+    // A failed write says so and leaves the table and the other games alone.
+    void fileHandlerFailedSaveWrite()
+    {
+        WriteTable({QStringLiteral("one")});
+        PlayLevel3();
+        const auto before = Snapshot(m_folder->path());
+        auto w = OpenFileHandler(false);
+        // A folder in the way of the game file.
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Big.dat")));
+        w->txtFileName->setText(QStringLiteral("Big"));
+        MessageCatcher messages;
+        w->lblCover_Click();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts().first().contains(QStringLiteral("Big.dat")), qPrintable(messages.texts().first()));
+        QCOMPARE(Snapshot(m_folder->path()), before);
+        QVERIFY(!m_main->savedGames().fileDone());
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->tmrUnload.isActive());
+    }
+
+    // A damaged or missing game file is reported and the game in progress
+    // stays exactly as it was.
+    void fileHandlerBadGameFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("not numbers") << QByteArray("x,y\r\n") << true;
+        QTest::newRow("too few lines") << QByteArray("1,3\r\n1,175\r\n") << true;
+        QTest::newRow("difficulty 4") << QByteArray("4,1\r\n1,175\r\n") << true;
+        QTest::newRow("all levels done") << QByteArray("1,15\r\n") << true;
+    }
+    void fileHandlerBadGameFileChangesNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, present);
+        WriteTable({QStringLiteral("bad")});
+        if (present)
+            WriteBytes(FilePath(QStringLiteral("bad.dat")), content);
+        else
+            QVERIFY(QFile::remove(FilePath(QStringLiteral("bad.dat"))));
+        PlayLevel3();
+        const GameState stateBefore = m_main->game().state();
+
+        auto w = OpenFileHandler(true);
+        Pick(*w, QStringLiteral("bad"));
+        MessageCatcher messages;
+        w->lblCover_Click();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.texts().first().contains(QStringLiteral("bad")));
+        const GameState &state = m_main->game().state();
+        QCOMPARE(state.level, stateBefore.level);
+        QVERIFY(state.tries == stateBefore.tries);
+        QVERIFY(state.levelScore == stateBefore.levelScore);
+        QCOMPARE(m_main->OptionDifficulty(), Difficulty::Master);
+        QVERIFY(!m_main->savedGames().fileDone());
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->tmrUnload.isActive());
+    }
+
+    // Tab visits only the controls that show and take clicks, in the window's
+    // order; Enter and Esc do nothing.
+    void fileHandlerKeyboard_data()
+    {
+        QTest::addColumn<bool>("loadMode");
+        QTest::addColumn<bool>("confirming");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("save, name typed") << false << false << QStringList({"lstFiles", "cmdClear", "txtFileName"});
+        QTest::newRow("load, name picked") << true << false << QStringList({"cmdDelete", "lstFiles", "cmdClear"});
+        QTest::newRow("load, confirming") << true << true << QStringList({"lstFiles", "cmdConfirm", "cmdCancel"});
+    }
+    void fileHandlerKeyboard()
+    {
+        QFETCH(bool, loadMode);
+        QFETCH(bool, confirming);
+        QFETCH(QStringList, order);
+        WriteTable({QStringLiteral("one")});
+        auto w = OpenFileHandler(loadMode);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (loadMode)
+            Pick(*w, QStringLiteral("one"));
+        else
+            w->txtFileName->setText(QStringLiteral("typed"));
+        if (confirming)
+            Press(w->cmdDelete);
+
+        const QMap<QWidget *, QString> names = {
+            {w->lstFiles, QStringLiteral("lstFiles")},     {w->cmdClear, QStringLiteral("cmdClear")},
+            {w->txtFileName, QStringLiteral("txtFileName")}, {w->cmdDelete, QStringLiteral("cmdDelete")},
+            {w->cmdConfirm, QStringLiteral("cmdConfirm")}, {w->cmdCancel, QStringLiteral("cmdCancel")},
+        };
+        QWidget *start = names.key(order.first());
+        start->setFocus(Qt::OtherFocusReason);
+        QStringList visited;
+        for (int i = 0; i <= order.size(); ++i) {
+            visited.append(names.value(QApplication::focusWidget(), QStringLiteral("other")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, order + QStringList({order.first()}));
+
+        const QString chosen = w->lblFile->text();
+        for (QWidget *target : names.keys()) {
+            if (!target->isVisible() || !target->isEnabled())
+                continue;
+            target->setFocus(Qt::OtherFocusReason);
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                QTest::keyClick(target, key);
+        }
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->lblFile->text(), chosen);
+        QCOMPARE(Look(w->cmdConfirm), confirming ? QStringLiteral("VE") : QStringLiteral("H"));
+        QCOMPARE(Items(w->lstFiles), QStringList({"one"}));
+    }
+};
+
+QTEST_MAIN(TestFileWindows)
+#include "test_filewindows.moc"
