@@ -468,7 +468,7 @@ private Q_SLOTS:
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QTest::mouseClick(about->lblVisitSite, Qt::LeftButton);
-        QCOMPARE(m_urls.opened, (QList<QUrl>{QUrl(PublisherAddress)}));
+        QCOMPARE(m_urls.opened, (QList<QUrl>{QUrl(QStringLiteral("https://") + PublisherAddress)}));
         QVERIFY(m_sound.played.isEmpty());
         about->cmdClose_Click();
     }

@@ -1,0 +1,799 @@
+#include "ui/main/frmZuppix.h"
+
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/Publisher.h"
+#include "ui/dialogs/frmFileHandler.h"
+#include "ui/dialogs/frmHighScores.h"
+#include "ui/dialogs/frmHowToPlay.h"
+#include "ui/dialogs/frmScoring.h"
+#include "ui/main/IconAnimation.h"
+#include "ui/main/ImageStore.h"
+#include "ui/main/SoundCue.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace zuppix::ui {
+
+namespace {
+
+constexpr Bgr Black = 0x000000;
+constexpr Bgr Red = 0x0000FF;
+constexpr Bgr Yellow = 0x00FFFF;
+constexpr Bgr Grey = 0x808080;
+constexpr Bgr Mauve = 0x8080FF;
+
+int MarkerIndex(int level, int target)
+{
+    return (level - 1) * 15 + target - 1;
+}
+
+// Ladder and marker rows come in five groups of three, level with the board's rows.
+int LadderTop(int index)
+{
+    return 720 + 960 * (index / 3) + 240 * (index % 3);
+}
+
+int MarkerLeft(int target)
+{
+    return 7560 + 1320 * ((target - 1) / 5) + 240 * ((target - 1) % 5);
+}
+
+QString LevelTip(int level)
+{
+    const int blocks = BlocksPerTarget(level);
+    return blocks == 1 ? QStringLiteral("Each target consists of 1 block")
+                       : QStringLiteral("Each target consists of %1 blocks").arg(blocks);
+}
+
+QString DifficultyCaption(int index)
+{
+    static const char *const captions[] = {"BEGINNER   LEVEL", "INTERMEDIATE   LEVEL", "MASTER   LEVEL"};
+    return QString::fromLatin1(captions[index]);
+}
+
+QString AskName(QWidget *parent, const QString &title)
+{
+    // A cancelled box gives the empty text, as an empty entry does.
+    return QInputDialog::getText(parent, title, QString::fromLatin1(HighScores::NamePromptText));
+}
+
+} // namespace
+
+frmZuppix::frmZuppix(const QString &programFolder, SoundCue &sound)
+    : m_programFolder(programFolder)
+    , m_sound(sound)
+    , m_game([this] { return Random(); })
+    , m_highScores(programFolder)
+    , m_savedGames(programFolder)
+    , m_namePrompt([this](const QString &title) { return AskName(this, title); })
+    , m_store(std::make_unique<ImageStore>(this, sound))
+{
+    setWindowTitle(QStringLiteral("  Zuppix"));
+    setWindowIcon(ImageStore::WindowIcon());
+    resize(TwipsSize(11880, 8310));
+
+    CreateControls();
+    CreateMenus();
+
+    tmrPlay.setTimerType(Qt::PreciseTimer); // a target stays up for its full time
+    tmrWait.setTimerType(Qt::PreciseTimer);
+    tmrWait.setInterval(3000);
+    tmrChooseDiff.setInterval(500);
+    tmrFinalScore.setInterval(250);
+    tmrWinner.setInterval(100);
+    tmrDuckAnim.setInterval(100);
+    tmrClickMe.setInterval(1000);
+    tmrAnim.setInterval(10);
+    connect(&tmrPlay, &QTimer::timeout, this, &frmZuppix::tmrPlay_Timer);
+    connect(&tmrWait, &QTimer::timeout, this, &frmZuppix::tmrWait_Timer);
+    connect(&tmrChooseDiff, &QTimer::timeout, this, &frmZuppix::tmrChooseDiff_Timer);
+    connect(&tmrFinalScore, &QTimer::timeout, this, &frmZuppix::tmrFinalScore_Timer);
+    connect(&tmrWinner, &QTimer::timeout, this, &frmZuppix::tmrWinner_Timer);
+    connect(&tmrDuckAnim, &QTimer::timeout, this, &frmZuppix::tmrDuckAnim_Timer);
+    connect(&tmrClickMe, &QTimer::timeout, this, &frmZuppix::tmrClickMe_Timer);
+    connect(&tmrAnim, &QTimer::timeout, this, &frmZuppix::tmrAnim_Timer);
+    tmrFinalScore.start();
+    tmrDuckAnim.start();
+    tmrClickMe.start();
+    tmrAnim.start();
+
+    Form_Load();
+}
+
+frmZuppix::~frmZuppix() = default;
+
+void frmZuppix::CreateControls()
+{
+    auto *client = new QWidget(this);
+    PaintBlack(client);
+    setCentralWidget(client);
+
+    fraZuppix = new CaptionFrame(client, Twips(120, 240, 11655, 7695), QStringLiteral("        Zuppix "),
+                                 Font(Face::SansSerif, 18), Color(Red));
+    QWidget *frame = fraZuppix;
+
+    // Lines lie below everything else; the thin red cross over the wide grey one.
+    struct LineSpec {
+        int index, x1, y1, x2, y2;
+        Bgr color;
+        int width;
+    };
+    static const LineSpec lineSpecs[] = {
+        {0, 1320, 600, 1320, 5400, Grey, 1}, {1, 2280, 600, 2280, 5400, Grey, 1},
+        {2, 3240, 600, 3240, 5400, Grey, 1}, {3, 4200, 600, 4200, 5400, Grey, 1},
+        {4, 360, 600, 360, 5400, Grey, 1},   {5, 5160, 600, 5160, 5400, Grey, 1},
+        {6, 360, 600, 5160, 600, Grey, 1},   {7, 360, 5400, 5160, 5400, Grey, 1},
+        {8, 360, 1560, 5160, 1560, Grey, 1}, {9, 360, 4440, 5160, 4440, Grey, 1},
+        {10, 360, 3480, 5160, 3480, Grey, 1}, {11, 360, 2520, 5160, 2520, Grey, 1},
+        {16, 360, 6600, 5160, 6600, Grey, 2}, {17, 2760, 5640, 2760, 7560, Grey, 2},
+        {18, 360, 6600, 5160, 6600, Red, 1},  {19, 2760, 5640, 2760, 7560, Red, 1},
+    };
+    for (const LineSpec &l : lineSpecs)
+        lines[l.index] = new Line(frame, l.x1, l.y1, l.x2, l.y2, Color(l.color), l.width);
+
+    for (int i = 0; i < 25; ++i) {
+        const int row = i / 5;
+        const int column = i % 5;
+        auto *cell = new Label(frame, Twips(480 + 960 * column, 720 + 960 * row, 735, 735));
+        cell->setLook({Qt::black, Color(0xFFC0FF), Font(Face::SansSerif, 8.25), true, true});
+        cell->hide();
+        connect(cell, &Label::mouseDown, this, [this, i](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
+            lblgrid_MouseDown(i, button, modifiers, pos);
+        });
+        connect(cell, &Label::clicked, this, [this, i] { lblgrid_Click(i); });
+        lblgrid[i] = cell;
+    }
+
+    const QFont ladderFont = Font(Face::SansSerif, 8.25);
+    for (int i = 0; i < 15; ++i) {
+        const int level = i + 1;
+        const LabelLook look {Qt::black, Color(LevelColor(level)), ladderFont, true, true};
+        const int top = LadderTop(i);
+        lblScores[i] = new Label(frame, Twips(5400, top, 615, 255), QString(), look);
+        lblScores[i]->setToolTip(QStringLiteral("Total points for this level"));
+        lblTries[i] = new Label(frame, Twips(6000, top, 495, 255), QString(), look);
+        lblTries[i]->setToolTip(QStringLiteral("Number of tries to complete this level"));
+        lblLevels[i] = new Label(frame, Twips(6600, top, 855, 255), QStringLiteral("Level %1").arg(level), look);
+        lblLevels[i]->setToolTip(LevelTip(level));
+        for (int target = 1; target <= 15; ++target) {
+            lblmarker[MarkerIndex(level, target)] =
+                new Label(frame, Twips(MarkerLeft(target), top, 255, 255), QString(),
+                          {Qt::black, Color(LevelColor(level)), ladderFont, false, true});
+        }
+    }
+
+    Label1 = new Label(frame, Twips(5400, 360, 1095, 255), QStringLiteral(" Score    Tries"),
+                       {Color(Yellow), Color(Black), Font(Face::SansSerif, 8.25, false), false, false});
+    lblDiffLevel = new Label(frame, Twips(7560, 360, 3855, 255), QString(),
+                             {Color(Yellow), Color(Black), Font(Face::Serif, 13.5), true, false});
+    Shape1 = new Shape(frame, Twips(9120, 5880, 2295, 1095), Color(0x0000C0));
+    Shape1->hide();
+    lblFinalScore = new Label(frame, Twips(9480, 6120, 1695, 495), QString(),
+                              {Color(0xC0C0FF), std::nullopt, Font(Face::SansSerif, 24), true, false});
+    lblFinalScore->setToolTip(QStringLiteral("Your final score"));
+    lblFinalScore->hide();
+
+    imgDuck = new Image(frame, Twips(5160, 5400, 1575, 1845), true);
+    imgDuck->setPixmap(ImageStore::DecodedDuckFrame(0));
+    imgDuck->setToolTip(QStringLiteral("Click Me"));
+    connect(imgDuck, &Label::clicked, this, &frmZuppix::imgDuck_Click);
+    imgClickMe = new Image(frame, Twips(6720, 5760, 855, 615), true);
+    imgClickMe->setPixmap(ImageStore::ClickMe());
+    imgClickMe->setToolTip(QStringLiteral("Click me (or the duck)"));
+    connect(imgClickMe, &Label::clicked, this, &frmZuppix::imgClickMe_Click);
+
+    lblVisitSite = new Label(frame, Twips(4920, 7320, 2175, 255), PublisherAddress,
+                             {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75, true, true), true, false});
+    lblVisitSite->setToolTip(QStringLiteral("Click to visit ") + PublisherDomain);
+    lblVisitSite->setCursor(Qt::PointingHandCursor);
+    connect(lblVisitSite, &Label::clicked, this, &frmZuppix::lblVisitSite_Click);
+
+    Image1 = new Image(frame, Twips(360, 0, 495, 495), false);
+    Image1->setPixmap(ImageStore::Staircase());
+    m_icon = new IconAnimation(this, *m_store, Image1, 0);
+
+    // The message stands above the markers and covers their empty lower right corner.
+    lblLoser = new Label(frame, Twips(9480, 3840, 1935, 1215), QString(),
+                         {Color(Red), std::nullopt, Font(Face::Serif, 18), false, false});
+    lblLoser->hide();
+
+    // Buttons and options lie above every label, picture, shape and line.
+    const QFont buttonFont = Font(Face::Serif, 9.75);
+    cmdPlay = new Button(frame, Twips(2400, 2640, 735, 735), QStringLiteral("Play"), Font(Face::Serif, 12), Color(0x00C000));
+    cmdPlay->setToolTip(QStringLiteral("Click to start palying Zuppix"));
+    cmdProceed = new Button(frame, Twips(2160, 5760, 1215, 495), QStringLiteral("Continue"), buttonFont, Color(Mauve));
+    cmdProceed->setToolTip(QStringLiteral("Click to start next level"));
+    cmdProceed->hide();
+    cmdRestart = new Button(frame, Twips(600, 6360, 1215, 495), QStringLiteral("Restart"), buttonFont, Color(Mauve));
+    cmdRestart->setToolTip(QStringLiteral("Click to restart game"));
+    cmdExit = new Button(frame, Twips(2160, 6360, 1215, 495), QStringLiteral("Exit"), buttonFont, Color(Red));
+    cmdExit->setToolTip(QStringLiteral("Click to exit game"));
+    cmdRepeat = new Button(frame, Twips(3720, 6360, 1215, 495), QStringLiteral("Repeat"), buttonFont, Color(Mauve));
+    cmdRepeat->setToolTip(QStringLiteral("Click to repeat current level"));
+    cmdHelp = new Button(frame, Twips(2160, 6960, 1215, 495), QStringLiteral("Help"), buttonFont, Color(Mauve));
+    cmdHelp->setToolTip(QStringLiteral("Click for game instructions"));
+    cmdLoadGame = new Button(frame, Twips(9480, 7080, 1815, 375), QStringLiteral("Load Saved Game"),
+                             Font(Face::SansSerif, 8.25), Color(Mauve));
+    cmdLoadGame->hide();
+    connect(cmdPlay, &QPushButton::clicked, this, &frmZuppix::cmdPlay_Click);
+    connect(cmdProceed, &QPushButton::clicked, this, &frmZuppix::cmdProceed_Click);
+    connect(cmdRestart, &QPushButton::clicked, this, &frmZuppix::cmdRestart_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmZuppix::cmdExit_Click);
+    connect(cmdRepeat, &QPushButton::clicked, this, &frmZuppix::cmdRepeat_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmZuppix::cmdHelp_Click);
+    connect(cmdLoadGame, &QPushButton::clicked, this, &frmZuppix::cmdLoadGame_Click);
+
+    struct OptionSpec {
+        const char *caption;
+        int top, width;
+        Bgr text;
+        const char *tip;
+    };
+    static const OptionSpec options[] = {
+        {"Beginner ", 5520, 1455, 0xC0C0FF, "Recommended for new players"},
+        {"Intermediate", 6000, 1815, 0x8080FF, "Recommended for those who like to rock"},
+        {"Master", 6480, 1215, 0x0000FF, "Recommended for the insane"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const OptionSpec &o = options[i];
+        optDiff[i] = new OptionButton(frame, Twips(9480, o.top, o.width, 375), QString::fromLatin1(o.caption),
+                                      Font(Face::Serif, 12), Color(o.text));
+        optDiff[i]->setToolTip(QString::fromLatin1(o.tip));
+        optDiff[i]->hide();
+        // Turning an option on, by the player or by a load, is the choice of difficulty.
+        connect(optDiff[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                optDiff_Click(i);
+        });
+    }
+
+    QWidget::setTabOrder(cmdExit, cmdPlay);
+    QWidget::setTabOrder(cmdPlay, cmdRestart);
+    QWidget::setTabOrder(cmdRestart, cmdRepeat);
+    QWidget::setTabOrder(cmdRepeat, cmdProceed);
+    QWidget::setTabOrder(cmdProceed, optDiff[0]);
+    QWidget::setTabOrder(optDiff[0], optDiff[1]);
+    QWidget::setTabOrder(optDiff[1], optDiff[2]);
+    QWidget::setTabOrder(optDiff[2], cmdHelp);
+    QWidget::setTabOrder(cmdHelp, cmdLoadGame);
+
+    // The banner belongs to the window, in the strip above the frame.
+    lblAd = new Label(client, Twips(m_adLeft, 0, 2175, 255), PublisherDomain,
+                      {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75), true, false});
+}
+
+void frmZuppix::CreateMenus()
+{
+    QMenu *mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuNewGame = mnuGame->addAction(QStringLiteral("&New Game"), this, &frmZuppix::mnuNewGame_Click);
+    mnuGame->addSeparator();
+    mnuSave = mnuGame->addAction(QStringLiteral("&Save Game"), this, &frmZuppix::mnuSave_Click);
+    mnuLoad = mnuGame->addAction(QStringLiteral("&Load Game"), this, &frmZuppix::mnuLoad_Click);
+    mnuGame->addSeparator();
+    mnuHighScores = mnuGame->addAction(QStringLiteral("&High Scores"), this, &frmZuppix::mnuHighScores_Click);
+    mnuGame->addSeparator();
+    mnuExit = mnuGame->addAction(QStringLiteral("E&xit"), this, &frmZuppix::mnuExit_Click);
+
+    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHowToPlay = mnuHelp->addAction(QStringLiteral("&How To Play Zuppix"), this, &frmZuppix::mnuHowToPlay_Click);
+    mnuScoring = mnuHelp->addAction(QStringLiteral("&Zuppix Scoring System"), this, &frmZuppix::mnuScoring_Click);
+    mnuHelp->addSeparator();
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Zuppix"), this, &frmZuppix::mnuAbout_Click);
+}
+
+double frmZuppix::Random()
+{
+    return m_random.generateDouble();
+}
+
+void frmZuppix::Form_Load()
+{
+    m_random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+
+    static const int winnerCells[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 15, 16, 20};
+    for (int i = 0; i < 15; ++i)
+        WinnerCells[i + 1] = winnerCells[i];
+
+    // A target or pause in progress must not count a try or start a level
+    // after the game has gone back to the choice of difficulty.
+    tmrPlay.stop();
+    tmrWait.stop();
+    cmdProceed->hide();
+
+    tmrWinner.stop();
+    WinnerStep = -1;
+    DuckFrame = -1;
+    BlinkOn = true;
+    ClickMeOn = true;
+
+    cmdLoadGame->show();
+    for (int i = 0; i < 3; ++i) {
+        SetOption(i, false);
+        optDiff[i]->show();
+    }
+    lblLoser->hide();
+    lblLoser->clear();
+    lblDiffLevel->clear();
+    cmdPlay->hide();
+    cmdRepeat->hide();
+    cmdRestart->hide();
+    tmrChooseDiff.start();
+    tmrFinalScore.stop();
+    lblLoser->setText(QStringLiteral("Choose A Difficulty Level"));
+    lblLoser->show();
+    Shape1->hide();
+    lblFinalScore->hide();
+
+    m_game.StartUp();
+    ClearGrid();
+    ClearScores();
+    for (Label *marker : lblmarker)
+        marker->hide();
+    ClearMarkers();
+
+    if (const FileResult read = m_highScores.ReadHighScores(); !read.ok)
+        QMessageBox::warning(this, windowTitle(), read.message);
+
+    m_sound.Open(m_programFolder);
+    m_sound.Play(Cue::StartUp);
+    m_icon->tmrIcon().start();
+}
+
+void frmZuppix::ClearGrid()
+{
+    m_game.ClearGrid();
+    HideBoard();
+}
+
+void frmZuppix::HideBoard()
+{
+    for (Label *cell : lblgrid)
+        cell->hide();
+}
+
+void frmZuppix::ClearMarkers()
+{
+    for (int level = 1; level <= LevelCount; ++level) {
+        for (int target = 1; target <= TargetsPerLevel(level); ++target) {
+            Label *marker = lblmarker[MarkerIndex(level, target)];
+            marker->setBackground(Color(Black));
+            marker->show();
+        }
+    }
+}
+
+void frmZuppix::ClearScores()
+{
+    for (int i = 0; i < 15; ++i) {
+        for (Label *label : {lblTries[i], lblScores[i]}) {
+            label->setBackground(Color(Black));
+            label->setText(QStringLiteral("0"));
+        }
+    }
+    m_game.ClearScores();
+}
+
+void frmZuppix::SetGrid()
+{
+    ShowTarget(m_game.SetGrid());
+}
+
+void frmZuppix::ShowTarget(const std::vector<int> &)
+{
+    tmrPlay.setInterval(m_game.TargetTime());
+    ShowGrid();
+    tmrPlay.start();
+}
+
+void frmZuppix::ShowGrid()
+{
+    const QColor color = Color(LevelColor(m_game.state().level));
+    for (int cell = 1; cell <= CellCount; ++cell) {
+        if (m_game.state().occupied[cell]) {
+            lblgrid[cell - 1]->setBackground(color);
+            lblgrid[cell - 1]->show();
+        }
+    }
+}
+
+void frmZuppix::ShowTries(int level, qint16 tries)
+{
+    lblTries[level - 1]->setText(QString::number(tries));
+    lblTries[level - 1]->setBackground(Color(LevelColor(level)));
+}
+
+void frmZuppix::ShowScore(int level, qint16 score)
+{
+    lblScores[level - 1]->setText(QString::number(score));
+    lblScores[level - 1]->setBackground(Color(LevelColor(level)));
+}
+
+void frmZuppix::ColourMarker(int index, int level)
+{
+    lblmarker[index]->setBackground(Color(LevelColor(level)));
+    lblmarker[index]->show();
+}
+
+void frmZuppix::SetOption(int index, bool on)
+{
+    OptionButton *option = optDiff[index];
+    if (option->isChecked() == on)
+        return;
+    // An exclusive group never lets its chosen option go off by itself.
+    option->setAutoExclusive(on);
+    option->setChecked(on);
+    option->setAutoExclusive(true);
+}
+
+void frmZuppix::optDiff_Click(int)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (optDiff[i]->isChecked()) {
+            m_game.ChooseDifficulty(static_cast<Difficulty>(i + 1));
+            lblDiffLevel->setText(DifficultyCaption(i));
+        }
+    }
+    if (!m_savedGames.quietSelect())
+        m_sound.Play(Cue::Difficulty);
+    tmrChooseDiff.stop();
+    cmdPlay->show();
+    lblLoser->hide();
+    cmdLoadGame->hide();
+    for (OptionButton *option : optDiff)
+        option->hide();
+}
+
+void frmZuppix::cmdRestart_Click()
+{
+    Shape1->hide();
+    lblFinalScore->hide();
+    tmrWinner.stop();
+    tmrFinalScore.stop();
+    cmdRepeat->hide();
+    cmdRestart->hide();
+    cmdPlay->hide();
+    cmdProceed->hide();
+    m_game.Restart();
+    ClearGrid();
+    ClearMarkers();
+    ClearScores();
+    tmrPlay.stop();
+    tmrWait.stop(); // no pause may start a level in the choosing state
+    cmdLoadGame->show();
+    for (int i = 0; i < 3; ++i) {
+        SetOption(i, false);
+        optDiff[i]->show();
+    }
+    lblDiffLevel->clear();
+    tmrChooseDiff.start();
+    lblLoser->setText(QStringLiteral("Choose A Difficulty Level"));
+    lblLoser->show();
+    m_sound.Play(Cue::Restart);
+}
+
+void frmZuppix::cmdPlay_Click()
+{
+    cmdPlay->hide();
+    m_game.Play();
+    lblLoser->hide();
+    SetGrid();
+}
+
+void frmZuppix::cmdProceed_Click()
+{
+    cmdProceed->hide();
+    cmdRestart->hide();
+    tmrWait.start(3000);
+}
+
+void frmZuppix::tmrWait_Timer()
+{
+    if (!tmrWait.isActive())
+        return;
+    ClearGrid();
+    tmrWait.stop();
+    SetGrid();
+    QApplication::beep();
+}
+
+void frmZuppix::cmdRepeat_Click()
+{
+    const int level = m_game.state().level;
+    for (int target = 1; target <= 15; ++target)
+        lblmarker[MarkerIndex(level, target)]->setBackground(Color(Black));
+    cmdPlay->show();
+    cmdRepeat->hide();
+    cmdRestart->hide();
+    lblLoser->hide();
+}
+
+void frmZuppix::lblgrid_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+    lblgrid_Click(Index);
+}
+
+void frmZuppix::lblgrid_Click(int Index)
+{
+    if (!lblgrid[Index]->isVisible())
+        return;
+    lblgrid[Index]->hide();
+    m_game.Hit(Index + 1);
+}
+
+void frmZuppix::tmrPlay_Timer()
+{
+    if (!tmrPlay.isActive())
+        return;
+    const Expiry expiry = m_game.Expire();
+    switch (expiry.kind) {
+    case Expiry::Kind::Failed:
+        HideBoard();
+        ShowTries(expiry.level, expiry.tries);
+        tmrPlay.stop();
+        lblLoser->setText(QStringLiteral(" Too Slow!   Try Again"));
+        lblLoser->show();
+        cmdRestart->show();
+        cmdRepeat->show();
+        return;
+    case Expiry::Kind::NextTarget:
+        ColourMarker(expiry.marker, expiry.level);
+        HideBoard();
+        ShowTarget(expiry.cells);
+        return;
+    case Expiry::Kind::LevelDone:
+        ColourMarker(expiry.marker, expiry.level);
+        ShowTries(expiry.level, expiry.tries);
+        ShowScore(expiry.level, expiry.score);
+        tmrPlay.stop();
+        m_sound.Play(Cue::LevelCompleted);
+        cmdProceed->show();
+        cmdRestart->show();
+        return;
+    case Expiry::Kind::Won:
+        ColourMarker(expiry.marker, expiry.level);
+        ShowTries(expiry.level, expiry.tries);
+        ShowScore(expiry.level, expiry.score);
+        PlayGameWon();
+        return;
+    }
+}
+
+void frmZuppix::PlayGameWon()
+{
+    GameState &state = m_game.state();
+    lblLoser->setText(QStringLiteral(" Good Job!   You  Win"));
+    lblFinalScore->setText(QString::number(state.finalScore));
+    Shape1->show();
+    lblFinalScore->show();
+    tmrFinalScore.start();
+    lblLoser->show();
+    cmdRestart->show();
+    tmrPlay.stop();
+    m_sound.Play(Cue::GameWon);
+
+    m_highScores.setViewLevel(static_cast<qint16>(state.difficulty));
+    const FileResult entered = m_highScores.AddHighScore(state.difficulty, state.finalScore, m_namePrompt);
+    if (!entered.ok)
+        QMessageBox::warning(this, windowTitle(), entered.message);
+    ShowHighScores();
+
+    WinnerStep = -1;
+    state.finalScore = 0;
+    tmrWinner.start();
+}
+
+void frmZuppix::cmdExit_Click()
+{
+    ClearGrid();
+    // Nothing runs after Exit: every timer stops and the event loop ends.
+    for (QTimer *timer : {&tmrPlay, &tmrWait, &tmrChooseDiff, &tmrFinalScore, &tmrWinner, &tmrDuckAnim,
+                          &tmrClickMe, &tmrAnim, &m_icon->tmrIcon(), &m_icon->tmrIconWait()})
+        timer->stop();
+    QCoreApplication::exit(0);
+}
+
+void frmZuppix::mnuExit_Click()
+{
+    cmdExit_Click();
+}
+
+void frmZuppix::cmdHelp_Click()
+{
+    mnuHowToPlay_Click();
+}
+
+void frmZuppix::mnuNewGame_Click()
+{
+    Form_Load();
+}
+
+void frmZuppix::cmdLoadGame_Click()
+{
+    mnuLoad_Click();
+}
+
+void frmZuppix::imgDuck_Click()
+{
+    m_sound.Play(Cue::Duck);
+}
+
+void frmZuppix::imgClickMe_Click()
+{
+    imgDuck_Click();
+}
+
+void frmZuppix::lblVisitSite_Click()
+{
+    OpenWebAddress(lblVisitSite->text());
+}
+
+void frmZuppix::tmrChooseDiff_Timer()
+{
+    if (!tmrChooseDiff.isActive())
+        return;
+    lblLoser->setVisible(!BlinkOn);
+    BlinkOn = !BlinkOn;
+}
+
+void frmZuppix::tmrFinalScore_Timer()
+{
+    if (!tmrFinalScore.isActive())
+        return;
+    lblFinalScore->setVisible(!BlinkOn);
+    BlinkOn = !BlinkOn;
+}
+
+void frmZuppix::tmrWinner_Timer()
+{
+    if (!tmrWinner.isActive())
+        return;
+    ++WinnerStep;
+    if (WinnerStep == 15) {
+        ClearGrid();
+        WinnerStep = -1;
+        return;
+    }
+    Label *cell = lblgrid[WinnerCells[WinnerStep + 1]];
+    cell->setBackground(Color(StepColor(WinnerStep)));
+    cell->show();
+}
+
+void frmZuppix::tmrDuckAnim_Timer()
+{
+    StepDuck(DuckFrame, imgDuck, *m_store);
+}
+
+void frmZuppix::tmrClickMe_Timer()
+{
+    BlinkClickMe(ClickMeOn, imgClickMe);
+}
+
+void frmZuppix::tmrAnim_Timer()
+{
+    m_adLeft += 30;
+    if (m_adLeft > 12000) {
+        m_adLeft = 0;
+        lblAd->setTextColor(Color(LevelColor(int(15 * Random()) + 1)));
+    }
+    lblAd->move(Twips(m_adLeft), lblAd->y());
+}
+
+void frmZuppix::Notify(const QString &message)
+{
+    QMessageBox::information(this, QStringLiteral("Zuppix"), message);
+}
+
+Difficulty frmZuppix::OptionDifficulty() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (optDiff[i]->isChecked())
+            return static_cast<Difficulty>(i + 1);
+    return Difficulty::None;
+}
+
+void frmZuppix::mnuSave_Click()
+{
+    if (const auto problem = SavedGames::SaveCommandProblem(m_game.state().level)) {
+        Notify(*problem);
+        return;
+    }
+    m_savedGames.setLoadMode(false);
+    frmFileHandler window(*this, m_savedGames, *m_store);
+    window.exec();
+    // A finished save must not look like a finished load to the next Load Game.
+    m_savedGames.setFileDone(false);
+}
+
+void frmZuppix::mnuLoad_Click()
+{
+    if (const auto problem = m_savedGames.LoadCommandProblem()) {
+        Notify(*problem);
+        return;
+    }
+    m_savedGames.setLoadMode(true);
+    {
+        frmFileHandler window(*this, m_savedGames, *m_store);
+        window.exec();
+    }
+    if (m_savedGames.fileDone()) {
+        m_sound.Play(Cue::Difficulty);
+        m_savedGames.setFileDone(false);
+        ClearGrid();
+    }
+    m_savedGames.setLoadMode(false);
+    Shape1->hide();
+    lblFinalScore->hide();
+    tmrWinner.stop();
+    tmrFinalScore.stop();
+}
+
+void frmZuppix::LoadSavedGame(const SavedGame &saved)
+{
+    // A target, pause or failure prompt in progress ends here, so the loaded
+    // game starts clean.
+    tmrPlay.stop();
+    tmrWait.stop();
+    cmdRepeat->hide();
+    cmdRestart->hide();
+    cmdProceed->hide();
+
+    ClearMarkers();
+    ClearScores();
+    ClearGrid();
+    for (int level = 1; level <= saved.levels; ++level) {
+        for (int target = 1; target <= TargetsPerLevel(level); ++target)
+            ColourMarker(MarkerIndex(level, target), level);
+        ShowTries(level, saved.tries[level]);
+        ShowScore(level, saved.levelScore[level]);
+    }
+    saved.applyTo(m_game.state());
+
+    m_savedGames.setQuietSelect(true);
+    for (int i = 0; i < 3; ++i)
+        SetOption(i, false);
+    SetOption(static_cast<int>(saved.difficulty) - 1, true);
+    lblDiffLevel->setText(DifficultyCaption(static_cast<int>(OptionDifficulty()) - 1));
+    cmdPlay->show();
+    m_savedGames.setQuietSelect(false);
+}
+
+void frmZuppix::mnuHighScores_Click()
+{
+    frmHighScores window(this, m_highScores, *m_store);
+    m_openHighScores = &window;
+    window.exec();
+}
+
+void frmZuppix::ShowHighScores()
+{
+    // Won behind an open High Scores window: refresh it rather than open a second.
+    if (m_openHighScores) {
+        m_openHighScores->LevelSelect();
+        return;
+    }
+    mnuHighScores_Click();
+}
+
+void frmZuppix::mnuHowToPlay_Click()
+{
+    frmHowToPlay window(this, *m_store);
+    window.exec();
+}
+
+void frmZuppix::mnuScoring_Click()
+{
+    frmScoring window(this, *m_store);
+    window.exec();
+}
+
+void frmZuppix::mnuAbout_Click()
+{
+    m_store->ShowAbout();
+}
+
+} // namespace zuppix::ui

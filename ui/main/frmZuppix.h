@@ -1,0 +1,178 @@
+#pragma once
+
+#include "game/Game.h"
+#include "storage/HighScores.h"
+#include "storage/SavedGames.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+
+namespace zuppix::ui {
+
+class Button;
+class CaptionFrame;
+class IconAnimation;
+class Image;
+class ImageStore;
+class Label;
+class Line;
+class OptionButton;
+class Shape;
+class SoundCue;
+class frmHighScores;
+
+// The game window: the board, the level ladder, the target markers, the
+// difficulty options and the commands. It shows what the rules decide.
+class frmZuppix : public QMainWindow
+{
+    Q_OBJECT
+public:
+    frmZuppix(const QString &programFolder, SoundCue &sound);
+    ~frmZuppix() override;
+
+    // The player's name for a top-ten entry; returns "" when cancelled.
+    void setNamePrompt(NamePrompt prompt) { m_namePrompt = std::move(prompt); }
+
+    Game &game() { return m_game; }
+    HighScores &highScores() { return m_highScores; }
+    SavedGames &savedGames() { return m_savedGames; }
+    ImageStore &imageStore() { return *m_store; }
+    SoundCue &sound() { return m_sound; }
+    const QString &programFolder() const { return m_programFolder; }
+
+    // Start-up initialisation; New Game runs it again.
+    void Form_Load();
+
+    void ClearGrid();
+    void ClearMarkers();
+    void ClearScores();
+    void SetGrid();
+    void ShowGrid();
+
+    // The difficulty of the option that is on; the options keep it while hidden.
+    Difficulty OptionDifficulty() const;
+    // Shows a loaded game ready to play its first level not completed.
+    void LoadSavedGame(const SavedGame &saved);
+
+    // Event handlers, named after their controls.
+    void optDiff_Click(int Index);
+    void cmdRestart_Click();
+    void cmdPlay_Click();
+    void cmdProceed_Click();
+    void cmdRepeat_Click();
+    void cmdExit_Click();
+    void cmdHelp_Click();
+    void cmdLoadGame_Click();
+    void lblgrid_MouseDown(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint position);
+    void lblgrid_Click(int Index);
+    void imgDuck_Click();
+    void imgClickMe_Click();
+    void lblVisitSite_Click();
+    void mnuNewGame_Click();
+    void mnuSave_Click();
+    void mnuLoad_Click();
+    void mnuHighScores_Click();
+    void mnuExit_Click();
+    void mnuHowToPlay_Click();
+    void mnuScoring_Click();
+    void mnuAbout_Click();
+
+    void tmrPlay_Timer();
+    void tmrWait_Timer();
+    void tmrChooseDiff_Timer();
+    void tmrFinalScore_Timer();
+    void tmrWinner_Timer();
+    void tmrDuckAnim_Timer();
+    void tmrClickMe_Timer();
+    void tmrAnim_Timer();
+
+private:
+    friend class TestFrmZuppix;
+
+    void CreateControls();
+    void CreateMenus();
+    void ShowTarget(const std::vector<int> &cells);
+    void HideBoard();
+    void ShowTries(int level, qint16 tries);
+    void ShowScore(int level, qint16 score);
+    void ColourMarker(int index, int level);
+    void SetOption(int index, bool on);
+    void PlayGameWon();
+    void ShowHighScores();
+    void Notify(const QString &message);
+    double Random();
+
+    QString m_programFolder;
+    SoundCue &m_sound;
+    QRandomGenerator m_random;
+    Game m_game;
+    HighScores m_highScores;
+    SavedGames m_savedGames;
+    NamePrompt m_namePrompt;
+    std::unique_ptr<ImageStore> m_store;
+    QPointer<frmHighScores> m_openHighScores;
+
+    // Controls, as the game names them.
+    CaptionFrame *fraZuppix = nullptr;
+    std::array<Label *, 25> lblgrid {};
+    std::array<Line *, 20> lines {}; // 12..15 do not exist
+    std::array<Label *, 15> lblScores {};
+    std::array<Label *, 15> lblTries {};
+    std::array<Label *, 15> lblLevels {};
+    std::array<Label *, 225> lblmarker {};
+    Label *Label1 = nullptr;
+    Button *cmdPlay = nullptr;
+    Button *cmdProceed = nullptr;
+    Button *cmdRestart = nullptr;
+    Button *cmdExit = nullptr;
+    Button *cmdRepeat = nullptr;
+    Button *cmdHelp = nullptr;
+    Button *cmdLoadGame = nullptr;
+    std::array<OptionButton *, 3> optDiff {};
+    Label *lblLoser = nullptr;
+    Label *lblDiffLevel = nullptr;
+    Shape *Shape1 = nullptr;
+    Label *lblFinalScore = nullptr;
+    Image *imgDuck = nullptr;
+    Image *imgClickMe = nullptr;
+    Label *lblVisitSite = nullptr;
+    Image *Image1 = nullptr;
+    Label *lblAd = nullptr;
+
+    QAction *mnuNewGame = nullptr;
+    QAction *mnuSave = nullptr;
+    QAction *mnuLoad = nullptr;
+    QAction *mnuHighScores = nullptr;
+    QAction *mnuExit = nullptr;
+    QAction *mnuHowToPlay = nullptr;
+    QAction *mnuScoring = nullptr;
+    QAction *mnuAbout = nullptr;
+
+    QTimer tmrPlay;
+    QTimer tmrWait;
+    QTimer tmrChooseDiff;
+    QTimer tmrFinalScore;
+    QTimer tmrWinner;
+    QTimer tmrDuckAnim;
+    QTimer tmrClickMe;
+    QTimer tmrAnim;
+    IconAnimation *m_icon = nullptr; // tmrIcon and tmrIconWait
+
+    // Animation state.
+    qint16 DuckFrame = -1;
+    bool ClickMeOn = true;
+    bool BlinkOn = true;
+    qint16 WinnerStep = -1;
+    std::array<int, 16> WinnerCells {}; // 1..15
+    int m_adLeft = -1560; // the banner's left edge, in twips
+};
+
+} // namespace zuppix::ui

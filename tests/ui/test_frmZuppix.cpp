@@ -1,0 +1,400 @@
+#include "RecordingSoundCue.h"
+
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/main/IconAnimation.h"
+#include "ui/main/frmZuppix.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace zuppix::ui {
+
+class TestFrmZuppix : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<RecordingSoundCue> m_sound;
+    std::unique_ptr<frmZuppix> m_window;
+
+    QList<int> VisibleCells() const
+    {
+        QList<int> cells;
+        for (int i = 0; i < 25; ++i)
+            if (m_window->lblgrid[i]->isVisible())
+                cells.append(i);
+        return cells;
+    }
+
+    void HitAll()
+    {
+        for (int i : VisibleCells())
+            QTest::mousePress(m_window->lblgrid[i], Qt::LeftButton);
+    }
+
+    // Plays the current level to its end without a miss.
+    void ClearLevel()
+    {
+        const int level = m_window->m_game.state().level;
+        for (int target = 1; target <= TargetsPerLevel(level); ++target) {
+            HitAll();
+            m_window->tmrPlay_Timer();
+        }
+    }
+
+    void ChooseMasterAndPlay()
+    {
+        m_window->optDiff[2]->setChecked(true);
+        QTest::mouseClick(m_window->cmdPlay, Qt::LeftButton);
+    }
+
+    // Row n of the staircase holds 16 - n black markers; the rest are hidden.
+    void VerifyBlackStaircase()
+    {
+        for (int level = 1; level <= 15; ++level) {
+            for (int target = 1; target <= 15; ++target) {
+                Label *marker = m_window->lblmarker[(level - 1) * 15 + target - 1];
+                QCOMPARE(marker->isVisible(), target <= 16 - level);
+                if (target <= 16 - level)
+                    QCOMPARE(marker->background(), QColor(Qt::black));
+            }
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() { LoadFonts(); }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), m_folder->filePath(QStringLiteral("HighScores.dat"))));
+        m_sound = std::make_unique<RecordingSoundCue>();
+        m_window = std::make_unique<frmZuppix>(m_folder->path(), *m_sound);
+        m_window->setNamePrompt([](const QString &) { return QStringLiteral("Ace"); });
+        m_window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_sound.reset();
+        m_folder.reset();
+    }
+
+    void startUpIsTheChoosingState()
+    {
+        frmZuppix &w = *m_window;
+        QCOMPARE(w.lblLoser->text(), QStringLiteral("Choose A Difficulty Level"));
+        QVERIFY(w.lblLoser->isVisible());
+        QVERIFY(w.tmrChooseDiff.isActive());
+        QVERIFY(!w.tmrFinalScore.isActive());
+        QVERIFY(w.cmdLoadGame->isVisible());
+        QVERIFY(!w.cmdPlay->isVisible() && !w.cmdRepeat->isVisible() && !w.cmdRestart->isVisible());
+        for (OptionButton *option : w.optDiff)
+            QVERIFY(option->isVisible() && !option->isChecked());
+        QCOMPARE(w.m_game.state().difficulty, Difficulty::None);
+        VerifyBlackStaircase();
+        QCOMPARE(w.lblTries[0]->text(), QStringLiteral("0"));
+        QCOMPARE(w.lblScores[14]->background(), QColor(Qt::black));
+        QCOMPARE(w.lblLevels[14]->background(), Color(0x00C000));
+        QCOMPARE(m_sound->played, QList<Cue>({Cue::StartUp}));
+        QCOMPARE(m_sound->openedFrom, QStringList({m_folder->path()}));
+        QVERIFY(w.isMaximized());
+    }
+
+    // Positions come from twips; the Play button must hide the centre cell.
+    void layoutFollowsTwips()
+    {
+        frmZuppix &w = *m_window;
+        QCOMPARE(w.fraZuppix->geometry(), QRect(8, 16, 777, 513));
+        QCOMPARE(w.lblgrid[0]->geometry(), QRect(32, 48, 49, 49));
+        QCOMPARE(w.lblgrid[24]->geometry(), QRect(32 + 4 * 64, 48 + 4 * 64, 49, 49));
+        QCOMPARE(w.lblmarker[14]->geometry(), QRect(744, 48, 17, 17));
+        QCOMPARE(w.lblTries[14]->geometry(), QRect(400, 336, 33, 17));
+        QCOMPARE(w.cmdPlay->geometry(), w.lblgrid[12]->geometry());
+        w.optDiff[0]->setChecked(true);
+        const QPoint centre = w.lblgrid[12]->geometry().center();
+        QCOMPARE(w.fraZuppix->childAt(centre), static_cast<QWidget *>(w.cmdPlay));
+        // Maximised, the frame keeps its place and the rest is black.
+        QVERIFY(w.centralWidget()->width() >= w.fraZuppix->geometry().right());
+        QCOMPARE(w.centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
+    }
+
+    void choosingADifficultyFillsTargetTimes_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("level3");
+        QTest::addColumn<int>("level13");
+        QTest::newRow("Beginner") << 0 << "BEGINNER   LEVEL" << 1400 << 3000;
+        QTest::newRow("Intermediate") << 1 << "INTERMEDIATE   LEVEL" << 1200 << 1800;
+        QTest::newRow("Master") << 2 << "MASTER   LEVEL" << 800 << 1400;
+    }
+    void choosingADifficultyFillsTargetTimes()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, caption);
+        QFETCH(int, level3);
+        QFETCH(int, level13);
+        frmZuppix &w = *m_window;
+        QTest::mouseClick(w.optDiff[option], Qt::LeftButton, {}, QPoint(8, w.optDiff[option]->height() / 2));
+        QCOMPARE(int(w.m_game.state().difficulty), option + 1);
+        QCOMPARE(w.lblDiffLevel->text(), caption);
+        QCOMPARE(w.m_game.state().targetTime[3], level3);
+        QCOMPARE(w.m_game.state().targetTime[13], level13);
+        QVERIFY(w.cmdPlay->isVisible());
+        QVERIFY(!w.lblLoser->isVisible() && !w.cmdLoadGame->isVisible() && !w.tmrChooseDiff.isActive());
+        for (OptionButton *o : w.optDiff)
+            QVERIFY(!o->isVisible());
+        QCOMPARE(m_sound->played.last(), Cue::Difficulty);
+    }
+
+    // A block vanishes on mouse-down, and clearing early brings nothing sooner.
+    void blocksVanishOnMouseDownAndTargetsWaitForTheirTime()
+    {
+        frmZuppix &w = *m_window;
+        ChooseMasterAndPlay();
+        QVERIFY(w.tmrPlay.isActive());
+        QCOMPARE(w.tmrPlay.interval(), 1000);
+        QCOMPARE(w.tmrPlay.timerType(), Qt::PreciseTimer);
+        const QList<int> cells = VisibleCells();
+        QCOMPARE(cells.size(), 1);
+        QCOMPARE(w.lblgrid[cells[0]]->background(), Color(LevelColor(1)));
+        QTest::mousePress(w.lblgrid[cells[0]], Qt::RightButton);
+        QVERIFY(!w.lblgrid[cells[0]]->isVisible());
+        QTest::qWait(5);
+        QVERIFY(VisibleCells().isEmpty());
+        QCOMPARE(w.m_game.state().targetNo, 1);
+        w.tmrPlay_Timer();
+        QCOMPARE(VisibleCells().size(), 1);
+        QCOMPARE(w.m_game.state().targetNo, 2);
+        QCOMPARE(w.lblmarker[0]->background(), Color(LevelColor(1)));
+    }
+
+    void failureThenRepeatRestartsTheSameLevel()
+    {
+        frmZuppix &w = *m_window;
+        ChooseMasterAndPlay();
+        ClearLevel();
+        w.cmdProceed_Click();
+        w.tmrWait_Timer();
+        HitAll();
+        w.tmrPlay_Timer(); // target 1 of level 2 cleared
+        w.tmrPlay_Timer(); // target 2 left on the board
+        QCOMPARE(w.lblLoser->text(), QStringLiteral(" Too Slow!   Try Again"));
+        QVERIFY(w.lblLoser->isVisible() && w.cmdRepeat->isVisible() && w.cmdRestart->isVisible());
+        QVERIFY(!w.tmrPlay.isActive());
+        QVERIFY(VisibleCells().isEmpty());
+        QCOMPARE(w.lblTries[1]->text(), QStringLiteral("1"));
+        QCOMPARE(w.lblTries[1]->background(), Color(LevelColor(2)));
+        QCOMPARE(w.lblmarker[15]->background(), Color(LevelColor(2)));
+
+        QTest::mouseClick(w.cmdRepeat, Qt::LeftButton);
+        QCOMPARE(w.lblmarker[15]->background(), QColor(Qt::black));
+        QVERIFY(w.cmdPlay->isVisible() && !w.cmdRepeat->isVisible() && !w.lblLoser->isVisible());
+        QTest::mouseClick(w.cmdPlay, Qt::LeftButton);
+        QCOMPARE(w.m_game.state().level, 2);
+        QCOMPARE(w.m_game.state().targetNo, 1);
+        QCOMPARE(w.m_game.state().tries[2], 1);
+        QCOMPARE(VisibleCells().size(), 1);
+        ClearLevel();
+        QCOMPARE(w.lblTries[1]->text(), QStringLiteral("2"));
+        QCOMPARE(w.lblScores[1]->text(), QString::number(200 + 5 * 2 * 14));
+    }
+
+    void levelDoneThenPauseStartsTheNextLevel()
+    {
+        frmZuppix &w = *m_window;
+        ChooseMasterAndPlay();
+        ClearLevel();
+        QCOMPARE(w.lblTries[0]->text(), QStringLiteral("1"));
+        QCOMPARE(w.lblScores[0]->text(), QStringLiteral("175"));
+        QCOMPARE(w.lblScores[0]->background(), Color(LevelColor(1)));
+        QVERIFY(w.cmdProceed->isVisible() && w.cmdRestart->isVisible());
+        QCOMPARE(m_sound->played.last(), Cue::LevelCompleted);
+        QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
+        QVERIFY(!w.cmdProceed->isVisible() && !w.cmdRestart->isVisible());
+        QVERIFY(w.tmrWait.isActive());
+        QCOMPARE(w.tmrWait.interval(), 3000);
+        QVERIFY(VisibleCells().isEmpty());
+        w.tmrWait_Timer();
+        QVERIFY(!w.tmrWait.isActive());
+        QVERIFY(w.tmrPlay.isActive());
+        QCOMPARE(w.tmrPlay.interval(), 900);
+        QCOMPARE(VisibleCells().size(), 1);
+        QCOMPARE(w.lblgrid[VisibleCells()[0]]->background(), Color(LevelColor(2)));
+    }
+
+    void restartRestoresTheChoosingState()
+    {
+        frmZuppix &w = *m_window;
+        ChooseMasterAndPlay();
+        ClearLevel();
+        QTest::mouseClick(w.cmdRestart, Qt::LeftButton);
+        VerifyBlackStaircase();
+        for (int i = 0; i < 15; ++i) {
+            QCOMPARE(w.lblTries[i]->text(), QStringLiteral("0"));
+            QCOMPARE(w.lblScores[i]->background(), QColor(Qt::black));
+        }
+        for (OptionButton *option : w.optDiff)
+            QVERIFY(option->isVisible() && !option->isChecked());
+        QVERIFY(w.lblDiffLevel->text().isEmpty());
+        QCOMPARE(w.lblLoser->text(), QStringLiteral("Choose A Difficulty Level"));
+        QVERIFY(w.tmrChooseDiff.isActive() && w.cmdLoadGame->isVisible());
+        QCOMPARE(w.m_game.state().difficulty, Difficulty::Master);
+        QCOMPARE(m_sound->played.last(), Cue::Restart);
+        // The same option can be chosen again and runs the choice again.
+        w.optDiff[2]->setChecked(true);
+        QVERIFY(w.cmdPlay->isVisible());
+    }
+
+    // New Game during a target or the pause must leave no stale tick behind.
+    void newGameStopsPlayAndPause()
+    {
+        frmZuppix &w = *m_window;
+        ChooseMasterAndPlay();
+        w.mnuNewGame->trigger();
+        QVERIFY(!w.tmrPlay.isActive());
+        QVERIFY(VisibleCells().isEmpty());
+        ChooseMasterAndPlay();
+        ClearLevel();
+        w.cmdProceed_Click();
+        w.mnuNewGame_Click();
+        QVERIFY(!w.tmrWait.isActive() && !w.cmdProceed->isVisible());
+        QCOMPARE(w.m_game.state().level, 1);
+        QCOMPARE(m_sound->played.count(Cue::StartUp), 3);
+    }
+
+    void winningShowsTheFinalScoreAndRunsTheWinnerAnimation()
+    {
+        frmZuppix &w = *m_window;
+        // The won game opens the High Scores window modally; close it once it shows.
+        QString shownTitle;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                shownTitle = modal->windowTitle();
+                modal->close();
+            }
+        });
+        closer.start(1);
+        ChooseMasterAndPlay();
+        for (int level = 1; level <= 15; ++level) {
+            ClearLevel();
+            if (level < 15) {
+                w.cmdProceed_Click();
+                w.tmrWait_Timer();
+            }
+        }
+        QCOMPARE(w.lblLoser->text(), QStringLiteral(" Good Job!   You  Win"));
+        QCOMPARE(w.lblFinalScore->text(), QStringLiteral("21000"));
+        QVERIFY(w.Shape1->isVisible() && w.lblFinalScore->isVisible() && w.cmdRestart->isVisible());
+        QVERIFY(w.tmrFinalScore.isActive() && !w.tmrPlay.isActive());
+        QCOMPARE(m_sound->played.last(), Cue::GameWon);
+        QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].name, QStringLiteral("Ace"));
+        QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].score, 21000);
+        QCOMPARE(w.m_highScores.viewLevel(), 3);
+        QCOMPARE(shownTitle, QStringLiteral("Zuppix High Scores"));
+        closer.stop();
+        QCOMPARE(w.m_game.state().finalScore, 0);
+        QVERIFY(w.tmrWinner.isActive());
+
+        // The winner animation: a staircase in the upper left, wiped at the sixteenth tick.
+        const int cells[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 15, 16, 20};
+        for (int step = 0; step < 15; ++step) {
+            w.tmrWinner_Timer();
+            QVERIFY(w.lblgrid[cells[step]]->isVisible());
+            QCOMPARE(w.lblgrid[cells[step]]->background(), Color(StepColor(step)));
+        }
+        QCOMPARE(VisibleCells().size(), 15);
+        w.tmrWinner_Timer();
+        QVERIFY(VisibleCells().isEmpty());
+        w.tmrWinner_Timer();
+        QCOMPARE(VisibleCells(), QList<int>({0}));
+
+        QTest::mouseClick(w.cmdRestart, Qt::LeftButton);
+        QVERIFY(!w.tmrWinner.isActive() && !w.lblFinalScore->isVisible() && !w.Shape1->isVisible());
+    }
+
+    // The two blinks share one toggle; a tick after its timer stopped changes nothing.
+    void blinksToggleAndRespectTheirTimer()
+    {
+        frmZuppix &w = *m_window;
+        w.tmrChooseDiff_Timer();
+        QVERIFY(!w.lblLoser->isVisible());
+        w.tmrChooseDiff_Timer();
+        QVERIFY(w.lblLoser->isVisible());
+        w.tmrChooseDiff.stop();
+        w.tmrChooseDiff_Timer();
+        QVERIFY(w.lblLoser->isVisible());
+
+        w.tmrClickMe_Timer();
+        QVERIFY(w.imgClickMe->isVisible());
+        w.tmrClickMe_Timer();
+        QVERIFY(!w.imgClickMe->isVisible());
+    }
+
+    void bannerWrapsPast12000Twips()
+    {
+        frmZuppix &w = *m_window;
+        w.tmrAnim.stop();
+        QCOMPARE((w.m_adLeft + 1560) % 30, 0);
+        while (w.m_adLeft != 0)
+            w.tmrAnim_Timer();
+        QCOMPARE(w.lblAd->x(), 0);
+        // After the first wrap one pass is 401 ticks: 0, 30, ..., 12000, then 0 again.
+        for (int i = 0; i < 400; ++i)
+            w.tmrAnim_Timer();
+        QCOMPARE(w.m_adLeft, 12000);
+        QCOMPARE(w.lblAd->x(), Twips(12000));
+        w.tmrAnim_Timer();
+        QCOMPARE(w.m_adLeft, 0);
+    }
+
+    void iconAndDuckStartWhereTheyShould()
+    {
+        frmZuppix &w = *m_window;
+        QVERIFY(w.m_icon->tmrIcon().isActive());
+        w.m_icon->tmrIcon_Timer();
+        QCOMPARE(w.m_icon->iconFrame(), 1);
+        w.tmrDuckAnim_Timer();
+        QCOMPARE(w.DuckFrame, 0);
+        for (int i = 0; i < 5; ++i)
+            w.tmrDuckAnim_Timer();
+        QCOMPARE(w.DuckFrame, 0);
+    }
+
+    void duckAndClickMePlayTheDuckClip()
+    {
+        QTest::mouseClick(m_window->imgDuck, Qt::LeftButton);
+        QTest::mouseClick(m_window->imgClickMe, Qt::LeftButton);
+        QCOMPARE(m_sound->played.count(Cue::Duck), 2);
+    }
+
+    void exitClearsTheBoardAndStopsEverything()
+    {
+        frmZuppix &w = *m_window;
+        ChooseMasterAndPlay();
+        w.mnuExit->trigger();
+        QVERIFY(VisibleCells().isEmpty());
+        QVERIFY(!w.tmrPlay.isActive() && !w.tmrAnim.isActive());
+    }
+
+    void menusHaveTheirAccessKeys()
+    {
+        frmZuppix &w = *m_window;
+        QCOMPARE(w.mnuNewGame->text(), QStringLiteral("&New Game"));
+        QCOMPARE(w.mnuExit->text(), QStringLiteral("E&xit"));
+        QCOMPARE(w.mnuAbout->text(), QStringLiteral("&About Zuppix"));
+        QVERIFY(w.mnuNewGame->shortcut().isEmpty());
+    }
+};
+
+} // namespace zuppix::ui
+
+QTEST_MAIN(zuppix::ui::TestFrmZuppix)
+#include "test_frmZuppix.moc"
