@@ -174,11 +174,16 @@ FileResult HighScores::AddHighScore(Difficulty difficulty, qint16 finalScore, co
 
 FileResult HighScores::ClearScores()
 {
+    const std::array<TopTenTable, 3> before = m_tables;
     for (Difficulty difficulty : AllDifficulties()) {
         if (m_clearWhich == 0 || m_clearWhich == static_cast<qint16>(difficulty))
             resetTable(difficulty, m_clearWhich);
     }
-    return WriteHighScores();
+    const FileResult written = WriteHighScores();
+    // A reset that did not reach the file did not happen: memory keeps what the file holds.
+    if (!written.ok)
+        m_tables = before;
+    return written;
 }
 
 const TopTenTable &HighScores::table(Difficulty difficulty) const

@@ -169,16 +169,28 @@ FileContent readFile(const QString &path)
     return content;
 }
 
+static FileResult WriteError(const QString &path, const QString &reason)
+{
+    return {false, QStringLiteral("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason)};
+}
+
 FileResult writeFile(const QString &path, const QByteArray &data)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(data);
-        if (file.commit())
-            return {};
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteError(path, file.errorString());
+    // commit() succeeds after a short write (a full disk, a file-size limit),
+    // so every byte is checked before the old file is replaced.
+    if (file.write(data) != data.size() || !file.flush()) {
+        const QString reason = file.error() == QFileDevice::NoError || file.errorString().isEmpty()
+                                   ? QStringLiteral("not all of it could be written (is the disk full?)")
+                                   : file.errorString();
+        file.cancelWriting();
+        return WriteError(path, reason);
     }
-    return {false, QStringLiteral("Cannot write file %1:\n%2.")
-                       .arg(QDir::toNativeSeparators(path), file.errorString())};
+    if (!file.commit())
+        return WriteError(path, file.errorString());
+    return {};
 }
 
 } // namespace RecordFormat

@@ -139,6 +139,8 @@ Button::Button(QWidget *parent, const QRect &geometry, const QString &caption, c
     if (background)
         pal.setColor(QPalette::Button, *background);
     pal.setColor(QPalette::ButtonText, Qt::black);
+    // A disabled button must look disabled, whatever its colour.
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
     setPalette(pal);
 }
 

@@ -292,6 +292,8 @@ private Q_SLOTS:
         QVERIFY2(result.message.contains(QDir::toNativeSeparators(scores.filePath())), qPrintable(result.message));
         scores.setClearWhich(0);
         QVERIFY(!scores.ClearScores().ok);
+        // A reset that never reached the file leaves the tables as they were.
+        QCOMPARE(scores.table(Difficulty::Beginner)[0].name, QStringLiteral("Ann"));
     }
 };
 

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace zuppix;
 
 Q_DECLARE_METATYPE(zuppix::Record)
@@ -176,6 +180,25 @@ private Q_SLOTS:
         }
         const FileResult result = RecordFormat::writeFile(path, "3,4\r\n");
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!result.ok);
+        QVERIFY(result.message.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(ReadAll(path), QByteArray("1,2\r\n"));
+    }
+
+    // A full disk cuts a write short; that must fail and keep the old file whole.
+    void shortWriteKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("HighScores.dat");
+        WriteRaw(path, "1,2\r\n");
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tight = old;
+        tight.rlim_cur = 8;
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const FileResult result = RecordFormat::writeFile(path, QByteArray(600, 'x'));
+        setrlimit(RLIMIT_FSIZE, &old);
         QVERIFY(!result.ok);
         QVERIFY(result.message.contains(QDir::toNativeSeparators(path)));
         QCOMPARE(ReadAll(path), QByteArray("1,2\r\n"));
