@@ -31,12 +31,10 @@ void Label::setLook(const LabelLook &look)
     else
         setTransparent();
     setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    if (look.border) {
-        setFrameStyle(QFrame::Box | QFrame::Plain);
-        setLineWidth(1);
-    } else {
-        setFrameStyle(QFrame::NoFrame);
-    }
+    m_border = look.border;
+    const int margin = m_border ? 2 : 0;
+    setContentsMargins(margin, margin, margin, margin);
+    update();
 }
 
 void Label::setBackground(const QColor &color)
@@ -70,6 +68,26 @@ QColor Label::background() const
 QColor Label::textColor() const
 {
     return palette().color(QPalette::WindowText);
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!m_border)
+        return;
+    // The classic sunken edge: it shows a black label on a black window too.
+    QPainter painter(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const auto edge = [&painter](const QRect &box, const QColor &topLeft, const QColor &bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+    };
+    edge(r, QColor(0x80, 0x80, 0x80), Qt::white);
+    edge(r.adjusted(1, 1, -1, -1), Qt::black, QColor(0xC0, 0xC0, 0xC0));
 }
 
 void Label::mousePressEvent(QMouseEvent *event)
@@ -156,7 +174,9 @@ OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString
     setGeometry(geometry);
     setFont(font);
     QPalette pal = palette();
+    // A button's background role is Button, so both roles are black.
     pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::Button, Qt::black);
     pal.setColor(QPalette::WindowText, text);
     pal.setColor(QPalette::ButtonText, text);
     setPalette(pal);
