@@ -2,7 +2,10 @@
 # Sets up what is missing, builds and runs every test headless.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
+
+# What the tests need beyond the build.
+zuppix_install_missing ${ZUPPIX_TEST_PACKAGES:-}
+
 zuppix_build -DBUILD_TESTING=ON
 export QT_QPA_PLATFORM=offscreen
-cd "$ZUPPIX_BUILD"
-ctest --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$ZUPPIX_BUILD" --output-on-failure --parallel "$(nproc)"
