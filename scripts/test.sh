@@ -3,8 +3,10 @@
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
-# What the tests need beyond the build.
-zuppix_install_missing ${ZUPPIX_TEST_PACKAGES:-}
+# What the tests need beyond the build, one package a line.
+test_packages=(
+)
+zuppix_install_missing "${test_packages[@]}"
 
 zuppix_build -DBUILD_TESTING=ON
 export QT_QPA_PLATFORM=offscreen
