@@ -10,9 +10,9 @@ namespace zuppix::ui {
 
 namespace {
 // The program's version as its version resource gives it: 2.03.0001.
-constexpr int VersionMajor = 2;
-constexpr int VersionMinor = 3;
-constexpr int VersionRevision = 1;
+constexpr int VersionMajor = ZUPPIX_VERSION_MAJOR;
+constexpr int VersionMinor = ZUPPIX_VERSION_MINOR;
+constexpr int VersionRevision = ZUPPIX_VERSION_PATCH;
 
 LabelLook Centred(Bgr text, const QFont &font)
 {

@@ -65,11 +65,16 @@ QString AskName(QWidget *parent, const QString &title)
 } // namespace
 
 frmZuppix::frmZuppix(const QString &programFolder, SoundCue &sound)
-    : m_programFolder(programFolder)
+    : frmZuppix(ProgramFolders {programFolder, programFolder}, sound)
+{
+}
+
+frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
+    : m_folders(folders)
     , m_sound(sound)
     , m_game([this] { return Random(); })
-    , m_highScores(programFolder)
-    , m_savedGames(programFolder)
+    , m_highScores(folders.data)
+    , m_savedGames(folders.data)
     , m_namePrompt([this](const QString &title) { return AskName(this, title); })
     , m_store(std::make_unique<ImageStore>(this, sound))
 {
@@ -339,7 +344,7 @@ void frmZuppix::Form_Load()
     if (const FileResult read = m_highScores.ReadHighScores(); !read.ok)
         QMessageBox::warning(this, windowTitle(), read.message);
 
-    m_sound.Open(m_programFolder);
+    m_sound.Open(m_folders.clips);
     m_sound.Play(Cue::StartUp);
     m_icon->tmrIcon().start();
 }

@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "storage/HighScores.h"
+#include "storage/ProgramFolders.h"
 #include "storage/SavedGames.h"
 
 #include <QMainWindow>
@@ -35,6 +36,8 @@ class frmZuppix : public QMainWindow
 {
     Q_OBJECT
 public:
+    frmZuppix(const ProgramFolders &folders, SoundCue &sound);
+    // A program whose clips and data share one folder.
     frmZuppix(const QString &programFolder, SoundCue &sound);
     ~frmZuppix() override;
 
@@ -46,7 +49,7 @@ public:
     SavedGames &savedGames() { return m_savedGames; }
     ImageStore &imageStore() { return *m_store; }
     SoundCue &sound() { return m_sound; }
-    const QString &programFolder() const { return m_programFolder; }
+    const ProgramFolders &folders() const { return m_folders; }
 
     // Start-up initialisation; New Game runs it again.
     void Form_Load();
@@ -110,7 +113,7 @@ private:
     void Notify(const QString &message);
     double Random();
 
-    QString m_programFolder;
+    ProgramFolders m_folders;
     SoundCue &m_sound;
     QRandomGenerator m_random;
     Game m_game;
