@@ -8,7 +8,6 @@
 #include "ui/main/frmZuppix.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -21,21 +20,14 @@ namespace zuppix::ui {
 
 namespace {
 
-constexpr Bgr Black = 0x000000;
-constexpr Bgr White = 0xFFFFFF;
-constexpr Bgr Red = 0x0000FF;
-constexpr Bgr DarkRed = 0x000080;
-constexpr Bgr MidRed = 0x0000C0;
-constexpr Bgr Yellow = 0x00FFFF;
-constexpr Bgr Olive = 0x00C0C0;
-constexpr Bgr LightGrey = 0xE0E0E0;
+using namespace Colors;
 
 constexpr int SquareCount = 15;
 
 } // namespace
 
 frmFileHandler::frmFileHandler(frmZuppix &main, SavedGames &saved, ImageStore &store)
-    : QDialog(&main)
+    : GameDialog(&main)
     , m_main(main)
     , m_saved(saved)
 {
@@ -388,19 +380,6 @@ void frmFileHandler::ClearGrid()
 void frmFileHandler::Warn(const QString &message)
 {
     QMessageBox::warning(isVisible() ? static_cast<QWidget *>(this) : &m_main, QStringLiteral("Zuppix"), message);
-}
-
-void frmFileHandler::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }
 
 } // namespace zuppix::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/dialogs/GameDialog.h"
 #include <QTimer>
 
 #include <array>
@@ -28,7 +28,7 @@ class frmZuppix;
 // Names a game to save, or picks a saved game to load or delete. The mode
 // comes from LoadMode; the clickable area beside the staircase and File, Exit
 // run the main action: cancel, save or load.
-class frmFileHandler : public QDialog
+class frmFileHandler : public GameDialog
 {
     Q_OBJECT
 public:
@@ -81,7 +81,6 @@ public:
 
 protected:
     // No button answers Esc or Enter.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void CreateControls(QWidget *client);

@@ -6,7 +6,6 @@
 #include "ui/main/IconAnimation.h"
 #include "ui/main/ImageStore.h"
 
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 
@@ -14,9 +13,7 @@ namespace zuppix::ui {
 
 namespace {
 
-constexpr Bgr Black = 0x000000;
-constexpr Bgr DarkRed = 0x000080;
-constexpr Bgr Red = 0x0000FF;
+using namespace Colors;
 constexpr Bgr ListText = 0x0000C0;
 constexpr Bgr ListBack = 0x808080;
 constexpr int RowCount = 10;
@@ -55,7 +52,7 @@ void Warn(QWidget *parent, const QString &message)
 } // namespace
 
 frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, ImageStore &store)
-    : QDialog(parent)
+    : GameDialog(parent)
     , m_scores(scores)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -269,19 +266,6 @@ void frmHighScores::tmrIcon_Timer()
 void frmHighScores::tmrIconWait_Timer()
 {
     m_iconAnimation->tmrIconWait_Timer();
-}
-
-void frmHighScores::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }
 
 } // namespace zuppix::ui

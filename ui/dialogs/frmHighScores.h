@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/dialogs/GameDialog.h"
 
 namespace zuppix {
 class HighScores;
@@ -19,7 +19,7 @@ class Shape;
 
 // One difficulty's top ten at a time, and the reset of that table or of all
 // three, which takes Clear, then All Levels or Selected, then Confirm.
-class frmHighScores : public QDialog
+class frmHighScores : public GameDialog
 {
     Q_OBJECT
 public:
@@ -68,7 +68,6 @@ public:
 
 protected:
     // No button answers Esc or Enter: a reset must be confirmed by a click.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void ChooseLevel(qint16 level);

@@ -6,7 +6,6 @@
 #include "ui/main/ImageStore.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QStringList>
 
@@ -20,7 +19,7 @@ void PlaceInfoWindow(QWidget *window, QWidget *parent)
 }
 
 frmHowToPlay::frmHowToPlay(QWidget *parent, ImageStore &store)
-    : QDialog(parent)
+    : GameDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
@@ -120,15 +119,6 @@ void frmHowToPlay::tmrIcon_Timer()
 void frmHowToPlay::tmrIconWait_Timer()
 {
     m_iconAnimation->tmrIconWait_Timer();
-}
-
-void frmHowToPlay::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace zuppix::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/dialogs/GameDialog.h"
 #include <QString>
 #include <QTimer>
 
@@ -19,7 +19,7 @@ void PlaceInfoWindow(QWidget *window, QWidget *parent);
 
 // How To Play: the rules and the menus in one help text, and a blinking
 // "Good Luck!".
-class frmHowToPlay : public QDialog
+class frmHowToPlay : public GameDialog
 {
     Q_OBJECT
 public:
@@ -48,7 +48,6 @@ public:
 
 protected:
     // Esc must not close this window; only Close and the close box do.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     IconAnimation *m_iconAnimation = nullptr;

@@ -7,7 +7,6 @@
 #include "ui/main/IconAnimation.h"
 #include "ui/main/ImageStore.h"
 
-#include <QKeyEvent>
 
 namespace zuppix::ui {
 
@@ -43,7 +42,7 @@ LabelLook Look(Bgr text, const QFont &font, bool centred)
 } // namespace
 
 frmScoring::frmScoring(QWidget *parent, ImageStore &store)
-    : QDialog(parent)
+    : GameDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
@@ -124,15 +123,6 @@ void frmScoring::tmrIcon_Timer()
 void frmScoring::tmrIconWait_Timer()
 {
     m_iconAnimation->tmrIconWait_Timer();
-}
-
-void frmScoring::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace zuppix::ui

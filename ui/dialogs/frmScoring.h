@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/dialogs/GameDialog.h"
 #include <QString>
 
 #include <array>
@@ -15,7 +15,7 @@ class Label;
 class Shape;
 
 // Scoring System: the fixed table of points per level.
-class frmScoring : public QDialog
+class frmScoring : public GameDialog
 {
     Q_OBJECT
 public:
@@ -42,7 +42,6 @@ public:
 
 protected:
     // Esc must not close this window; only Close and the close box do.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     IconAnimation *m_iconAnimation = nullptr;

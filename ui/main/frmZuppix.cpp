@@ -21,11 +21,7 @@ namespace zuppix::ui {
 
 namespace {
 
-constexpr Bgr Black = 0x000000;
-constexpr Bgr Red = 0x0000FF;
-constexpr Bgr Yellow = 0x00FFFF;
-constexpr Bgr Grey = 0x808080;
-constexpr Bgr Mauve = 0x8080FF;
+using namespace Colors;
 
 int MarkerIndex(int level, int target)
 {
