@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "TestFiles.h"
 #include <QTimer>
 
 #include <fcntl.h>
@@ -32,18 +34,7 @@ using namespace zuppix::ui;
 
 namespace {
 
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void WriteBytes(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(data), data.size());
-}
 
 QByteArray TableBytes(const QStringList &names)
 {
@@ -59,7 +50,7 @@ QMap<QString, QByteArray> Snapshot(const QString &folder)
     QMap<QString, QByteArray> files;
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        files.insert(name, ReadBytes(dir.filePath(name)));
+        files.insert(name, ReadAll(dir.filePath(name)));
     return files;
 }
 
@@ -219,9 +210,9 @@ class TestFileWindows : public QObject
 
     void WriteTable(const QStringList &names)
     {
-        WriteBytes(FilePath(QStringLiteral("filetable.dat")), TableBytes(names));
+        WriteRaw(FilePath(QStringLiteral("filetable.dat")), TableBytes(names));
         for (const QString &name : names)
-            WriteBytes(FilePath(name + QStringLiteral(".dat")), "1,1\r\n1,175\r\n");
+            WriteRaw(FilePath(name + QStringLiteral(".dat")), "1,1\r\n1,175\r\n");
     }
 
     // A Master game with levels 1 and 2 done, level 3 being played.
@@ -289,7 +280,7 @@ private Q_SLOTS:
         QFETCH(int, firstScore);
         QFETCH(QString, buttons);
 
-        WriteBytes(FilePath(QStringLiteral("HighScores.dat")), KnownScores());
+        WriteRaw(FilePath(QStringLiteral("HighScores.dat")), KnownScores());
         auto w = OpenHighScores(static_cast<qint16>(viewLevel));
         QCOMPARE(w->windowTitle(), QStringLiteral("Zuppix High Scores"));
         QCOMPARE(w->lblLevel->text(), caption);
@@ -366,7 +357,7 @@ private Q_SLOTS:
         QFETCH(bool, othersKept);
 
         const QString path = FilePath(QStringLiteral("HighScores.dat"));
-        WriteBytes(path, KnownScores());
+        WriteRaw(path, KnownScores());
         auto w = OpenHighScores(static_cast<qint16>(viewLevel));
         PressSteps(*w, {QStringLiteral("Clear"), choice, QStringLiteral("Confirm")});
         QCOMPARE(m_main->highScores().clearWhich(), qint16(clearWhich));
@@ -392,7 +383,7 @@ private Q_SLOTS:
             QCOMPARE(name == QStringLiteral("BIM").mid(level - 1, 1) + QStringLiteral("1"), !reset);
         }
         if (!othersKept)
-            QCOMPARE(ReadBytes(path), ReadBytes(QStringLiteral(ZUPPIX_DEFAULT_SCORES)));
+            QCOMPARE(ReadAll(path), ReadAll(QStringLiteral(ZUPPIX_DEFAULT_SCORES)));
     }
 
     // Closing halfway through a reset changes neither the tables nor the file,
@@ -408,14 +399,14 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         const QString path = FilePath(QStringLiteral("HighScores.dat"));
-        WriteBytes(path, KnownScores());
+        WriteRaw(path, KnownScores());
         {
             auto w = OpenHighScores(2);
             PressSteps(*w, steps);
             Press(w->cmdClose);
             QVERIFY(!w->isVisible());
         }
-        QCOMPARE(ReadBytes(path), KnownScores());
+        QCOMPARE(ReadAll(path), KnownScores());
         QCOMPARE(m_main->highScores().table(Difficulty::Intermediate)[0].name, QStringLiteral("I1"));
 
         auto again = OpenHighScores(m_main->highScores().viewLevel());
@@ -428,7 +419,7 @@ private Q_SLOTS:
     void highScoresFailedResetKeepsScores()
     {
         const QString path = FilePath(QStringLiteral("HighScores.dat"));
-        WriteBytes(path, KnownScores());
+        WriteRaw(path, KnownScores());
         auto w = OpenHighScores(1);
         PressSteps(*w, {QStringLiteral("Clear"), QStringLiteral("AllLevels")});
         OpenFileLimit limit;
@@ -437,7 +428,7 @@ private Q_SLOTS:
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY2(messages.texts().first().contains(QDir::toNativeSeparators(path)),
                  qPrintable(messages.texts().first()));
-        QCOMPARE(ReadBytes(path), KnownScores());
+        QCOMPARE(ReadAll(path), KnownScores());
         QCOMPARE(w->lstNames->item(0)->text(), QStringLiteral("B1"));
         QCOMPARE(m_main->highScores().table(Difficulty::Master)[0].name, QStringLiteral("M1"));
         QCOMPARE(ButtonLooks(*w), QStringLiteral("VD VE VE H VE H H VE H"));
@@ -636,8 +627,8 @@ private Q_SLOTS:
             QTest::mouseClick(w->lblCover, Qt::LeftButton);
 
         QVERIFY(m_main->savedGames().fileDone());
-        QCOMPARE(ReadBytes(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"one", "Mine"}));
-        QCOMPARE(ReadBytes(FilePath(QStringLiteral("Mine.dat"))), QByteArray("3,2\r\n1,175\r\n3,330\r\n"));
+        QCOMPARE(ReadAll(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"one", "Mine"}));
+        QCOMPARE(ReadAll(FilePath(QStringLiteral("Mine.dat"))), QByteArray("3,2\r\n1,175\r\n3,330\r\n"));
         QVERIFY(w->tmrUnload.isActive());
         QCOMPARE(w->tmrUnload.interval(), 250);
         QVERIFY(w->isVisible());
@@ -652,7 +643,7 @@ private Q_SLOTS:
     void fileHandlerLoadClosesAfterDelay()
     {
         WriteTable({QStringLiteral("one"), QStringLiteral("two")});
-        WriteBytes(FilePath(QStringLiteral("two.dat")), "1,2\r\n1,175\r\n2,250\r\n");
+        WriteRaw(FilePath(QStringLiteral("two.dat")), "1,2\r\n1,175\r\n2,250\r\n");
         auto w = OpenFileHandler(true);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         Pick(*w, QStringLiteral("two"));
@@ -699,7 +690,7 @@ private Q_SLOTS:
         QCOMPARE(Look(w->cmdDelete), QStringLiteral("VD"));  // picking does not undo the question
         Press(w->cmdConfirm);
 
-        QCOMPARE(ReadBytes(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"first", "third"}));
+        QCOMPARE(ReadAll(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"first", "third"}));
         QVERIFY(!QFile::exists(FilePath(QStringLiteral("second.dat"))));
         QVERIFY(QFile::exists(FilePath(QStringLiteral("first.dat"))));
         QCOMPARE(Items(w->lstFiles), QStringList({"first", "third"}));
@@ -734,13 +725,13 @@ private Q_SLOTS:
         Pick(*w, QStringLiteral("gone"));
         QVERIFY(QFile::remove(FilePath(QStringLiteral("gone.dat"))));
         if (tableChanged)
-            WriteBytes(FilePath(QStringLiteral("filetable.dat")), TableBytes({"keep"}));
+            WriteRaw(FilePath(QStringLiteral("filetable.dat")), TableBytes({"keep"}));
 
         MessageCatcher messages;
         Press(w->cmdDelete);
         Press(w->cmdConfirm);
         QCOMPARE(messages.texts(), QStringList());
-        QCOMPARE(ReadBytes(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"keep"}));
+        QCOMPARE(ReadAll(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"keep"}));
         QCOMPARE(Items(w->lstFiles), QStringList({"keep"}));
         QVERIFY(QFile::exists(FilePath(QStringLiteral("keep.dat"))));
         QCOMPARE(w->lblFile->text(), QString());
@@ -756,7 +747,7 @@ private Q_SLOTS:
         Press(w->cmdDelete);
         Press(w->cmdConfirm);
         QCOMPARE(w->lstFiles->count(), 0);
-        QCOMPARE(ReadBytes(FilePath(QStringLiteral("filetable.dat"))), QByteArray("0\r\n"));
+        QCOMPARE(ReadAll(FilePath(QStringLiteral("filetable.dat"))), QByteArray("0\r\n"));
         QVERIFY(w->isVisible());
         w->lblCover_Click();
         QVERIFY(!w->isVisible());
@@ -931,7 +922,7 @@ private Q_SLOTS:
         QFETCH(bool, present);
         WriteTable({QStringLiteral("bad")});
         if (present)
-            WriteBytes(FilePath(QStringLiteral("bad.dat")), content);
+            WriteRaw(FilePath(QStringLiteral("bad.dat")), content);
         else
             QVERIFY(QFile::remove(FilePath(QStringLiteral("bad.dat"))));
         PlayLevel3();

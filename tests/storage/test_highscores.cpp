@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestFiles.h"
+
 using namespace zuppix;
 
 namespace {
@@ -17,18 +19,7 @@ QByteArray Lines(const QByteArray &line, int count)
     return line.repeated(count);
 }
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void WriteRaw(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
 
 // A file whose Beginner table holds the given rows (names and scores), the
 // others their reset content; line ends as given so a rewrite can be seen.

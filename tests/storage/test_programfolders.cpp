@@ -5,25 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestFiles.h"
+
 using namespace zuppix;
 
-namespace {
-
-void Write(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestProgramFolders : public QObject
 {
@@ -48,18 +33,18 @@ private Q_SLOTS:
         const QString bin = root.filePath("usr/bin");
         const QString share = root.filePath("usr/share/zuppix");
         QDir().mkpath(bin);
-        Write(share + "/HighScores.dat", "default\r\n");
+        WriteRaw(share + "/HighScores.dat", "default\r\n");
         const QString user = root.filePath("home/.local/share/Zuppix");
         const ProgramFolders folders = LocateFolders(bin, user);
         QCOMPARE(folders, (ProgramFolders {share, user}));
 
         QVERIFY(PrepareDataFolder(folders).ok);
-        QCOMPARE(Read(user + "/HighScores.dat"), QByteArray("default\r\n"));
+        QCOMPARE(ReadAll(user + "/HighScores.dat"), QByteArray("default\r\n"));
         // A later run keeps the player's scores.
-        Write(user + "/HighScores.dat", "mine\r\n");
+        WriteRaw(user + "/HighScores.dat", "mine\r\n");
         QVERIFY(PrepareDataFolder(folders).ok);
-        QCOMPARE(Read(user + "/HighScores.dat"), QByteArray("mine\r\n"));
-        QCOMPARE(Read(share + "/HighScores.dat"), QByteArray("default\r\n"));
+        QCOMPARE(ReadAll(user + "/HighScores.dat"), QByteArray("mine\r\n"));
+        QCOMPARE(ReadAll(share + "/HighScores.dat"), QByteArray("default\r\n"));
     }
 
     // A folder the program cannot write sends its data to the user's folder.
@@ -74,7 +59,7 @@ private Q_SLOTS:
     void uncreatableDataFolderIsReported()
     {
         QTemporaryDir root;
-        Write(root.filePath("file"), "x");
+        WriteRaw(root.filePath("file"), "x");
         const FileResult result = PrepareDataFolder({root.filePath("share"), root.filePath("file/data")});
         QVERIFY(!result.ok);
         QVERIFY(result.message.contains(QDir::toNativeSeparators(root.filePath("file/data"))));
