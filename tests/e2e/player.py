@@ -1,0 +1,658 @@
+#!/usr/bin/env python3
+"""Plays the real zuppix as a person would.
+
+It sees the screen through the X server's pixels, clicks through XTest and
+listens to the sound server's monitor. run_e2e.sh starts the X server, the
+window manager and the sound server and passes their addresses in the
+environment.
+
+    player.py PROGRAM_DIR WORK_DIR MONITOR_SOURCE
+"""
+
+import array
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+# --- Layout, as the window places it: twips, 15 to a pixel ---------------------
+
+
+def px(twips):
+    return (twips + 7) // 15 if twips >= 0 else -((-twips + 7) // 15)
+
+
+def rgb(bgr):
+    """The game writes colours 0xBBGGRR."""
+    return (bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF)
+
+
+LEVEL_COLORS = [rgb(c) for c in (
+    0xC0E0FF, 0x80C0FF, 0x0080FF, 0xC0C0FF, 0x8080FF,
+    0x0000FF, 0xFFC0FF, 0xFF80FF, 0xFF00FF, 0xFFC0C0,
+    0xFF8080, 0xFF0000, 0xC0FFC0, 0x80FF80, 0x00C000)]
+BLACK = (0, 0, 0)
+GREY = (0x80, 0x80, 0x80)
+EDGE = (0xC0, 0xC0, 0xC0)  # the inner bottom-right edge of a bordered label
+
+FRAME = (px(120), px(240))  # fraZuppix in the client area
+NORMAL_SIZE = (px(11880), px(8310))
+
+
+def ladder_top(index):
+    return 720 + 960 * (index // 3) + 240 * (index % 3)
+
+
+def marker_left(target):
+    return 7560 + 1320 * ((target - 1) // 5) + 240 * ((target - 1) % 5)
+
+
+def box(x, y, w, h):
+    """A control's box in frame pixels, from its twips."""
+    return (px(x), px(y), px(w), px(h))
+
+
+def cell_box(index):
+    return box(480 + 960 * (index % 5), 720 + 960 * (index // 5), 735, 735)
+
+
+def level_box(level):
+    return box(6600, ladder_top(level - 1), 855, 255)
+
+
+def tries_box(level):
+    return box(6000, ladder_top(level - 1), 495, 255)
+
+
+def score_box(level):
+    return box(5400, ladder_top(level - 1), 615, 255)
+
+
+def marker_box(level, target):
+    return box(marker_left(target), ladder_top(level - 1), 255, 255)
+
+
+PLAY_BOX = box(2400, 2640, 735, 735)
+PROCEED_BOX = box(2160, 5760, 1215, 495)
+EXIT_BOX = box(2160, 6360, 1215, 495)
+MASTER_BOX = box(9480, 6480, 1215, 375)
+
+
+def centre(b):
+    return (b[0] + b[2] // 2, b[1] + b[3] // 2)
+
+
+# --- The X server: pixels and clicks -------------------------------------------
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [
+        ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+        ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+        ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+        ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+        ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
+    ]
+
+
+class Screen:
+    """One picture of part of the screen, in root coordinates."""
+
+    def __init__(self, x, y, w, h, data, stride):
+        self.x, self.y, self.w, self.h = x, y, w, h
+        self.data, self.stride = data, stride
+
+    def pixel(self, x, y):
+        if not (self.x <= x < self.x + self.w and self.y <= y < self.y + self.h):
+            raise ValueError(f"pixel {x},{y} is outside the picture")
+        i = (y - self.y) * self.stride + (x - self.x) * 4
+        return (self.data[i + 2], self.data[i + 1], self.data[i])
+
+    def save_ppm(self, path):
+        with open(path, "wb") as f:
+            f.write(b"P6 %d %d 255\n" % (self.w, self.h))
+            for y in range(self.y, self.y + self.h):
+                f.write(bytes(c for x in range(self.x, self.x + self.w) for c in self.pixel(x, y)))
+
+
+class X:
+    def __init__(self):
+        self.xlib = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        c = ctypes
+        self.xlib.XOpenDisplay.restype = c.c_void_p
+        self.xlib.XOpenDisplay.argtypes = [c.c_char_p]
+        self.xlib.XDefaultRootWindow.restype = c.c_ulong
+        self.xlib.XDefaultRootWindow.argtypes = [c.c_void_p]
+        self.xlib.XGetImage.restype = c.POINTER(XImage)
+        self.xlib.XGetImage.argtypes = [c.c_void_p, c.c_ulong, c.c_int, c.c_int, c.c_uint, c.c_uint,
+                                        c.c_ulong, c.c_int]
+        self.xlib.XDestroyImage.argtypes = [c.POINTER(XImage)]
+        self.xlib.XGetGeometry.argtypes = [c.c_void_p, c.c_ulong, c.POINTER(c.c_ulong)] + \
+            [c.POINTER(c.c_int)] * 2 + [c.POINTER(c.c_uint)] * 4
+        self.xlib.XTranslateCoordinates.argtypes = [c.c_void_p, c.c_ulong, c.c_ulong, c.c_int, c.c_int,
+                                                    c.POINTER(c.c_int), c.POINTER(c.c_int),
+                                                    c.POINTER(c.c_ulong)]
+        self.xlib.XFlush.argtypes = [c.c_void_p]
+        self.xlib.XSync.argtypes = [c.c_void_p, c.c_int]
+        self.xtst.XTestFakeMotionEvent.argtypes = [c.c_void_p, c.c_int, c.c_int, c.c_int, c.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [c.c_void_p, c.c_uint, c.c_int, c.c_ulong]
+        self.display = self.xlib.XOpenDisplay(None)
+        if not self.display:
+            raise SystemExit("e2e: cannot open the X display " + os.environ.get("DISPLAY", "(unset)"))
+        self.root = self.xlib.XDefaultRootWindow(self.display)
+        g = self.geometry(self.root)
+        self.size = (g[2], g[3])
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window's inside, x and y on the screen."""
+        c = ctypes
+        root, x, y = c.c_ulong(), c.c_int(), c.c_int()
+        w, h, border, depth = c.c_uint(), c.c_uint(), c.c_uint(), c.c_uint()
+        self.xlib.XGetGeometry(self.display, window, c.byref(root), c.byref(x), c.byref(y),
+                               c.byref(w), c.byref(h), c.byref(border), c.byref(depth))
+        ax, ay, child = c.c_int(), c.c_int(), c.c_ulong()
+        self.xlib.XTranslateCoordinates(self.display, window, self.root, 0, 0,
+                                        c.byref(ax), c.byref(ay), c.byref(child))
+        return (ax.value, ay.value, w.value, h.value)
+
+    def grab(self, x, y, w, h):
+        x, y = max(0, x), max(0, y)
+        w, h = min(w, self.size[0] - x), min(h, self.size[1] - y)
+        image = self.xlib.XGetImage(self.display, self.root, x, y, w, h, 0xFFFFFFFF, 2)  # ZPixmap
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        try:
+            im = image.contents
+            if im.bits_per_pixel != 32 or im.red_mask != 0xFF0000 or im.byte_order != 0:
+                raise RuntimeError("the X server is not the 24-bit TrueColor screen run_e2e.sh starts")
+            data = ctypes.string_at(im.data, im.bytes_per_line * h)
+            return Screen(x, y, w, h, data, im.bytes_per_line)
+        finally:
+            self.xlib.XDestroyImage(image)
+
+    def click(self, x, y):
+        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.xlib.XFlush(self.display)
+        time.sleep(0.01)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        self.xlib.XSync(self.display, 0)
+
+
+def xprop(window, *names):
+    target = ["-root"] if window is None else ["-id", str(window)]
+    out = subprocess.run(["xprop", *target, *names], capture_output=True, text=True, timeout=10).stdout
+    values = {}
+    for line in out.splitlines():
+        name, _, value = line.partition("=")
+        values[name.split("(")[0].strip()] = value.strip()
+    return values
+
+
+def numbers(text):
+    return [int(v) for v in text.replace(",", " ").split()]
+
+
+# --- The sound server's monitor ------------------------------------------------
+
+RATE = 44100
+QUIET = 8  # a null sink's monitor is exactly 0 with nothing playing
+
+
+class Recorder:
+    """Records the null sink's monitor to a file; positions are sample counts."""
+
+    def __init__(self, source, path):
+        self.path = path
+        self.file = open(path, "wb")
+        self.process = subprocess.Popen(
+            ["parec", "--raw", "--format=s16le", f"--rate={RATE}", "--channels=1",
+             "--latency-msec=20", "-d", source], stdout=self.file, stderr=subprocess.PIPE)
+        deadline = time.monotonic() + 10
+        while self.position() == 0:  # the monitor streams zeros from the start
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                raise SystemExit("e2e: parec did not start: " + self.process.stderr.read().decode())
+            time.sleep(0.02)
+
+    def position(self):
+        return os.path.getsize(self.path) // 2
+
+    def samples(self, start, end=None):
+        with open(self.path, "rb") as f:
+            f.seek(start * 2)
+            data = f.read() if end is None else f.read((end - start) * 2)
+        a = array.array("h")
+        a.frombytes(data[: len(data) // 2 * 2])
+        return a
+
+    def peak(self, start, end=None):
+        return max((abs(v) for v in self.samples(start, end)), default=0)
+
+    def loud(self, start, end=None):
+        """Heard: a clear peak and at least 20 ms of samples well above silence."""
+        a = self.samples(start, end)
+        return max((abs(v) for v in a), default=0) >= 1000 and sum(1 for v in a if abs(v) > 100) >= RATE // 50
+
+    def wait_quiet(self, seconds=0.4, timeout=8):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            end = self.position()
+            if end > seconds * RATE and self.peak(end - int(seconds * RATE), end) <= QUIET:
+                return end
+            time.sleep(0.05)
+        raise AssertionError("the sound did not stop")
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.file.close()
+
+
+# --- The game -------------------------------------------------------------------
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def eventually(what, probe, timeout=5.0):
+    """Repeats probe until it returns no problems; a late repaint is no fault."""
+    deadline = time.monotonic() + timeout
+    while True:
+        problems = probe()
+        if not problems:
+            return
+        if time.monotonic() > deadline:
+            raise Failure(what + ":\n  " + "\n  ".join(problems[:20]))
+        time.sleep(0.05)
+
+
+class Game:
+    """A copy of the program folder and the zuppix running from it."""
+
+    def __init__(self, x, program_dir, folder, with_clips):
+        self.x = x
+        shutil.copytree(program_dir, folder)
+        if not with_clips:
+            for name in os.listdir(folder):
+                if name.endswith(".wav"):
+                    os.remove(os.path.join(folder, name))
+        self.log = open(folder + ".log", "w+")
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)  # the headless tests' setting; here the X server is real
+        self.process = subprocess.Popen([os.path.join(folder, "zuppix")], cwd=folder, env=env,
+                                        stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT)
+        self.window = None
+        self.client = None  # top left of the window's client area, below the menu bar
+
+    def output(self):
+        self.log.flush()
+        self.log.seek(0)
+        return self.log.read()
+
+    def visible_windows(self):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                             capture_output=True, text=True, timeout=10).stdout
+        return [int(w) for w in out.split()]
+
+    def wait_shown(self, timeout=20):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            check(self.process.poll() is None, f"zuppix ended at start-up with status {self.process.returncode}")
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^  Zuppix$"],
+                                 capture_output=True, text=True, timeout=10).stdout.split()
+            if out:
+                self.window = int(out[0])
+                return
+            time.sleep(0.05)
+        raise Failure("the main window did not show")
+
+    def wait_maximised(self, timeout=10):
+        """Maximised means the window manager says so and the frame fills the work area."""
+        deadline = time.monotonic() + timeout
+        while True:
+            props = xprop(self.window, "_NET_WM_STATE", "_NET_FRAME_EXTENTS")
+            area = numbers(xprop(None, "_NET_WORKAREA").get("_NET_WORKAREA", ""))[:4]
+            state = props.get("_NET_WM_STATE", "")
+            extents = numbers(props.get("_NET_FRAME_EXTENTS", "")) or [0, 0, 0, 0]
+            x, y, w, h = self.x.geometry(self.window)
+            outer = (x - extents[0], y - extents[2], w + extents[0] + extents[1], h + extents[2] + extents[3])
+            maximised = ("_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
+                         and list(outer) == area)
+            if maximised:
+                check(w > NORMAL_SIZE[0] and h > NORMAL_SIZE[1], "the maximised window is no larger than normal")
+                self.geometry = (x, y, w, h)
+                return
+            if time.monotonic() > deadline:
+                raise Failure(f"the window is not maximised: state [{state}], frame {outer}, work area {area}")
+            time.sleep(0.05)
+
+    def find_client_area(self):
+        """The menu bar's height, measured: below it the black client area starts."""
+        x, y, w, h = self.geometry
+        column = x + w - 3  # right of the banner's path and of the frame
+        shot = self.x.grab(column, y, 1, 80)
+        top = next((yy for yy in range(y + 5, y + 80) if shot.pixel(column, yy) == BLACK), None)
+        check(top is not None, "no menu bar above a black client area")
+        self.client = (x, top)
+
+    def at(self, point):
+        """A point of the frame on the screen."""
+        return (self.client[0] + FRAME[0] + point[0], self.client[1] + FRAME[1] + point[1])
+
+    def shot(self):
+        x, y = self.at((0, 0))
+        return self.x.grab(x, y, px(11655) + 1, px(7695) + 1)
+
+    def colour(self, shot, point):
+        return shot.pixel(*self.at(point))
+
+    def click(self, b, dx=None):
+        point = centre(b) if dx is None else (b[0] + dx, b[1] + b[3] // 2)
+        self.x.click(*self.at(point))
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("zuppix did not end")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+# --- What a person sees --------------------------------------------------------
+
+
+def probe_origin(game, shot):
+    """The board's grey grid lines where the layout puts them: the origin is right."""
+    problems = []
+    for point, expected in (((px(360), px(3000)), GREY), ((px(360) - 1, px(3000)), BLACK),
+                            ((px(2760), px(600)), GREY), ((px(2760), px(600) - 1), BLACK),
+                            ((px(5160), px(1000)), GREY)):
+        got = game.colour(shot, point)
+        if got != expected:
+            problems.append(f"grid line pixel {point}: {got}, expected {expected}")
+    return problems
+
+
+def probe_start_up(game, shot):
+    problems = probe_origin(game, shot)
+    for cell in range(25):
+        got = game.colour(shot, centre(cell_box(cell)))
+        if got != BLACK:
+            problems.append(f"board cell {cell} shows {got} before play")
+    for level in range(1, 16):
+        lx, ly, lw, lh = level_box(level)
+        got = game.colour(shot, (lx + 3, ly + lh // 2))
+        if got != LEVEL_COLORS[level - 1]:
+            problems.append(f"Level {level} label is {got}, expected {LEVEL_COLORS[level - 1]}")
+        for name, b in (("Tries", tries_box(level)), ("Score", score_box(level))):
+            got = game.colour(shot, (b[0] + 3, b[1] + b[3] // 2))
+            if got != BLACK:
+                problems.append(f"{name} label of level {level} is {got}, expected black")
+        # The black staircase: level n shows markers 1..16 - n, bordered; the rest are hidden.
+        for target in range(1, 16):
+            mx, my, mw, mh = marker_box(level, target)
+            edge = game.colour(shot, (mx + mw - 3, my + mh // 2))
+            inside = game.colour(shot, (mx + mw // 2, my + mh // 2))
+            if target <= 16 - level and (edge != EDGE or inside != BLACK):
+                problems.append(f"marker {level}/{target}: edge {edge}, inside {inside}; expected a black marker")
+            if target > 16 - level and edge == EDGE:
+                problems.append(f"marker {level}/{target} shows; the staircase leaves it out")
+    return problems
+
+
+def same_hue(pixel, colour):
+    """The style shades a button's face; its channels still rank as the colour's do."""
+    for i in range(3):
+        for j in range(3):
+            if colour[i] - colour[j] >= 64 and pixel[i] - pixel[j] < 32:
+                return False
+    return True
+
+
+def button_shows(game, shot, b, colour):
+    """A button drawn in its colour: most of its face has that colour's hue."""
+    x0, y0, w, h = b
+    points = [(x0 + x, y0 + y) for x in range(4, w - 4, 3) for y in range(4, h - 4, 3)]
+    close = sum(1 for p in points if same_hue(game.colour(shot, p), rgb(colour)))
+    return close >= len(points) // 2
+
+
+# --- Reading the ladder's numbers ------------------------------------------------
+
+
+def glyphs(game, shot, b, background):
+    """The glyphs of a bordered label's black text, left to right: columns of ink, 0 to 1."""
+    key = max(range(3), key=lambda k: background[k])
+    x0, y0, w, h = b
+    rows = range(y0 + 2, y0 + h - 2)
+    found, current = [], []
+    for x in range(x0 + 2, x0 + w - 1):
+        ink = tuple(max(0.0, 1 - game.colour(shot, (x, y))[key] / background[key]) for y in rows) \
+            if x < x0 + w - 2 else ()
+        if max(ink, default=0) > 0.5:
+            current.append(ink)
+        elif current:
+            found.append(current)
+            current = []
+    return found
+
+
+def digit_templates(game, shot):
+    """Digits as the game itself draws them, on the level labels: Level 1 .. 9 and 10."""
+    return {str(level % 10): glyphs(game, shot, level_box(level), LEVEL_COLORS[level - 1])[-1]
+            for level in range(1, 11)}
+
+
+def shifted(glyph, shift):
+    """A glyph moved right by a fraction of a pixel, its ink spread linearly."""
+    whole, part = int(shift // 1), shift % 1
+    height = len(glyph[0])
+    columns = [(0.0,) * height] + list(glyph) + [(0.0,) * height]
+    moved = [tuple((1 - part) * p + part * q for p, q in zip(columns[i], columns[i - 1])) if i else columns[0]
+             for i in range(len(columns))] + [tuple(part * p for p in columns[-1])]
+    return whole - 1, moved
+
+
+def distance(a, b):
+    """Ink that differs with b at its best place near a: text lands on fractional pixels."""
+    best = None
+    for step in range(-8, 9):
+        offset, moved = shifted(b, step / 4)
+        total = 0.0
+        for i in range(min(0, offset), max(len(a), offset + len(moved))):
+            ca = a[i] if 0 <= i < len(a) else None
+            cb = moved[i - offset] if 0 <= i - offset < len(moved) else None
+            if ca is None and cb is None:
+                continue
+            ca = ca or (0.0,) * len(cb)
+            cb = cb or (0.0,) * len(ca)
+            total += sum(abs(p - q) for p, q in zip(ca, cb))
+        best = total if best is None else min(best, total)
+    return best
+
+
+def read_number(game, shot, b, background, templates):
+    """The digits of a label, each the template it is clearly nearest to, or '?'."""
+    text = ""
+    for glyph in glyphs(game, shot, b, background):
+        ranked = sorted(templates, key=lambda d: distance(glyph, templates[d]))
+        first, second = (distance(glyph, templates[d]) for d in ranked[:2])
+        text += ranked[0] if first < 0.6 * second else "?"
+    return text
+
+
+# --- The scenarios ---------------------------------------------------------------
+
+
+def keep_screen(x):
+    """What the screen showed when a check failed, beside the test's output."""
+    path = os.path.join(os.getcwd(), "e2e-failure.ppm")
+    x.grab(0, 0, *x.size).save_ppm(path)
+    print(f"e2e: the screen is in {path}")
+
+
+def start(x, program_dir, folder, with_clips):
+    game = Game(x, program_dir, folder, with_clips)
+    game.wait_shown()
+    game.wait_maximised()
+    game.find_client_area()
+    return game
+
+
+def play_level_one(game, deadline_seconds=40):
+    """Hits every block as it shows until the level is over; returns the targets hit."""
+    colour = LEVEL_COLORS[0]
+    last_click = {}
+    hits = 0
+    deadline = time.monotonic() + deadline_seconds
+    while time.monotonic() < deadline:
+        shot = game.shot()
+        if game.colour(shot, (tries_box(1)[0] + 3, tries_box(1)[1] + 8)) != BLACK:
+            return hits  # a try was counted: the level ended, won or lost
+        for cell in range(25):
+            if game.colour(shot, centre(cell_box(cell))) == colour:
+                now = time.monotonic()
+                if now - last_click.get(cell, 0) > 0.2:  # not the same block twice
+                    game.click(cell_box(cell))
+                    last_click[cell] = now
+                    hits += 1
+        time.sleep(0.005)
+    raise Failure("level 1 did not end in time")
+
+
+def scenario_play(x, program_dir, work, monitor):
+    print("e2e: run with the clips: start-up clip, layout, Master, level 1, Exit")
+    recorder = Recorder(monitor, os.path.join(work, "play.raw"))
+    game = start(x, program_dir, os.path.join(work, "play"), with_clips=True)
+    try:
+        shown = recorder.position()
+        time.sleep(2.0)
+        check(recorder.loud(0), "the start-up clip was not heard")
+        print(f"e2e: start-up clip heard (peak {recorder.peak(0)}), window maximised at {game.geometry}")
+
+        eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
+        print("e2e: board, ladder and black staircase as laid out")
+
+        quiet = recorder.wait_quiet()
+        check(quiet > shown, "no quiet before choosing")
+        game.click(MASTER_BOX, dx=8)  # on the option's round indicator
+        eventually("Play after choosing Master",
+                   lambda: [] if button_shows(game, game.shot(), PLAY_BOX, 0x00C000) else ["no green Play button"])
+        time.sleep(1.5)
+        check(recorder.loud(quiet), "the difficulty clip was not heard after choosing Master")
+        print(f"e2e: difficulty clip heard (peak {recorder.peak(quiet)})")
+
+        game.click(PLAY_BOX)
+        hits = play_level_one(game)
+        done = recorder.position()
+
+        def probe_done():
+            shot = game.shot()
+            problems = []
+            templates = digit_templates(game, shot)
+            for name, b, expected in (("Tries", tries_box(1), "1"), ("Score", score_box(1), "175")):
+                bg = game.colour(shot, (b[0] + 3, b[1] + 8))
+                if bg != LEVEL_COLORS[0]:
+                    problems.append(f"{name} label is {bg}, expected the level's colour {LEVEL_COLORS[0]}")
+                    continue
+                text = read_number(game, shot, b, LEVEL_COLORS[0], templates)
+                if text != expected:
+                    problems.append(f"{name} label reads {text!r}, expected {expected!r}")
+            for target in range(1, 16):
+                got = game.colour(shot, centre(marker_box(1, target)))
+                if got != LEVEL_COLORS[0]:
+                    problems.append(f"marker of target {target} is {got}, expected the level's colour")
+            if not button_shows(game, shot, PROCEED_BOX, 0x8080FF):
+                problems.append("Continue does not show")
+            if problems:
+                shot.save_ppm(os.path.join(os.getcwd(), "e2e-level-done.ppm"))
+            return problems
+
+        eventually("level 1 completed", probe_done)
+        print(f"e2e: level 1 completed with {hits} hits: Tries 1, Score 175, markers coloured, Continue shows")
+        time.sleep(1.5)
+        check(recorder.loud(done - RATE // 2), "the level-completed clip was not heard")
+
+        game.click(EXIT_BOX)
+        status = game.wait_exit()
+        check(status == 0, f"Exit ended zuppix with status {status}")
+        print("e2e: Exit ended the process with status 0")
+    except Failure:
+        keep_screen(x)
+        print("zuppix said:\n" + game.output())
+        raise
+    finally:
+        game.kill()
+        recorder.stop()
+
+
+def scenario_silent(x, program_dir, work, monitor):
+    print("e2e: run without the clips: starts, plays silently, Exit")
+    recorder = Recorder(monitor, os.path.join(work, "silent.raw"))
+    game = start(x, program_dir, os.path.join(work, "silent"), with_clips=False)
+    try:
+        eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
+        time.sleep(2.0)
+        windows = game.visible_windows()
+        check(windows == [game.window], f"a window beside the main one shows: {windows}")
+        game.click(MASTER_BOX, dx=8)
+        eventually("Play after choosing Master",
+                   lambda: [] if button_shows(game, game.shot(), PLAY_BOX, 0x00C000) else ["no green Play button"])
+        game.click(PLAY_BOX)
+
+        def probe_target():
+            shot = game.shot()
+            lit = [c for c in range(25) if game.colour(shot, centre(cell_box(c))) == LEVEL_COLORS[0]]
+            return [] if len(lit) == 1 else [f"{len(lit)} blocks in the level's colour, expected 1"]
+
+        eventually("a target after Play", probe_target)
+        time.sleep(1.0)
+        check(game.process.poll() is None, "zuppix ended while playing")
+        peak = recorder.peak(0)
+        check(peak <= QUIET, f"sound without the clips: peak {peak}")
+        game.click(EXIT_BOX)
+        status = game.wait_exit()
+        check(status == 0, f"Exit ended zuppix with status {status}")
+        print("e2e: silent run started, played a target and ended with status 0")
+    except Failure:
+        keep_screen(x)
+        print("zuppix said:\n" + game.output())
+        raise
+    finally:
+        game.kill()
+        recorder.stop()
+
+
+def main():
+    program_dir, work, monitor = sys.argv[1:4]
+    x = X()
+    try:
+        scenario_play(x, program_dir, work, monitor)
+        scenario_silent(x, program_dir, work, monitor)
+    except Failure as failure:
+        print(f"e2e: FAILED: {failure}")
+        return 1
+    print("e2e: all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
