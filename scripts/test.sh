@@ -5,6 +5,13 @@ source "$(dirname "$0")/setup.sh"
 
 # What the tests need beyond the build, one package a line.
 test_packages=(
+    xvfb
+    openbox
+    pulseaudio
+    pulseaudio-utils
+    xdotool
+    x11-utils
+    python3
 )
 zuppix_install_missing "${test_packages[@]}"
 
