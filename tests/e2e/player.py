@@ -2,11 +2,11 @@
 """Plays the real zuppix as a person would.
 
 It sees the screen through the X server's pixels, clicks through XTest and
-listens to the sound server's monitor. run_e2e.sh starts the X server, the
+listens to the sound server's monitor. desktop.sh starts the X server, the
 window manager and the sound server and passes their addresses in the
 environment.
 
-    player.py PROGRAM_DIR WORK_DIR MONITOR_SOURCE
+    desktop.sh player.py PROGRAM_DIR
 """
 
 import array
@@ -642,7 +642,8 @@ def scenario_silent(x, program_dir, work, monitor):
 
 
 def main():
-    program_dir, work, monitor = sys.argv[1:4]
+    program_dir = sys.argv[1]
+    work, monitor = os.environ["ZUPPIX_DESKTOP_WORK"], os.environ["ZUPPIX_MONITOR"]
     x = X()
     try:
         scenario_play(x, program_dir, work, monitor)
