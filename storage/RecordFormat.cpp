@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace zuppix {
 
@@ -21,6 +23,15 @@ bool isControl(QChar c)
 {
     const char16_t u = c.unicode();
     return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+// The text of a string field. fromUtf8 would take a leading U+FEFF for a
+// byte-order mark and drop it, so a name starting with one would lose a
+// character at every save.
+QString fieldText(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
 }
 
 std::optional<qint64> parseInteger(QByteArrayView text)
@@ -73,7 +84,7 @@ std::optional<Record> parseLine(const QByteArray &line)
             const qsizetype close = line.indexOf('"', pos + 1);
             if (close < 0)
                 return std::nullopt;
-            record.append(RecordField::string(QString::fromUtf8(line.mid(pos + 1, close - pos - 1))));
+            record.append(RecordField::string(fieldText(QByteArrayView(line).sliced(pos + 1, close - pos - 1))));
             pos = close + 1;
             while (pos < size && isBlank(line[pos]))
                 ++pos;
@@ -151,10 +162,19 @@ std::optional<qint16> int16At(const Record &record, qsizetype i)
 FileContent readFile(const QString &path)
 {
     FileContent content;
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return content;
     content.exists = true;
+    // Opening a pipe would wait for a writer that never comes, and a folder
+    // or device holds no data of ours: only a plain file is read.
+    if (!info.isFile()) {
+        const QString reason = info.isDir() ? QStringLiteral("it is a folder, not a file")
+                                            : QStringLiteral("it is not a plain file");
+        content.result = {false, QStringLiteral("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason)};
+        return content;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         content.result = {false, QStringLiteral("Cannot read file %1:\n%2.")
                                      .arg(QDir::toNativeSeparators(path), file.errorString())};
