@@ -1,0 +1,229 @@
+#include "ReadChecks.h"
+
+#include "storage/HighScores.h"
+#include "storage/RecordFormat.h"
+#include "storage/SavedGames.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace zuppix::ReadChecks {
+
+namespace {
+
+// A non-ASCII game name, so every round trip also goes through UTF-8 file names.
+const QString GameName = QStringLiteral("Zoë Ångström");
+const QString ProbeName = QStringLiteral("Pröbe");
+
+QString Show(const QByteArray &bytes)
+{
+    constexpr qsizetype Shown = 200;
+    QByteArray shown = bytes.left(Shown).toPercentEncoding(" ,\"-");
+    if (bytes.size() > Shown)
+        shown += "...";
+    return QString::fromLatin1(shown);
+}
+
+QString Show(const QStringList &names)
+{
+    return Show(names.join(u'|').toUtf8());
+}
+
+bool WriteBytes(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Starts every input from an empty folder, so no earlier input leaves a trace.
+void EmptyFolder(const QString &folder)
+{
+    QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(name);
+}
+
+// The writer changes what the format cannot hold (a quote, a control
+// character); that is the only change a round trip may make.
+Record Storable(Record record)
+{
+    for (RecordField &field : record) {
+        if (field.kind == RecordField::Kind::String)
+            field.text = RecordFormat::storableText(field.text);
+    }
+    return record;
+}
+
+QStringList Storable(QStringList names)
+{
+    for (QString &name : names)
+        name = RecordFormat::storableText(name);
+    return names;
+}
+
+std::array<TopTenTable, 3> Tables(const HighScores &scores, bool storable)
+{
+    std::array<TopTenTable, 3> tables;
+    const Difficulty all[] = {Difficulty::Beginner, Difficulty::Intermediate, Difficulty::Master};
+    for (int i = 0; i < 3; ++i) {
+        tables[i] = scores.table(all[i]);
+        if (storable) {
+            for (TopTenRow &row : tables[i])
+                row.name = RecordFormat::storableText(row.name);
+        }
+    }
+    return tables;
+}
+
+} // namespace
+
+QString RecordLines(const QByteArray &data)
+{
+    const QList<QByteArray> lines = RecordFormat::splitLines(data);
+    qsizetype total = 0;
+    for (const QByteArray &line : lines) {
+        total += line.size();
+        if (line.contains('\n'))
+            return QStringLiteral("a split line still holds a line end: ") + Show(line);
+        const std::optional<Record> record = RecordFormat::parseLine(line);
+        if (!record)
+            continue;
+        if (record->isEmpty())
+            return QStringLiteral("a line read as no field at all: ") + Show(line);
+        const QByteArray written = RecordFormat::formatLine(*record);
+        const QList<QByteArray> writtenLines = RecordFormat::splitLines(written);
+        if (!written.endsWith("\r\n") || writtenLines.size() != 1)
+            return QStringLiteral("the fields of %1 were written as %2").arg(Show(line), Show(written));
+        const std::optional<Record> back = RecordFormat::parseLine(writtenLines[0]);
+        if (!back || *back != Storable(*record))
+            return QStringLiteral("%1 was written as %2, which reads differently").arg(Show(line), Show(written));
+        if (RecordFormat::formatLine(*back) != written)
+            return QStringLiteral("%1 writes differently the second time").arg(Show(written));
+    }
+    if (total > data.size())
+        return QStringLiteral("the lines hold more bytes than the file");
+    return QString();
+}
+
+QString HighScoresFile(const QString &folder, const QByteArray &data)
+{
+    EmptyFolder(folder);
+    HighScores first(folder);
+    if (!WriteBytes(first.filePath(), data))
+        return QStringLiteral("cannot set up ") + first.filePath();
+
+    const FileResult read = first.ReadHighScores();
+    if (!read.ok && read.message.isEmpty())
+        return QStringLiteral("a failed read gave no message");
+    if (const FileResult written = first.WriteHighScores(); !written.ok)
+        return QStringLiteral("the tables read could not be written: ") + written.message;
+    const QByteArray bytes = ReadBytes(first.filePath());
+    if (RecordFormat::splitLines(bytes).size() != 10)
+        return QStringLiteral("the written file is not ten lines: ") + Show(bytes);
+
+    HighScores second(folder);
+    if (const FileResult reread = second.ReadHighScores(); !reread.ok)
+        return QStringLiteral("the written file needed mending: ") + reread.message + u' ' + Show(bytes);
+    if (Tables(second, false) != Tables(first, true))
+        return QStringLiteral("the tables read back differently from ") + Show(bytes);
+    if (const FileResult rewritten = second.WriteHighScores(); !rewritten.ok || ReadBytes(first.filePath()) != bytes)
+        return QStringLiteral("the tables write differently the second time");
+    return QString();
+}
+
+QString FileTable(const QString &folder, const QByteArray &data)
+{
+    EmptyFolder(folder);
+    SavedGames first(folder);
+    if (!WriteBytes(first.tablePath(), data))
+        return QStringLiteral("cannot set up ") + first.tablePath();
+
+    if (const FileResult read = first.ReadTable(); !read.ok)
+        return QStringLiteral("a table that is a plain file could not be read: ") + read.message;
+    const QStringList names = first.fileNames();
+    if (first.fileCount() != names.size() || names.size() > SavedGames::MaxGames)
+        return QStringLiteral("FileCount %1 for %2 names").arg(first.fileCount()).arg(names.size());
+    if (names.contains(QString()))
+        return QStringLiteral("an empty name was listed");
+
+    GameState state;
+    state.level = 2;
+    state.tries[1] = 1;
+    state.levelScore[1] = 175;
+    const FileResult saved = first.SaveGame(ProbeName, Difficulty::Beginner, state);
+    if (names.size() >= SavedGames::MaxGames) {
+        if (saved.ok || ReadBytes(first.tablePath()) != data)
+            return QStringLiteral("a full table took another game");
+        return QString();
+    }
+    if (!saved.ok)
+        return QStringLiteral("a game could not be saved beside the names read: ") + saved.message;
+    // The names read, written back: a name already there stays where it was.
+    const QStringList expected = Storable(names.contains(ProbeName) ? names : names + QStringList {ProbeName});
+    SavedGames second(folder);
+    second.ReadTable();
+    if (!names.contains(ProbeName) && second.fileNames() != expected)
+        return QStringLiteral("the table read back as %1, not %2").arg(Show(second.fileNames()), Show(expected));
+
+    if (const FileResult deleted = second.DeleteGame(ProbeName); !deleted.ok)
+        return QStringLiteral("the new game could not be deleted: ") + deleted.message;
+    if (QFile::exists(second.gamePath(ProbeName)))
+        return QStringLiteral("the deleted game's file is still there");
+    QStringList remaining = expected;
+    remaining.removeOne(ProbeName);
+    SavedGames third(folder);
+    third.ReadTable();
+    if (third.fileNames() != remaining)
+        return QStringLiteral("after the delete the table read as %1, not %2").arg(Show(third.fileNames()), Show(remaining));
+    return QString();
+}
+
+QString SavedGameFile(const QString &folder, const QByteArray &data)
+{
+    EmptyFolder(folder);
+    SavedGames first(folder);
+    if (!WriteBytes(first.gamePath(GameName), data))
+        return QStringLiteral("cannot set up ") + first.gamePath(GameName);
+
+    const LoadResult loaded = first.LoadGame(GameName);
+    if (!loaded.game)
+        return loaded.message.isEmpty() ? QStringLiteral("a refused game gave no message") : QString();
+    const SavedGame game = *loaded.game;
+    if (game.difficulty < Difficulty::Beginner || game.difficulty > Difficulty::Master)
+        return QStringLiteral("a game of difficulty %1 was loaded").arg(int(game.difficulty));
+    if (game.levels < 1 || game.levels >= LevelCount)
+        return QStringLiteral("a game of %1 completed levels was loaded").arg(game.levels);
+    for (int level = 1; level <= LevelCount; ++level) {
+        const bool done = level <= game.levels;
+        if (done != (game.tries[level] >= 1) || game.levelScore[level] < 0 || (!done && game.levelScore[level] != 0))
+            return QStringLiteral("level %1 was loaded with %2 tries and %3 points")
+                .arg(level)
+                .arg(game.tries[level])
+                .arg(game.levelScore[level]);
+    }
+
+    GameState state;
+    game.applyTo(state);
+    if (state.level != game.levels + 1)
+        return QStringLiteral("the loaded game goes on at level %1").arg(state.level);
+    if (const FileResult saved = first.SaveGame(GameName, game.difficulty, state); !saved.ok)
+        return QStringLiteral("the loaded game could not be saved again: ") + saved.message;
+    const QByteArray bytes = ReadBytes(first.gamePath(GameName));
+
+    SavedGames second(folder);
+    const LoadResult reloaded = second.LoadGame(GameName);
+    if (!reloaded.game || !(*reloaded.game == game))
+        return QStringLiteral("the saved game loads differently: ") + reloaded.message + u' ' + Show(bytes);
+    if (const FileResult resaved = second.SaveGame(GameName, game.difficulty, state);
+        !resaved.ok || ReadBytes(first.gamePath(GameName)) != bytes)
+        return QStringLiteral("the game saves differently the second time");
+    return QString();
+}
+
+} // namespace zuppix::ReadChecks

@@ -1,0 +1,9 @@
+#include "FuzzTarget.h"
+#include "ReadChecks.h"
+
+using namespace zuppix;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return fuzz::Verdict(ReadChecks::RecordLines(fuzz::Bytes(data, size)));
+}
