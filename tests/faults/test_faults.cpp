@@ -1,0 +1,614 @@
+#include "RecordingSoundCue.h"
+
+#include "storage/HighScores.h"
+#include "storage/SavedGames.h"
+#include "ui/Look.h"
+#include "ui/dialogs/frmFileHandler.h"
+#include "ui/main/frmZuppix.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zuppix;
+using namespace zuppix::ui;
+
+// What the disk holds, or refuses, when the program touches its files.
+enum class Fault {
+    None,
+    ReadOnlyFolder,      // no file in the folder can be created, replaced or removed
+    FullDisk,            // every write falls short
+    FolderInPlace,       // the file is a folder
+    HugeWithoutLineEnds, // the file is 16 MiB of one line
+    Pipe,                // the file is a named pipe that nobody writes to
+};
+enum class Operation { ReadHighScores, AddHighScore, ResetScores, ReadTable, SaveNewGame, SaveOverGame, LoadGame, DeleteGame };
+enum class Command { StartUp, WinGame, SaveGame, LoadGame };
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Command)
+
+namespace {
+
+// The program folder's own name has letters beyond ASCII, so every message
+// and every file operation goes through a UTF-8 path.
+const QString ProgramFolderName = QStringLiteral("Spielstände für Zoë");
+const QString Listed = QStringLiteral("Ann");
+const QString NewName = QStringLiteral("Neu für Zoë");
+const QByteArray ListedGame = "3,2\r\n1,175\r\n1,350\r\n";
+
+QByteArray KnownScores()
+{
+    QByteArray data;
+    for (int i = 1; i <= 10; ++i) {
+        data += QStringLiteral("\"B%1\",%2,\"I%1\",%3,\"Ø%1\",%4\r\n")
+                    .arg(i)
+                    .arg(20000 - 100 * i)
+                    .arg(19000 - 100 * i)
+                    .arg(18000 - 100 * i)
+                    .toUtf8();
+    }
+    return data;
+}
+
+void WriteBytes(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(data), data.size());
+}
+
+// Every entry of the folder, including leftovers a failed write might leave,
+// with its kind and a digest of its content.
+QMap<QString, QByteArray> Snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    const QDir dir(folder);
+    const QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : infos) {
+        if (info.isDir()) {
+            entries.insert(info.fileName(), "folder");
+        } else if (!info.isFile()) {
+            entries.insert(info.fileName(), "special");
+        } else {
+            QFile file(info.filePath());
+            QByteArray digest = "unreadable";
+            if (file.open(QIODevice::ReadOnly)) {
+                QCryptographicHash hash(QCryptographicHash::Sha1);
+                hash.addData(&file);
+                digest = hash.result().toHex();
+            }
+            entries.insert(info.fileName(), digest);
+        }
+    }
+    return entries;
+}
+
+QMap<QString, QByteArray> Without(QMap<QString, QByteArray> entries, const QStringList &names)
+{
+    for (const QString &name : names)
+        entries.remove(name);
+    return entries;
+}
+
+// Root ignores permission bits, and the tests run as root in CI: while this
+// lives the process acts as an unprivileged user (effective ids only, so it
+// can change back), and the folder is read-only to everybody.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(QString folder)
+        : m_folder(std::move(folder))
+    {
+        ::chmod(QFile::encodeName(m_folder).constData(), 0555);
+        if (::geteuid() == 0) {
+            m_switched = ::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0;
+            if (!m_switched)
+                ::setegid(0);
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_switched) {
+            ::seteuid(0);
+            ::setegid(0);
+        }
+        ::chmod(QFile::encodeName(m_folder).constData(), 0755);
+    }
+    // Whether writes are really refused while files stay readable.
+    bool effective() const
+    {
+        QFile probe(QDir(m_folder).filePath(QStringLiteral("probe")));
+        QFile scores(QDir(m_folder).filePath(QStringLiteral("HighScores.dat")));
+        return !probe.open(QIODevice::WriteOnly) && scores.open(QIODevice::ReadOnly);
+    }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    QString m_folder;
+    bool m_switched = false;
+};
+
+// A full disk without a small file system to fill: every file the process
+// writes is limited to a few bytes, and the signal that would end it is ignored.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit tight = m_old;
+        tight.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// Puts the fault in place: a replaced file now, a condition for the lifetime
+// of the returned guard.
+std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &file)
+{
+    const QString path = QDir(folder).filePath(file);
+    switch (fault) {
+    case Fault::None:
+        break;
+    case Fault::ReadOnlyFolder: {
+        auto guard = std::make_shared<ReadOnlyFolder>(folder);
+        if (!guard->effective())
+            return nullptr;
+        return guard;
+    }
+    case Fault::FullDisk:
+        return std::make_shared<FullDisk>();
+    case Fault::FolderInPlace:
+        QFile::remove(path);
+        QDir(folder).mkdir(file);
+        break;
+    case Fault::HugeWithoutLineEnds: {
+        QFile huge(path);
+        huge.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        const QByteArray block(1024 * 1024, 'x');
+        for (int i = 0; i < 16; ++i)
+            huge.write(block);
+        break;
+    }
+    case Fault::Pipe:
+        QFile::remove(path);
+        ::mkfifo(QFile::encodeName(path).constData(), 0644);
+        break;
+    }
+    return std::make_shared<int>(0);
+}
+
+// The file an operation reads or writes first, where a replacement fault goes.
+QString FileOf(Operation operation)
+{
+    switch (operation) {
+    case Operation::ReadHighScores:
+    case Operation::AddHighScore:
+    case Operation::ResetScores:
+        return QStringLiteral("HighScores.dat");
+    case Operation::ReadTable:
+    case Operation::SaveNewGame:
+        return QStringLiteral("filetable.dat");
+    case Operation::SaveOverGame:
+    case Operation::LoadGame:
+    case Operation::DeleteGame:
+        break;
+    }
+    return Listed + QStringLiteral(".dat");
+}
+
+// A Master game with levels 1 to `levels` done in one try each.
+SavedGame MasterGame(int levels)
+{
+    SavedGame game;
+    game.difficulty = Difficulty::Master;
+    game.levels = static_cast<qint16>(levels);
+    for (int level = 1; level <= levels; ++level) {
+        game.tries[level] = 1;
+        game.levelScore[level] = static_cast<qint16>(175 * level);
+    }
+    return game;
+}
+
+// Answers the modal windows that open while a command runs, as a player
+// would: accepts each message box and keeps its text, closes the High Scores
+// window, and in the File Handler runs `act` once and closes the window when
+// it comes back to it.
+class ModalPlayer : public QObject
+{
+public:
+    explicit ModalPlayer(std::function<void(frmFileHandler &)> act = {})
+        : m_act(std::move(act))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalPlayer::Answer);
+        m_timer.start(5);
+    }
+
+    QStringList messages;
+    QStringList otherWindows;
+    bool fileHandlerCameBack = false;
+
+private:
+    void Answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_busy)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messages.append(box->text());
+            m_busy = box;
+            // Queued, so that this tick returns before the box's loop ends.
+            QMetaObject::invokeMethod(box, [box] { box->accept(); }, Qt::QueuedConnection);
+        } else if (auto *files = qobject_cast<frmFileHandler *>(modal)) {
+            m_busy = files;
+            if (!m_acted && m_act) {
+                m_acted = true;
+                QMetaObject::invokeMethod(files, [this, files] {
+                    m_act(*files);
+                    m_busy = nullptr;
+                }, Qt::QueuedConnection);
+            } else {
+                fileHandlerCameBack = m_acted;
+                QMetaObject::invokeMethod(files, [files] { files->reject(); }, Qt::QueuedConnection);
+            }
+        } else {
+            otherWindows.append(modal->windowTitle());
+            m_busy = modal;
+            QMetaObject::invokeMethod(modal, [modal] { modal->close(); }, Qt::QueuedConnection);
+        }
+    }
+
+    QTimer m_timer;
+    std::function<void(frmFileHandler &)> m_act;
+    bool m_acted = false;
+    QPointer<QWidget> m_busy;
+};
+
+} // namespace
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_folder;
+
+    QString FilePath(const QString &name) const { return QDir(m_folder).filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase() { LoadFonts(); }
+
+    // A program folder with scores, two saved games and their table.
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_root->isValid());
+        // Reachable by the unprivileged user of the read-only cases.
+        QFile::setPermissions(m_root->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QVERIFY(QDir(m_root->path()).mkdir(ProgramFolderName));
+        m_folder = QDir(m_root->path()).filePath(ProgramFolderName);
+        WriteBytes(FilePath(QStringLiteral("HighScores.dat")), KnownScores());
+        WriteBytes(FilePath(QStringLiteral("filetable.dat")), "2\r\n\"Ann\"\r\n\"Øyvind\"\r\n");
+        WriteBytes(FilePath(Listed + QStringLiteral(".dat")), ListedGame);
+        WriteBytes(FilePath(QStringLiteral("Øyvind.dat")), "1,1\r\n2,110\r\n");
+    }
+
+    void cleanup()
+    {
+        ::chmod(QFile::encodeName(m_folder).constData(), 0755);
+        m_root.reset();
+    }
+
+    // Each fault gives a message naming the file, or the documented fallback,
+    // and leaves every file that was there as it was; only `changes` may differ.
+    void storageUnderFaults_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("changes");
+        const QStringList none;
+        const QString table = QStringLiteral("filetable.dat");
+        const QString scores = QStringLiteral("HighScores.dat");
+
+        QTest::newRow("read-only folder: scores are read") << Fault::ReadOnlyFolder << Operation::ReadHighScores << true << none;
+        QTest::newRow("read-only folder: a score is entered") << Fault::ReadOnlyFolder << Operation::AddHighScore << false << none;
+        QTest::newRow("read-only folder: a table is reset") << Fault::ReadOnlyFolder << Operation::ResetScores << false << none;
+        QTest::newRow("read-only folder: a game is saved") << Fault::ReadOnlyFolder << Operation::SaveNewGame << false << none;
+        QTest::newRow("read-only folder: a game is saved over") << Fault::ReadOnlyFolder << Operation::SaveOverGame << false << none;
+        QTest::newRow("read-only folder: a game is loaded") << Fault::ReadOnlyFolder << Operation::LoadGame << true << none;
+        QTest::newRow("read-only folder: a game is deleted") << Fault::ReadOnlyFolder << Operation::DeleteGame << false << none;
+
+        QTest::newRow("full disk: a score is entered") << Fault::FullDisk << Operation::AddHighScore << false << none;
+        QTest::newRow("full disk: a table is reset") << Fault::FullDisk << Operation::ResetScores << false << none;
+        QTest::newRow("full disk: a game is saved") << Fault::FullDisk << Operation::SaveNewGame << false << none;
+        QTest::newRow("full disk: a game is saved over") << Fault::FullDisk << Operation::SaveOverGame << false << none;
+        QTest::newRow("full disk: a game is deleted") << Fault::FullDisk << Operation::DeleteGame << false << none;
+
+        QTest::newRow("scores a folder: read") << Fault::FolderInPlace << Operation::ReadHighScores << false << none;
+        QTest::newRow("scores a folder: a score is entered") << Fault::FolderInPlace << Operation::AddHighScore << false << none;
+        QTest::newRow("table a folder: read") << Fault::FolderInPlace << Operation::ReadTable << false << none;
+        QTest::newRow("table a folder: a game is saved") << Fault::FolderInPlace << Operation::SaveNewGame << false << none;
+        QTest::newRow("game a folder: saved over") << Fault::FolderInPlace << Operation::SaveOverGame << false << none;
+        QTest::newRow("game a folder: loaded") << Fault::FolderInPlace << Operation::LoadGame << false << none;
+        // The name leaves the list (there is no game to load), the folder stays.
+        QTest::newRow("game a folder: deleted") << Fault::FolderInPlace << Operation::DeleteGame << false << QStringList {table};
+
+        QTest::newRow("huge scores: read") << Fault::HugeWithoutLineEnds << Operation::ReadHighScores << false << none;
+        // Nothing in it could be read, so the entry starts a sound file.
+        QTest::newRow("huge scores: a score is entered") << Fault::HugeWithoutLineEnds << Operation::AddHighScore << true << QStringList {scores};
+        QTest::newRow("huge table: read") << Fault::HugeWithoutLineEnds << Operation::ReadTable << true << none;
+        QTest::newRow("huge game: loaded") << Fault::HugeWithoutLineEnds << Operation::LoadGame << false << none;
+
+        QTest::newRow("scores a pipe: read") << Fault::Pipe << Operation::ReadHighScores << false << none;
+        QTest::newRow("scores a pipe: a score is entered") << Fault::Pipe << Operation::AddHighScore << true << QStringList {scores};
+        QTest::newRow("table a pipe: read") << Fault::Pipe << Operation::ReadTable << false << none;
+        QTest::newRow("table a pipe: a game is saved") << Fault::Pipe << Operation::SaveNewGame << false << none;
+        QTest::newRow("game a pipe: loaded") << Fault::Pipe << Operation::LoadGame << false << none;
+    }
+    void storageUnderFaults()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(Operation, operation);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, changes);
+
+        const QString file = FileOf(operation);
+        FileResult result;
+        {
+            std::shared_ptr<void> guard = Apply(fault, m_folder, file);
+            if (!guard)
+                QSKIP("This user's writes cannot be refused by a read-only folder here");
+            const QMap<QString, QByteArray> before = Snapshot(m_folder);
+            GameState playing;
+            playing.level = 3;
+            playing.tries = MasterGame(2).tries;
+            playing.levelScore = MasterGame(2).levelScore;
+
+            switch (operation) {
+            case Operation::ReadHighScores:
+                result = HighScores(m_folder).ReadHighScores();
+                break;
+            case Operation::AddHighScore: {
+                HighScores scores(m_folder);
+                scores.ReadHighScores();
+                result = scores.AddHighScore(Difficulty::Beginner, 21000, [](const QString &) { return QStringLiteral("Zoë"); });
+                break;
+            }
+            case Operation::ResetScores: {
+                HighScores scores(m_folder);
+                scores.ReadHighScores();
+                const TopTenTable kept = scores.table(Difficulty::Beginner);
+                scores.setClearWhich(1);
+                result = scores.ClearScores();
+                // A reset that did not reach the file leaves the tables as the file has them.
+                if (!result.ok)
+                    QCOMPARE(scores.table(Difficulty::Beginner), kept);
+                break;
+            }
+            case Operation::ReadTable:
+                result = SavedGames(m_folder).ReadTable();
+                break;
+            case Operation::SaveNewGame:
+                result = SavedGames(m_folder).SaveGame(NewName, Difficulty::Master, playing);
+                break;
+            case Operation::SaveOverGame:
+                result = SavedGames(m_folder).SaveGame(Listed, Difficulty::Master, playing);
+                break;
+            case Operation::LoadGame: {
+                const LoadResult loaded = SavedGames(m_folder).LoadGame(Listed);
+                result = {loaded.game.has_value(), loaded.message};
+                if (loaded.game)
+                    QCOMPARE(*loaded.game, MasterGame(2));
+                break;
+            }
+            case Operation::DeleteGame:
+                result = SavedGames(m_folder).DeleteGame(Listed);
+                break;
+            }
+            guard.reset();
+            QCOMPARE(Without(Snapshot(m_folder), changes), Without(before, changes));
+        }
+
+        QVERIFY2(result.ok == ok, qPrintable(result.message));
+        if (!ok)
+            QVERIFY2(result.message.contains(QDir::toNativeSeparators(m_folder)), qPrintable(result.message));
+        // Whatever happened, the folder is still usable once the fault is gone.
+        HighScores after(m_folder);
+        if (fault == Fault::ReadOnlyFolder || fault == Fault::FullDisk)
+            QVERIFY(after.ReadHighScores().ok);
+    }
+
+    // Names with letters beyond ASCII are saved, listed, loaded and deleted,
+    // and enter the top ten, exactly as typed.
+    void nonAsciiNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("accents") << QStringLiteral("Zoë Ångström");
+        QTest::newRow("combining mark") << QStringLiteral("Rene\u0301e");
+        QTest::newRow("Greek") << QStringLiteral("Ωμέγα");
+        QTest::newRow("Japanese") << QStringLiteral("日本語のゲーム");
+        QTest::newRow("beyond the BMP") << QStringLiteral("Spiel 🎮 𝔘");
+    }
+    void nonAsciiNames()
+    {
+        QFETCH(QString, name);
+        GameState playing;
+        playing.level = 3;
+        playing.tries = MasterGame(2).tries;
+        playing.levelScore = MasterGame(2).levelScore;
+
+        SavedGames games(m_folder);
+        QVERIFY(games.SaveGame(name, Difficulty::Master, playing).ok);
+        // On disk the file is named in UTF-8, as every other program shows it.
+        QVERIFY(QDir(m_folder).entryList(QDir::Files).contains(name + QStringLiteral(".dat")));
+        SavedGames reread(m_folder);
+        QVERIFY(reread.ReadTable().ok);
+        QCOMPARE(reread.fileNames(), QStringList({Listed, QStringLiteral("Øyvind"), name}));
+        const LoadResult loaded = reread.LoadGame(name);
+        QVERIFY2(loaded.game, qPrintable(loaded.message));
+        QCOMPARE(*loaded.game, MasterGame(2));
+        QVERIFY(reread.DeleteGame(name).ok);
+        QVERIFY(!QFile::exists(reread.gamePath(name)));
+        QCOMPARE(reread.fileNames(), QStringList({Listed, QStringLiteral("Øyvind")}));
+
+        HighScores scores(m_folder);
+        QVERIFY(scores.ReadHighScores().ok);
+        QVERIFY(scores.AddHighScore(Difficulty::Intermediate, 21000, [&](const QString &) { return name; }).ok);
+        HighScores back(m_folder);
+        QVERIFY(back.ReadHighScores().ok);
+        QCOMPARE(back.table(Difficulty::Intermediate)[0], (TopTenRow {name, 21000}));
+        QCOMPARE(back.table(Difficulty::Master)[0].name, QStringLiteral("Ø1"));
+    }
+
+    // Through the real main window: the fault shows one message naming the
+    // file, nothing on disk changes, and play goes on afterwards.
+    void windowGoesOnAfterAFault_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<bool>("fileHandlerStays");
+        QTest::addColumn<int>("messages");
+        const QString scores = QStringLiteral("HighScores.dat");
+        const QString table = QStringLiteral("filetable.dat");
+        const QString game = Listed + QStringLiteral(".dat");
+        QTest::newRow("scores a folder at start-up") << Fault::FolderInPlace << scores << Command::StartUp << false << 1;
+        QTest::newRow("scores a pipe at start-up") << Fault::Pipe << scores << Command::StartUp << false << 1;
+        QTest::newRow("huge scores at start-up") << Fault::HugeWithoutLineEnds << scores << Command::StartUp << false << 1;
+        QTest::newRow("read-only folder when a game is won") << Fault::ReadOnlyFolder << QString() << Command::WinGame << false << 1;
+        QTest::newRow("full disk when a game is won") << Fault::FullDisk << QString() << Command::WinGame << false << 1;
+        QTest::newRow("read-only folder when a game is saved") << Fault::ReadOnlyFolder << QString() << Command::SaveGame << true << 1;
+        QTest::newRow("full disk when a game is saved") << Fault::FullDisk << QString() << Command::SaveGame << true << 1;
+        QTest::newRow("table a folder when a game is saved") << Fault::FolderInPlace << table << Command::SaveGame << true << 2;
+        QTest::newRow("table a pipe when Load Game is chosen") << Fault::Pipe << table << Command::LoadGame << false << 1;
+        QTest::newRow("game a folder when it is loaded") << Fault::FolderInPlace << game << Command::LoadGame << true << 1;
+        QTest::newRow("huge game when it is loaded") << Fault::HugeWithoutLineEnds << game << Command::LoadGame << true << 1;
+        QTest::newRow("game a pipe when it is loaded") << Fault::Pipe << game << Command::LoadGame << true << 1;
+    }
+    void windowGoesOnAfterAFault()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, file);
+        QFETCH(Command, command);
+        QFETCH(bool, fileHandlerStays);
+        QFETCH(int, messages);
+
+        RecordingSoundCue sound;
+        std::unique_ptr<frmZuppix> window;
+        std::unique_ptr<ModalPlayer> player;
+        QMap<QString, QByteArray> before;
+        {
+            std::shared_ptr<void> guard;
+            const auto applyFault = [&] {
+                guard = Apply(fault, m_folder, file);
+                before = Snapshot(m_folder);
+            };
+            if (command == Command::StartUp) {
+                applyFault();
+                player = std::make_unique<ModalPlayer>();
+                window = std::make_unique<frmZuppix>(m_folder, sound);
+                // The start-up warning is shown before the window is; let it be answered.
+                QTRY_COMPARE(player->messages.size(), 1);
+            } else {
+                window = std::make_unique<frmZuppix>(m_folder, sound);
+            }
+            window->setNamePrompt([](const QString &) { return QStringLiteral("Zoë"); });
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+            switch (command) {
+            case Command::StartUp:
+                break;
+            case Command::WinGame: {
+                window->LoadSavedGame(MasterGame(14));
+                window->cmdPlay_Click();
+                applyFault();
+                if (!guard)
+                    QSKIP("This user's writes cannot be refused by a read-only folder here");
+                player = std::make_unique<ModalPlayer>();
+                for (int cell = 1; cell <= CellCount; ++cell) {
+                    if (window->game().state().occupied[cell])
+                        window->lblgrid_Click(cell - 1);
+                }
+                window->tmrPlay_Timer();
+                QVERIFY(window->game().Won());
+                // The High Scores window still opens once the warning is answered.
+                QCOMPARE(player->otherWindows, QStringList {QStringLiteral("Zuppix High Scores")});
+                break;
+            }
+            case Command::SaveGame:
+                window->LoadSavedGame(MasterGame(2));
+                applyFault();
+                if (!guard)
+                    QSKIP("This user's writes cannot be refused by a read-only folder here");
+                player = std::make_unique<ModalPlayer>([](frmFileHandler &w) {
+                    w.txtFileName->setText(NewName);
+                    w.cmdExit_Click();
+                });
+                window->mnuSave_Click();
+                break;
+            case Command::LoadGame:
+                window->LoadSavedGame(MasterGame(2));
+                applyFault();
+                player = std::make_unique<ModalPlayer>([](frmFileHandler &w) {
+                    w.lstFiles->setCurrentRow(0);
+                    w.lstFiles_Click();
+                    w.cmdExit_Click();
+                });
+                window->mnuLoad_Click();
+                // The game in progress is the one that was there.
+                QCOMPARE(window->game().state().level, qint16(3));
+                QCOMPARE(window->game().state().levelScore[2], qint16(350));
+                break;
+            }
+            guard.reset();
+            QCOMPARE(Snapshot(m_folder), before);
+        }
+
+        QCOMPARE(player->messages.size(), messages);
+        for (const QString &message : std::as_const(player->messages))
+            QVERIFY2(message.contains(QDir::toNativeSeparators(m_folder)), qPrintable(message));
+        QCOMPARE(player->fileHandlerCameBack, fileHandlerStays);
+
+        // Play goes on: a game can be chosen and its first target comes up.
+        player.reset();
+        window->LoadSavedGame(MasterGame(4));
+        window->cmdPlay_Click();
+        int blocks = 0;
+        for (int cell = 1; cell <= CellCount; ++cell)
+            blocks += window->game().state().occupied[cell] ? 1 : 0;
+        QCOMPARE(blocks, BlocksPerTarget(5));
+        QCOMPARE(window->game().state().level, qint16(5));
+    }
+};
+
+QTEST_MAIN(TestFaults)
+#include "test_faults.moc"
