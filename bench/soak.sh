@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Soak: the real program under Xvfb for a long run (default 30 minutes) with
+# its animations going and targets being played by mouse clicks, sampling its
+# resident memory. Reports how much it grew after the first minute; the goal
+# is under 2 MB.
+#   bench/soak.sh [seconds] [samples.csv]
+set -euo pipefail
+source "$(dirname "$0")/../scripts/setup.sh"
+
+duration=${1:-1800}
+samples=${2:-}
+interval=5
+warmup=60
+goal_kb=2048
+
+zuppix_install_missing xvfb xdotool
+
+ZUPPIX_SOAK_BUILD=${ZUPPIX_SOAK_BUILD:-$ZUPPIX_ROOT/build-soak}
+[ -f "$ZUPPIX_SOAK_BUILD/CMakeCache.txt" ] || cmake -S "$ZUPPIX_ROOT" -B "$ZUPPIX_SOAK_BUILD" >/dev/null
+cmake --build "$ZUPPIX_SOAK_BUILD" --target zuppix --parallel "$(nproc)" >/dev/null
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zuppix-soak.XXXXXX")
+[ -n "$samples" ] || samples=$work/samples.csv
+xvfb_pid="" game_pid="" driver_pid=""
+cleanup() {
+    for pid in "$driver_pid" "$game_pid" "$xvfb_pid"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A copy of the program folder, so the run never touches the build's scores.
+cp -r "$ZUPPIX_SOAK_BUILD/bin" "$work/program"
+
+display=90
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=:$display
+for _ in $(seq 50); do
+    xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+QT_QPA_PLATFORM=xcb "$work/program/zuppix" >"$work/zuppix.log" 2>&1 &
+game_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^  Zuppix$' | head -n 1)
+[ -n "$window" ] || { echo "the main window did not appear" >&2; exit 1; }
+
+# Where to click, in the window's pixels: the frame lies 8 px in and 16 px
+# below the menu bar; cells are 49 px squares every 64 px (see frmZuppix).
+menu=${ZUPPIX_SOAK_MENU_HEIGHT:-19}
+frame_x=8
+frame_y=$((menu + 16))
+# A press and release without xdotool's 100 ms pause after each click.
+at() { echo "mousemove --window $window $((frame_x + $1)) $((frame_y + $2)) mousedown 1 mouseup 1"; }
+sweep=""
+for row in 0 1 2 3 4; do
+    for column in 0 1 2 3 4; do
+        sweep+=" $(at $((32 + 64 * column + 24)) $((48 + 64 * row + 24)))"
+    done
+done
+beginner=$(at 680 380)
+continue_=$(at 184 400)
+repeat=$(at 288 440)
+restart=$(at 80 440)
+
+# The player: sweeps the board (which also presses Play on the centre
+# cell), continues after each level and repeats a lost one. Every 100 s it
+# stops playing until a target is missed and restarts, so a game never
+# reaches level 15 and its name box, and the choice of difficulty, the level
+# ladder and the markers keep going round.
+drive() {
+    local started=$SECONDS
+    while true; do
+        if (( (SECONDS - started) % 110 < 100 )); then
+            # shellcheck disable=SC2086
+            xdotool $beginner $sweep $continue_ $repeat >/dev/null 2>&1 || true
+            sleep 0.15
+        else
+            # shellcheck disable=SC2086
+            xdotool $restart >/dev/null 2>&1 || true
+            sleep 0.5
+        fi
+    done
+}
+drive &
+driver_pid=$!
+
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status"; }
+echo "seconds,rss_kb" >"$samples"
+start=$SECONDS
+while (( SECONDS - start < duration )); do
+    kill -0 "$game_pid" 2>/dev/null || { echo "the program ended during the soak" >&2; exit 1; }
+    echo "$((SECONDS - start)),$(rss_kb)" >>"$samples"
+    sleep "$interval"
+done
+echo "$((SECONDS - start)),$(rss_kb)" >>"$samples"
+
+# Growth: the last sample against the first one after the warm-up minute.
+awk -F, -v warmup="$warmup" -v goal="$goal_kb" '
+    NR == 1 { next }
+    { last = $2; lastT = $1 }
+    $1 >= warmup && base == "" { base = $2; baseT = $1 }
+    $1 >= warmup && $2 > peak { peak = $2 }
+    END {
+        growth = last - base
+        printf "RSS at %d s: %d kB; at %d s: %d kB; peak after the first minute: %d kB\n", baseT, base, lastT, last, peak
+        printf "growth after the first minute: %d kB (goal: under %d kB) %s\n", growth, goal, growth < goal ? "PASS" : "FAIL"
+        exit growth < goal ? 0 : 1
+    }' "$samples"
