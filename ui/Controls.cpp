@@ -3,6 +3,7 @@
 #include "ui/Look.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace zuppix::ui {
@@ -110,6 +111,28 @@ Image::Image(QWidget *parent, const QRect &geometry, bool stretched)
     setWordWrap(false);
 }
 
+void Image::paintEvent(QPaintEvent *event)
+{
+    // QLabel stretches its picture anew after every setPixmap, which an
+    // animation does ten times a second; here each frame is stretched once.
+    const QPixmap source = pixmap();
+    if (!hasScaledContents() || source.isNull()) {
+        Label::paintEvent(event);
+        return;
+    }
+    const QRect box = contentsRect();
+    const QSize size = box.size() * devicePixelRatio();
+    auto stretched = m_stretched.constFind(source.cacheKey());
+    if (stretched == m_stretched.cend() || stretched->size() != size) {
+        if (m_stretched.size() >= 16) // pictures that are not frames; keep the cache small
+            m_stretched.clear();
+        QPixmap picture = QPixmap::fromImage(source.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        picture.setDevicePixelRatio(devicePixelRatio());
+        stretched = m_stretched.insert(source.cacheKey(), picture);
+    }
+    QPainter(this).drawPixmap(box.topLeft(), *stretched);
+}
+
 Shape::Shape(QWidget *parent, const QRect &geometry, const QColor &border)
     : QWidget(parent)
     , m_border(border)
@@ -192,23 +215,40 @@ CaptionFrame::CaptionFrame(QWidget *parent, const QRect &geometry, const QString
     setGeometry(geometry);
     setFont(font);
     PaintBlack(this);
+    const QFontMetrics metrics(font);
+    m_borderTop = metrics.height() / 2;
+    const int textLeft = 8;
+    m_captionRect = QRect(textLeft, 0, metrics.horizontalAdvance(m_caption), metrics.height());
+    m_captionText.setText(m_caption);
+    m_captionText.setTextFormat(Qt::PlainText);
+    m_captionText.prepare(QTransform(), font);
 }
 
-void CaptionFrame::paintEvent(QPaintEvent *)
+void CaptionFrame::paintEvent(QPaintEvent *event)
 {
+    // The banner and the animated pictures make the frame repaint small parts
+    // many times a second: skip the border and caption when they are not touched.
+    const QRect box = rect().adjusted(0, m_borderTop, -1, -1);
+    const QRegion border = QRegion(rect().adjusted(0, m_borderTop, 0, 0)).subtracted(box.adjusted(3, 3, -3, -3));
+    const bool borderTouched = event->region().intersects(border);
+    const bool captionTouched = event->region().intersects(m_captionRect);
+    if (!borderTouched && !captionTouched)
+        return;
     QPainter painter(this);
-    const QFontMetrics metrics(font());
-    const int top = metrics.height() / 2;
-    const QRect box = rect().adjusted(0, top, -1, -1);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::white);
-    painter.drawRect(box.adjusted(1, 1, 0, 0));
-    const int textLeft = 8;
-    const QRect textRect(textLeft, 0, metrics.horizontalAdvance(m_caption), metrics.height());
-    painter.fillRect(textRect, Qt::black);
+    painter.setFont(font());
+    // Two one-pixel outlines, grey then white one pixel down and right, as
+    // filled lines: clipped fills are far cheaper than stroked rectangles.
+    const auto outline = [&painter](const QRect &r, const QColor &color) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width() + 1, 1), color);
+        painter.fillRect(QRect(r.left(), r.bottom() + 1, r.width() + 1, 1), color);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() + 1), color);
+        painter.fillRect(QRect(r.right() + 1, r.top(), 1, r.height() + 1), color);
+    };
+    outline(box.adjusted(0, 0, -1, -1), QColor(0x80, 0x80, 0x80));
+    outline(box.adjusted(1, 1, 0, 0), Qt::white);
+    painter.fillRect(m_captionRect, Qt::black);
     painter.setPen(m_captionColor);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    painter.drawStaticText(m_captionRect.topLeft(), m_captionText);
 }
 
 void PaintBlack(QWidget *widget)

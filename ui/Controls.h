@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStaticText>
 #include <QWidget>
 
 #include <optional>
@@ -55,6 +57,13 @@ class Image : public Label
     Q_OBJECT
 public:
     Image(QWidget *parent, const QRect &geometry, bool stretched);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Animation frames come round again and again: each is stretched once.
+    QHash<qint64, QPixmap> m_stretched;
 };
 
 // A rounded-rectangle outline; it takes no clicks.
@@ -122,6 +131,9 @@ protected:
 private:
     QString m_caption;
     QColor m_captionColor;
+    QStaticText m_captionText; // laid out once; the frame repaints often
+    QRect m_captionRect;
+    int m_borderTop = 0;
 };
 
 // Windows of the game are black.
