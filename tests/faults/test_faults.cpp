@@ -14,11 +14,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include <sys/resource.h>
@@ -30,7 +32,6 @@ using namespace zuppix::ui;
 
 // What the disk holds, or refuses, when the program touches its files.
 enum class Fault {
-    None,
     ReadOnlyFolder,      // no file in the folder can be created, replaced or removed
     FullDisk,            // every write falls short
     FolderInPlace,       // the file is a folder
@@ -174,8 +175,6 @@ std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &f
 {
     const QString path = QDir(folder).filePath(file);
     switch (fault) {
-    case Fault::None:
-        break;
     case Fault::ReadOnlyFolder: {
         auto guard = std::make_shared<ReadOnlyFolder>(folder);
         if (!guard->effective())
