@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and plays the installed program on
+# a private desktop (../e2e/desktop.sh) with installed.py.
+#
+#   run_installed.sh BUILD_DIR
+set -euo pipefail
+
+build_dir=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+
+missing=()
+for tool in Xvfb openbox pulseaudio pactl xdotool xprop python3 timeout; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "installed: missing ${missing[*]} (scripts/test.sh installs them)"
+    [ "${CI:-}" = true ] && exit 1
+    exit 77
+fi
+
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/zuppix-prefix.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+"$here/../e2e/desktop.sh" python3 "$here/installed.py" "$prefix"
