@@ -28,21 +28,22 @@ void ReleasePictures()
     s_pictures.reset();
 }
 
-const Pictures &Decoded()
+Pictures &Store()
 {
     if (!s_pictures) {
-        auto p = std::make_unique<Pictures>();
-        for (int k = 0; k < IconFrameCount; ++k)
-            p->icon[k] = QPixmap(QStringLiteral(":/pictures/iconframe%1.bmp").arg(k, 2, 10, QLatin1Char('0')));
-        for (int k = 0; k < DuckFrameCount; ++k)
-            p->duck[k] = QPixmap(QStringLiteral(":/pictures/duck%1.png").arg(k));
-        p->programIcon = QPixmap(QStringLiteral(":/pictures/icon.png"));
-        p->staircase = QPixmap(QStringLiteral(":/pictures/staircase.bmp"));
-        p->clickMe = QPixmap(QStringLiteral(":/pictures/clickme.jpg"));
-        s_pictures = std::move(p);
+        s_pictures = std::make_unique<Pictures>();
         qAddPostRoutine(ReleasePictures);
     }
     return *s_pictures;
+}
+
+// Each picture is decoded at its first use, once: start-up decodes only what
+// the window shows first, the animation frames come when they are first read.
+const QPixmap &Decoded(QPixmap &picture, const QString &file)
+{
+    if (picture.isNull())
+        picture = QPixmap(file);
+    return picture;
 }
 } // namespace
 
@@ -92,19 +93,21 @@ void ImageStore::ShowAbout()
     about.exec();
 }
 
-QPixmap ImageStore::ProgramIcon() { return Decoded().programIcon; }
-QIcon ImageStore::WindowIcon() { return QIcon(Decoded().programIcon); }
-QPixmap ImageStore::Staircase() { return Decoded().staircase; }
-QPixmap ImageStore::ClickMe() { return Decoded().clickMe; }
+QPixmap ImageStore::ProgramIcon() { return Decoded(Store().programIcon, QStringLiteral(":/pictures/icon.png")); }
+QIcon ImageStore::WindowIcon() { return QIcon(ProgramIcon()); }
+QPixmap ImageStore::Staircase() { return Decoded(Store().staircase, QStringLiteral(":/pictures/staircase.bmp")); }
+QPixmap ImageStore::ClickMe() { return Decoded(Store().clickMe, QStringLiteral(":/pictures/clickme.jpg")); }
 
 QPixmap ImageStore::DecodedIconFrame(int frame)
 {
-    return Decoded().icon[qBound(0, frame, IconFrameCount - 1)];
+    const int k = qBound(0, frame, IconFrameCount - 1);
+    return Decoded(Store().icon[k], QStringLiteral(":/pictures/iconframe%1.bmp").arg(k, 2, 10, QLatin1Char('0')));
 }
 
 QPixmap ImageStore::DecodedDuckFrame(int frame)
 {
-    return Decoded().duck[qBound(0, frame, DuckFrameCount - 1)];
+    const int k = qBound(0, frame, DuckFrameCount - 1);
+    return Decoded(Store().duck[k], QStringLiteral(":/pictures/duck%1.png").arg(k));
 }
 
 void StepDuck(qint16 &duckFrame, QLabel *imgDuck, ImageStore &store)
