@@ -1,0 +1,222 @@
+// How long each target really stays up on a real event loop, against its
+// TargetTime: first on an idle machine, then with the other core kept busy by
+// a spinning process. The window is the real main window with every animation
+// running; only the sound is left out.
+//
+//   bench_fairness [--targets N]
+
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/main/SoundCue.h"
+#include "ui/main/frmZuppix.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace zuppix;
+using namespace zuppix::ui;
+
+namespace {
+
+constexpr int BenchLevel = 3;     // Master level 3: 800 ms, the shortest target time
+constexpr int ReactionMs = 120;   // when the player's hit lands after a target shows
+
+class SilentCue : public SoundCue
+{
+public:
+    void Open(const QString &) override {}
+    void Play(Cue) override {}
+};
+
+// Sees each target appear (the first cell that shows after the board was
+// cleared), hits its blocks a moment later as a player would, and plays the
+// level again when it is done. A sample is the time from one target showing to
+// the next: the tick that ends a target places the next one at once.
+class Player : public QObject
+{
+public:
+    Player(frmZuppix &window, QObject *parent)
+        : QObject(parent)
+        , m_window(window)
+    {
+        for (Label *label : window.findChildren<Label *>()) {
+            for (int i = 0; i < 25; ++i) {
+                if (label->geometry() == Twips(480 + 960 * (i % 5), 720 + 960 * (i / 5), 735, 735)) {
+                    m_cells[label] = i;
+                    label->installEventFilter(this);
+                }
+            }
+        }
+        m_clock.start();
+    }
+
+    int cellsFound() const { return int(m_cells.size()); }
+
+    // Collects count samples, in milliseconds past TargetTime, then calls done.
+    void Run(int count, std::function<void(std::vector<double>)> done)
+    {
+        m_samples.clear();
+        m_wanted = count;
+        m_done = std::move(done);
+        PlayLevel();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !m_targetUp && m_cells.count(watched)) {
+            m_targetUp = true;
+            TargetShown();
+        }
+        return false;
+    }
+
+private:
+    void PlayLevel()
+    {
+        m_window.game().state().restartLevel = BenchLevel;
+        m_previous = -1;
+        m_window.cmdPlay_Click();
+    }
+
+    void TargetShown()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        if (m_previous >= 0 && m_wanted > 0) {
+            m_samples.push_back((now - m_previous) / 1e6 - m_window.game().TargetTime());
+            if (int(m_samples.size()) == m_wanted) {
+                m_wanted = 0;
+                QTimer::singleShot(0, this, [this] { m_done(m_samples); });
+            }
+        }
+        m_previous = now;
+        QTimer::singleShot(ReactionMs, this, &Player::Hit);
+    }
+
+    void Hit()
+    {
+        for (const auto &[label, index] : m_cells)
+            if (static_cast<QWidget *>(label)->isVisible())
+                m_window.lblgrid_Click(index);
+        m_targetUp = false;
+        const GameState &state = m_window.game().state();
+        if (state.targetNo == TargetsPerLevel(BenchLevel) && m_wanted > 0)
+            QTimer::singleShot(m_window.game().TargetTime() + 200, this, &Player::LevelOver);
+    }
+
+    void LevelOver()
+    {
+        if (m_window.game().state().level != BenchLevel + 1) {
+            std::fprintf(stderr, "bench_fairness: the level did not end as played\n");
+            QCoreApplication::exit(1);
+            return;
+        }
+        PlayLevel();
+    }
+
+    frmZuppix &m_window;
+    std::map<QObject *, int> m_cells;
+    QElapsedTimer m_clock;
+    qint64 m_previous = -1;
+    bool m_targetUp = false;
+    int m_wanted = 0;
+    std::vector<double> m_samples;
+    std::function<void(std::vector<double>)> m_done;
+};
+
+bool Report(const char *condition, std::vector<double> samples, int targetTime, double goal)
+{
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    std::vector<double> size;
+    for (double s : samples)
+        size.push_back(std::abs(s));
+    std::sort(size.begin(), size.end());
+    const double p99 = size[size_t(std::ceil(0.99 * size.size())) - 1];
+    const double worst = size.back();
+    const bool met = p99 <= goal;
+    std::printf("fairness, %s: %zu targets of %d ms: deviation median %+.2f ms, p99 %.2f ms, worst %.2f ms "
+                "(goal: p99 <= %.0f ms) %s\n",
+                condition, samples.size(), targetTime, median, p99, worst, goal, met ? "MET" : "MISSED");
+    std::fflush(stdout);
+    return met;
+}
+
+[[noreturn]] void Spin()
+{
+    volatile unsigned long counter = 0;
+    for (;;)
+        counter = counter + 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], "--spin") == 0)
+        Spin();
+    int targets = 240;
+    if (argc > 2 && std::strcmp(argv[1], "--targets") == 0)
+        targets = std::max(10, std::atoi(argv[2]));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    ApplyStyle();
+    LoadFonts();
+
+    QTemporaryDir folder;
+    if (!QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), folder.filePath(QStringLiteral("HighScores.dat")))) {
+        std::fprintf(stderr, "bench_fairness: cannot copy HighScores.dat\n");
+        return 1;
+    }
+    SilentCue sound;
+    frmZuppix window(folder.path(), sound);
+    window.showMaximized();
+
+    // Master chosen as the player chooses it: the option turns on.
+    for (OptionButton *option : window.findChildren<OptionButton *>())
+        if (option->text() == QStringLiteral("Master"))
+            option->setChecked(true);
+
+    auto *player = new Player(window, &app);
+    if (player->cellsFound() != 25 || window.game().state().difficulty != Difficulty::Master) {
+        std::fprintf(stderr, "bench_fairness: the board or the Master option is not where it belongs\n");
+        return 1;
+    }
+
+    QProcess spinner;
+    bool met = true;
+    player->Run(targets, [&](std::vector<double> idle) {
+        met &= Report("idle", idle, window.game().TargetTime(), 1);
+        spinner.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spin")});
+        spinner.waitForStarted();
+        QTimer::singleShot(1000, player, [&] {
+            player->Run(targets, [&](std::vector<double> loaded) {
+                met &= Report("other core busy", loaded, window.game().TargetTime(), 4);
+                spinner.kill();
+                spinner.waitForFinished();
+                QCoreApplication::exit(met ? 0 : 2);
+            });
+        });
+    });
+    const int status = app.exec();
+    if (spinner.state() != QProcess::NotRunning) {
+        spinner.kill();
+        spinner.waitForFinished();
+    }
+    return status;
+}
