@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Soak: the real program under Xvfb for a long run (default 30 minutes) with
-# its animations going and targets being played by mouse clicks, sampling its
-# resident memory. Reports how much it grew after the first minute; the goal
-# is under 2 MB.
+# its animations going, its clips playing into a null sink and targets being
+# played by mouse clicks, sampling its resident memory. Reports how much it
+# grew after the first minute; the goal is under 2 MB.
 #   bench/soak.sh [seconds] [samples.csv]
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
@@ -13,40 +13,32 @@ interval=5
 warmup=60
 goal_kb=2048
 
-zuppix_install_missing xvfb xdotool
+if [ -z "${ZUPPIX_DESKTOP_WORK:-}" ]; then
+    zuppix_install_missing xvfb openbox pulseaudio pulseaudio-utils x11-utils xdotool
+    ZUPPIX_SOAK_BUILD=${ZUPPIX_SOAK_BUILD:-$ZUPPIX_ROOT/build-soak}
+    [ -f "$ZUPPIX_SOAK_BUILD/CMakeCache.txt" ] || cmake -S "$ZUPPIX_ROOT" -B "$ZUPPIX_SOAK_BUILD" >/dev/null
+    cmake --build "$ZUPPIX_SOAK_BUILD" --target zuppix --parallel "$(nproc)" >/dev/null
+    export ZUPPIX_SOAK_BUILD
+    # Again on a private desktop: an X server, a window manager and a sound
+    # server with a null sink, so the clips really play.
+    ZUPPIX_DESKTOP_LIMIT=$((duration + 120)) exec "$ZUPPIX_ROOT/tests/e2e/desktop.sh" "$0" "$@"
+fi
 
-ZUPPIX_SOAK_BUILD=${ZUPPIX_SOAK_BUILD:-$ZUPPIX_ROOT/build-soak}
-[ -f "$ZUPPIX_SOAK_BUILD/CMakeCache.txt" ] || cmake -S "$ZUPPIX_ROOT" -B "$ZUPPIX_SOAK_BUILD" >/dev/null
-cmake --build "$ZUPPIX_SOAK_BUILD" --target zuppix --parallel "$(nproc)" >/dev/null
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/zuppix-soak.XXXXXX")
+work=$ZUPPIX_DESKTOP_WORK
 [ -n "$samples" ] || samples=$work/samples.csv
-xvfb_pid="" game_pid="" driver_pid=""
+game_pid="" driver_pid=""
 cleanup() {
-    for pid in "$driver_pid" "$game_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    local pid
+    for pid in "$driver_pid" "$game_pid"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$work"
 }
 trap cleanup EXIT
 
 # A copy of the program folder, so the run never touches the build's scores.
 cp -r "$ZUPPIX_SOAK_BUILD/bin" "$work/program"
-
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=:$display
-for _ in $(seq 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-done
-
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 QT_QPA_PLATFORM=xcb "$work/program/zuppix" >"$work/zuppix.log" 2>&1 &
 game_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^  Zuppix$' | head -n 1)
