@@ -6,7 +6,7 @@ set -euo pipefail
 ZUPPIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZUPPIX_BUILD=${ZUPPIX_BUILD:-$ZUPPIX_ROOT/build}
 
-zuppix_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation2 ${ZUPPIX_EXTRA_PACKAGES:-})
+zuppix_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation2)
 
 zuppix_install_missing() {
     local missing=()
