@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -155,6 +156,36 @@ bool Report(const char *condition, std::vector<double> samples, int targetTime, 
     return met;
 }
 
+// The floor: a bare precise QTimer, no window, alone or beside a timer that
+// does nothing every 10 ms (as the banner's does). Each wake-up of the event
+// loop waits for the next deadline in whole milliseconds, rounded up, so a
+// busy neighbour alone spreads the bare timer over a millisecond.
+std::vector<double> BareTimer(int count, int interval, int neighbour)
+{
+    QTimer idle;
+    if (neighbour > 0) {
+        QObject::connect(&idle, &QTimer::timeout, &idle, [] {});
+        idle.start(neighbour);
+    }
+    std::vector<double> samples;
+    QElapsedTimer clock;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QEventLoop loop;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        samples.push_back(clock.nsecsElapsed() / 1e6 - interval);
+        if (int(samples.size()) == count)
+            return loop.quit();
+        clock.start();
+        timer.start(interval);
+    });
+    clock.start();
+    timer.start(interval);
+    loop.exec();
+    return samples;
+}
+
 [[noreturn]] void Spin()
 {
     volatile unsigned long counter = 0;
@@ -177,6 +208,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ApplyStyle();
     LoadFonts();
+
+    Report("bare QTimer, no window", BareTimer(targets, 100, 0), 100, 1);
+    Report("bare QTimer beside a 10 ms timer", BareTimer(targets, 100, 10), 100, 1);
 
     QTemporaryDir folder;
     if (!QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), folder.filePath(QStringLiteral("HighScores.dat")))) {

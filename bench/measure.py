@@ -156,7 +156,7 @@ def startup_time(command, folder, watch):
         watch.drain()
 
 
-def startup(program_dir, bench_dir, runs=9):
+def startup(program_dir, bench_dir, runs=15):
     watch = MapWatch()
     folder = program_copy(program_dir, "startup")
     game_command, base_command = [os.path.join(folder, "zuppix")], [os.path.join(bench_dir, "baseline_empty")]
@@ -169,8 +169,8 @@ def startup(program_dir, bench_dir, runs=9):
     g, b = statistics.median(game), statistics.median(base)
     print(f"start-up: zuppix {1000 * g:.0f} ms to the main window shown (median of {runs}, "
           f"{1000 * min(game):.0f}..{1000 * max(game):.0f}); baseline empty window {1000 * b:.0f} ms "
-          f"({1000 * min(base):.0f}..{1000 * max(base):.0f}); ratio {g / b:.2f} (goal: ratio <= 1.5) "
-          f"{verdict(g / b <= 1.5)}")
+          f"({1000 * min(base):.0f}..{1000 * max(base):.0f}); ratio {g / b:.2f}, of the fastest runs "
+          f"{min(game) / min(base):.2f} (goal: ratio <= 1.5) {verdict(g / b <= 1.5)}")
 
 
 # --- Memory -----------------------------------------------------------------------
