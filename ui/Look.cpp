@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStyleFactory>
 
 namespace zuppix::ui {
@@ -10,18 +11,16 @@ namespace {
 QString s_sansFamily = QStringLiteral("Liberation Sans");
 QString s_serifFamily = QStringLiteral("Liberation Serif");
 
-// Both weights the game draws with.
-bool Installed(const QString &family)
-{
-    const QStringList styles = QFontDatabase::styles(family);
-    return styles.contains(QStringLiteral("Regular")) && styles.contains(QStringLiteral("Bold"));
-}
-
+// The faces are stored uncompressed in the executable, so the font database
+// reads them where they lie instead of holding a copy of each.
 QString RegisterFamily(const QString &resource)
 {
-    const int id = QFontDatabase::addApplicationFont(resource);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.value(0);
+    const QResource font(resource);
+    const QByteArray data = font.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), qsizetype(font.size()))
+        : font.uncompressedData();
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    return QFontDatabase::applicationFontFamilies(id).value(0);
 }
 } // namespace
 
@@ -31,21 +30,16 @@ void LoadFonts()
     if (loaded)
         return;
     loaded = true;
-    // The installed faces are the same files: using them saves loading a
-    // copy of each into memory at start-up. The compiled-in ones are for
-    // machines that lack them.
-    if (!Installed(s_sansFamily)) {
-        const QString sans = RegisterFamily(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-        RegisterFamily(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
-        if (!sans.isEmpty())
-            s_sansFamily = sans;
-    }
-    if (!Installed(s_serifFamily)) {
-        const QString serif = RegisterFamily(QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"));
-        RegisterFamily(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
-        if (!serif.isEmpty())
-            s_serifFamily = serif;
-    }
+    // Always the compiled-in faces, whatever the machine has installed, so
+    // text has the same metrics everywhere.
+    const QString sans = RegisterFamily(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    RegisterFamily(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+    const QString serif = RegisterFamily(QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"));
+    RegisterFamily(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
+    if (!sans.isEmpty())
+        s_sansFamily = sans;
+    if (!serif.isEmpty())
+        s_serifFamily = serif;
 }
 
 QFont Font(Face face, qreal points, bool bold, bool underline)
