@@ -341,13 +341,16 @@ class Game:
             time.sleep(0.05)
 
     def find_client_area(self):
-        """The menu bar's height, measured: below it the black client area starts."""
+        """The menu bar's height, measured: below it the black client area starts.
+        Returns what is wrong; a window just maximised may not be painted yet."""
         x, y, w, h = self.geometry
         column = x + w - 3  # right of the banner's path and of the frame
         shot = self.x.grab(column, y, 1, 80)
-        top = next((yy for yy in range(y + 5, y + 80) if shot.pixel(column, yy) == BLACK), None)
-        check(top is not None, "no menu bar above a black client area")
+        top = next((yy for yy in range(y, y + 80) if shot.pixel(column, yy) == BLACK), None)
+        if top is None or top - y < 10:
+            return [f"no menu bar above a black client area (black from {top}, window top {y})"]
         self.client = (x, top)
+        return []
 
     def at(self, point):
         """A point of the frame on the screen."""
@@ -513,7 +516,8 @@ def start(x, program_dir, folder, with_clips):
     game = Game(x, program_dir, folder, with_clips)
     game.wait_shown()
     game.wait_maximised()
-    game.find_client_area()
+    eventually("the client area under the menu bar",
+               lambda: game.find_client_area() or probe_origin(game, game.shot()))
     return game
 
 
