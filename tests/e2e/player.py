@@ -13,6 +13,7 @@ import array
 import ctypes
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -646,6 +647,8 @@ def scenario_silent(x, program_dir, work, monitor):
 
 
 def main():
+    # A time limit's TERM still ends the game and the recorder it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     program_dir = sys.argv[1]
     work, monitor = os.environ["ZUPPIX_DESKTOP_WORK"], os.environ["ZUPPIX_MONITOR"]
     x = X()
