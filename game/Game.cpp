@@ -110,7 +110,7 @@ Expiry Game::Expire()
     if (s.targetNo <= TargetsPerLevel(s.level)) {
         ClearGrid();
         result.kind = Expiry::Kind::NextTarget;
-        result.cells = SetGrid();
+        SetGrid();
         return result;
     }
 

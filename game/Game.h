@@ -13,12 +13,11 @@ using RandomSource = std::function<double()>;
 // What the end of a target's time meant.
 struct Expiry {
     enum class Kind { Failed, NextTarget, LevelDone, Won };
-    Kind kind = Kind::Failed;
+    Kind kind = Kind::Failed; // NextTarget: the next target is already placed
     int level = 0;          // the level the target belonged to
     int marker = -1;        // marker to colour, index (level - 1) * 15 + target - 1
     qint16 tries = 0;       // the level's tries after this tick (Failed, LevelDone, Won)
     qint16 score = 0;       // the level's score (LevelDone, Won)
-    std::vector<int> cells; // the next target's cells (NextTarget)
 };
 
 // The rules of play on the game record; the main window shows what they decide.

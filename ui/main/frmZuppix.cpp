@@ -381,10 +381,11 @@ void frmZuppix::ClearScores()
 
 void frmZuppix::SetGrid()
 {
-    ShowTarget(m_game.SetGrid());
+    m_game.SetGrid();
+    ShowTarget();
 }
 
-void frmZuppix::ShowTarget(const std::vector<int> &)
+void frmZuppix::ShowTarget()
 {
     tmrPlay.setInterval(m_game.TargetTime());
     ShowGrid();
@@ -544,7 +545,7 @@ void frmZuppix::tmrPlay_Timer()
     case Expiry::Kind::NextTarget:
         ColourMarker(expiry.marker, expiry.level);
         HideBoard();
-        ShowTarget(expiry.cells);
+        ShowTarget();
         return;
     case Expiry::Kind::LevelDone:
         ColourMarker(expiry.marker, expiry.level);

@@ -102,7 +102,8 @@ private:
 
     void CreateControls();
     void CreateMenus();
-    void ShowTarget(const std::vector<int> &cells);
+    // Shows the placed target and starts its time.
+    void ShowTarget();
     void HideBoard();
     void ShowTries(int level, qint16 tries);
     void ShowScore(int level, qint16 score);
