@@ -87,7 +87,15 @@ protected:
 private:
     void PlayLevel()
     {
-        m_window.game().state().restartLevel = BenchLevel;
+        // A game loaded at the level is ready to play it again.
+        SavedGame game;
+        game.difficulty = Difficulty::Master;
+        game.levels = BenchLevel - 1;
+        for (int level = 1; level < BenchLevel; ++level) {
+            game.tries[level] = 1;
+            game.levelScore[level] = ScoreFor(level, 1);
+        }
+        m_window.LoadSavedGame(game);
         m_previous = -1;
         m_window.cmdPlay_Click();
     }

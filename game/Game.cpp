@@ -17,6 +17,7 @@ void Game::StartUp()
     m_state.level = 1;
     ClearGrid();
     ClearScores();
+    m_phase = Phase::Choosing;
 }
 
 void Game::ChooseDifficulty(Difficulty difficulty)
@@ -24,6 +25,7 @@ void Game::ChooseDifficulty(Difficulty difficulty)
     m_state.difficulty = difficulty;
     for (int level = 1; level <= LevelCount; ++level)
         m_state.targetTime[level] = TargetTimeFor(difficulty, level);
+    m_phase = Phase::Ready;
 }
 
 void Game::Restart()
@@ -34,6 +36,7 @@ void Game::Restart()
     ClearGrid();
     ClearScores();
     m_state.finalScore = 0;
+    m_phase = Phase::Choosing;
 }
 
 void Game::ClearGrid()
@@ -48,31 +51,29 @@ void Game::ClearScores()
     m_state.levelScore.fill(0);
 }
 
-void Game::Play()
+bool Game::Play()
 {
+    if (m_phase != Phase::Ready)
+        return false;
     m_state.level = m_state.restartLevel;
     m_state.targetNo = 1;
+    SetGrid();
+    m_phase = Phase::Playing;
+    return true;
 }
 
-std::vector<int> Game::SetGrid()
+void Game::SetGrid()
 {
     const int blocks = BlocksPerTarget(m_state.level);
-    std::vector<int> cells;
-    cells.reserve(blocks);
     for (int b = 0; b < blocks; ++b) {
         int cell;
         do {
-            cell = std::clamp(int(25 * m_random()), 0, CellCount - 1) + 1;
+            cell = std::clamp(int(CellCount * m_random()), 0, CellCount - 1) + 1;
         } while (m_state.occupied[cell]);
         m_state.occupied[cell] = true;
     }
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        if (m_state.occupied[cell]) {
-            m_shown[cell] = true;
-            cells.push_back(cell);
-        }
-    }
-    return cells;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        m_shown[cell] = m_shown[cell] || m_state.occupied[cell];
 }
 
 bool Game::Hit(int cell)
@@ -92,8 +93,10 @@ void Game::CountTry(int level)
 
 Expiry Game::Expire()
 {
-    GameState &s = m_state;
     Expiry result;
+    if (m_phase != Phase::Playing)
+        return result;
+    GameState &s = m_state;
     result.level = s.level;
 
     if (!BoardClear()) {
@@ -102,11 +105,12 @@ Expiry Game::Expire()
         CountTry(s.level);
         result.kind = Expiry::Kind::Failed;
         result.tries = s.tries[s.level];
+        m_phase = Phase::Failed;
         return result;
     }
 
     s.targetNo = SaturatingIncrement(s.targetNo);
-    result.marker = (s.level - 1) * 15 + s.targetNo - 2;
+    result.marker = MarkerIndex(s.level, s.targetNo - 1);
     if (s.targetNo <= TargetsPerLevel(s.level)) {
         ClearGrid();
         result.kind = Expiry::Kind::NextTarget;
@@ -123,6 +127,7 @@ Expiry Game::Expire()
     if (s.level <= LevelCount) {
         s.targetNo = 1;
         result.kind = Expiry::Kind::LevelDone;
+        m_phase = Phase::LevelDone;
         return result;
     }
 
@@ -131,7 +136,53 @@ Expiry Game::Expire()
         total += s.levelScore[level];
     s.finalScore = static_cast<qint16>(std::min(total, 32767));
     result.kind = Expiry::Kind::Won;
+    m_phase = Phase::Won;
     return result;
+}
+
+bool Game::Continue()
+{
+    if (m_phase != Phase::LevelDone)
+        return false;
+    m_phase = Phase::Pause;
+    return true;
+}
+
+bool Game::EndPause()
+{
+    if (m_phase != Phase::Pause)
+        return false;
+    ClearGrid();
+    SetGrid();
+    m_phase = Phase::Playing;
+    return true;
+}
+
+bool Game::Repeat()
+{
+    if (m_phase != Phase::Failed)
+        return false;
+    m_phase = Phase::Ready;
+    return true;
+}
+
+void Game::Load(Difficulty difficulty, qint16 levels, const std::array<qint16, LevelCount + 1> &tries,
+                const std::array<qint16, LevelCount + 1> &levelScore)
+{
+    ClearScores();
+    ClearGrid();
+    for (int level = 1; level <= levels && level <= LevelCount; ++level) {
+        m_state.tries[level] = tries[level];
+        m_state.levelScore[level] = levelScore[level];
+    }
+    m_state.restartLevel = static_cast<qint16>(levels + 1);
+    m_state.level = m_state.restartLevel;
+    ChooseDifficulty(difficulty);
+}
+
+void Game::FinalScoreTaken()
+{
+    m_state.finalScore = 0;
 }
 
 } // namespace zuppix

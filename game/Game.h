@@ -10,52 +10,82 @@ namespace zuppix {
 // A uniform draw from [0, 1); the caller seeds it.
 using RandomSource = std::function<double()>;
 
+// Where a game stands. Each phase has one look in the main window: which
+// commands are offered and which of the play timers run.
+enum class Phase {
+    Choosing,  // no difficulty chosen yet: the options and Load Game are offered
+    Ready,     // a difficulty is chosen or a game loaded: Play is offered
+    Playing,   // a target is on the board and its time runs
+    Failed,    // a target was missed: Repeat or Restart
+    LevelDone, // a level is complete: Continue or Restart
+    Pause,     // the pause before the next level's first target
+    Won,       // level 15 is complete: only Restart
+};
+
 // What the end of a target's time meant.
 struct Expiry {
-    enum class Kind { Failed, NextTarget, LevelDone, Won };
-    Kind kind = Kind::Failed; // NextTarget: the next target is already placed
+    // None: no target was running, so nothing happened.
+    enum class Kind { None, Failed, NextTarget, LevelDone, Won };
+    Kind kind = Kind::None; // NextTarget: the next target is already placed
     int level = 0;          // the level the target belonged to
-    int marker = -1;        // marker to colour, index (level - 1) * 15 + target - 1
+    int marker = -1;        // MarkerIndex of the target just cleared
     qint16 tries = 0;       // the level's tries after this tick (Failed, LevelDone, Won)
     qint16 score = 0;       // the level's score (LevelDone, Won)
 };
 
-// The rules of play on the game record; the main window shows what they decide.
+// The rules of play on the game record. The record changes only through the
+// transitions below; the main window reads it and shows what they decide.
 class Game
 {
 public:
     explicit Game(RandomSource random);
 
-    GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
+    Phase phase() const { return m_phase; }
 
-    // The record as start-up and New Game leave it; Difficulty and TargetTime
-    // keep their values until the next choice.
+    // Start-up and New Game: back to the choice of difficulty with no level
+    // played. Difficulty and TargetTime keep their values until the next choice.
     void StartUp();
+    // A difficulty option turned on, by the player or by a load: ready to play.
     void ChooseDifficulty(Difficulty difficulty);
+    // Restart: the whole game again from level 1 and the choice of difficulty.
     void Restart();
-    void ClearGrid();
-    void ClearScores();
-
-    // Play: the level RestartLevel starts again from its first target.
-    void Play();
-    // Places a new target for Level on distinct cells, each free cell equally likely.
-    std::vector<int> SetGrid();
+    // Ready → Playing: the level RestartLevel starts from its first target,
+    // which is placed. False (and nothing changes) in any other phase.
+    bool Play();
     // A hit on board cell 1..25; true when a block of the target was there.
     bool Hit(int cell);
+    // Playing: the target's time is up.
+    Expiry Expire();
+    // LevelDone → Pause.
+    bool Continue();
+    // Pause → Playing: the next level's first target is placed.
+    bool EndPause();
+    // Failed → Ready: the failed level is played again; its tries stay.
+    bool Repeat();
+    // A saved game's completed levels (1..levels) replace the record, from any
+    // phase; the game goes on at levels + 1.
+    void Load(Difficulty difficulty, qint16 levels, const std::array<qint16, LevelCount + 1> &tries,
+              const std::array<qint16, LevelCount + 1> &levelScore);
+    // The won game's final score has been offered to the top ten; the record's
+    // total starts again from 0.
+    void FinalScoreTaken();
+
     bool Shown(int cell) const { return m_shown[cell]; }
     bool BoardClear() const;
-    // The target's time is up.
-    Expiry Expire();
-    // A level's tries as the failure path counts them.
-    void CountTry(int level);
-
     qint16 TargetTime() const { return m_state.targetTime[m_state.level]; }
     bool Won() const { return m_state.level > LevelCount; }
 
 private:
+    void ClearGrid();
+    void ClearScores();
+    // Places a new target for Level on distinct cells, each free cell equally likely.
+    void SetGrid();
+    void CountTry(int level);
+
     RandomSource m_random;
     GameState m_state;
+    Phase m_phase = Phase::Choosing;
     std::array<bool, CellCount + 1> m_shown {};
 };
 

@@ -8,14 +8,22 @@ namespace zuppix {
 
 inline constexpr int LevelCount = 15;
 inline constexpr int CellCount = 25;
+inline constexpr int BoardColumns = 5;
 inline constexpr int WonLevel = LevelCount + 1;
+inline constexpr int DifficultyCount = 3;
+// Level 1 has the most targets; each level has a row of this many markers.
+inline constexpr int MarkersPerLevel = 15;
+// The pause between a completed level and the next one's first target.
+inline constexpr int PauseMs = 3000;
 
 enum class Difficulty : qint16 { None = 0, Beginner = 1, Intermediate = 2, Master = 3 };
 
-// Colours are 0xBBGGRR, red in the low byte, as the game's tables give them.
+// Colours are 0xBBGGRR, red in the low byte.
 using Bgr = quint32;
 
 constexpr int TargetsPerLevel(int level) { return 16 - level; }
+// The marker of target 1..15 of level 1..15, counted from 0 along the rows.
+constexpr int MarkerIndex(int level, int target) { return (level - 1) * MarkersPerLevel + target - 1; }
 constexpr int BlocksPerTarget(int level) { return (level + 2) / 3; }
 constexpr int LevelPoints(int level) { return 100 * level; }
 
@@ -63,6 +71,10 @@ constexpr Bgr StepColor(int step)
         return LevelColor(12);
     return LevelColor(15);
 }
+
+// The board cells (0..24, row by row) that the winner animation lights one per
+// tick, entry i in the colour StepColor(i): the staircase in the board's corner.
+inline constexpr std::array<int, 15> WinnerCells = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 15, 16, 20};
 
 // Counters are 16-bit; they stop at the top instead of wrapping into nonsense.
 constexpr qint16 SaturatingIncrement(qint16 value)

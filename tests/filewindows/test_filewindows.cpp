@@ -229,6 +229,33 @@ class TestFileWindows : public QObject
         QCOMPARE(m_main->game().state().level, qint16(3));
     }
 
+    // Level 15 won by the play timer's tick, the High Scores window closed.
+    void WinLevel15()
+    {
+        SavedGame game;
+        game.difficulty = Difficulty::Master;
+        game.levels = 14;
+        for (int level = 1; level <= 14; ++level) {
+            game.tries[level] = 1;
+            game.levelScore[level] = ScoreFor(level, 1);
+        }
+        m_main->LoadSavedGame(game);
+        m_main->show();  // only a visible block can be hit
+        m_main->setNamePrompt([](const QString &) { return QStringLiteral("Late"); });
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [] {
+            if (auto *scores = qobject_cast<frmHighScores *>(QApplication::activeModalWidget()))
+                scores->close();
+        });
+        closer.start(1);
+        m_main->cmdPlay_Click();
+        for (int cell = 0; cell < CellCount; ++cell)
+            m_main->lblgrid_Click(cell);
+        m_main->tmrPlay_Timer();
+        closer.stop();
+        QVERIFY(m_main->game().Won());
+    }
+
     void Pick(frmFileHandler &w, const QString &name)
     {
         const QList<QListWidgetItem *> found = w.lstFiles->findItems(name, Qt::MatchExactly);
@@ -852,7 +879,7 @@ private Q_SLOTS:
         PlayLevel3();
         auto w = OpenFileHandler(false);
         w->txtFileName->setText(QStringLiteral("Late"));
-        m_main->game().state().level = 16;
+        WinLevel15();
         const auto before = Snapshot(m_folder->path());
         MessageCatcher messages;
         w->lblCover_Click();

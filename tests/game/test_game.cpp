@@ -2,23 +2,114 @@
 
 #include <QTest>
 
+#include <numeric>
 #include <random>
 #include <set>
 
 using namespace zuppix;
 
+Q_DECLARE_METATYPE(zuppix::Phase)
+
 namespace {
+
+Expiry ClearTarget(Game &game)
+{
+    for (int cell = 1; cell <= CellCount; ++cell)
+        game.Hit(cell);
+    return game.Expire();
+}
 
 // Plays every remaining target of the current level without a miss.
 Expiry ClearLevel(Game &game)
 {
     Expiry expiry;
-    do {
-        for (int cell = 1; cell <= CellCount; ++cell)
-            game.Hit(cell);
-        expiry = game.Expire();
-    } while (expiry.kind == Expiry::Kind::NextTarget);
+    do
+        expiry = ClearTarget(game);
+    while (expiry.kind == Expiry::Kind::NextTarget);
     return expiry;
+}
+
+std::vector<int> Placed(const Game &game)
+{
+    std::vector<int> cells;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (game.state().occupied[cell])
+            cells.push_back(cell);
+    return cells;
+}
+
+// A game ready to play the given level, as a load of the levels before it leaves it.
+void ReadyAt(Game &game, int level)
+{
+    std::array<qint16, LevelCount + 1> tries {};
+    std::array<qint16, LevelCount + 1> scores {};
+    for (int done = 1; done < level; ++done) {
+        tries[done] = 1;
+        scores[done] = ScoreFor(done, 1);
+    }
+    game.Load(Difficulty::Master, static_cast<qint16>(level - 1), tries, scores);
+}
+
+int TotalTries(const GameState &state)
+{
+    return std::accumulate(state.tries.begin(), state.tries.end(), 0);
+}
+
+// The steps that bring a new game to a phase; Failed is reached at level 2 so
+// that RestartLevel has something to remember.
+void Reach(Game &game, const QString &phase)
+{
+    game.StartUp();
+    if (phase == "Choosing")
+        return;
+    if (phase == "Won") {
+        ReadyAt(game, LevelCount);
+        game.Play();
+        ClearLevel(game);
+        return;
+    }
+    game.ChooseDifficulty(Difficulty::Master);
+    if (phase == "Ready")
+        return;
+    game.Play();
+    if (phase == "Playing")
+        return;
+    ClearLevel(game);
+    if (phase == "LevelDone")
+        return;
+    game.Continue();
+    if (phase == "Pause")
+        return;
+    game.EndPause();
+    game.Expire();  // Failed
+}
+
+void Apply(Game &game, const QString &event)
+{
+    std::array<qint16, LevelCount + 1> tries {0, 2, 1, 1};
+    std::array<qint16, LevelCount + 1> scores {0, 190, 340, 525};
+    if (event == "choose")
+        game.ChooseDifficulty(Difficulty::Beginner);
+    else if (event == "play")
+        game.Play();
+    else if (event == "miss")
+        game.Expire();
+    else if (event == "clear")
+        ClearTarget(game);
+    else if (event == "continue")
+        game.Continue();
+    else if (event == "end of pause")
+        game.EndPause();
+    else if (event == "repeat")
+        game.Repeat();
+    else if (event == "restart")
+        game.Restart();
+    else if (event == "new game")
+        game.StartUp();
+    else if (event == "load")
+        game.Load(Difficulty::Intermediate, 3, tries, scores);
+    else
+        QFAIL(qPrintable("unknown event " + event));
 }
 
 RandomSource Seeded(unsigned seed)
@@ -76,13 +167,14 @@ private Q_SLOTS:
     void targetsUseDistinctCellsAndReachEveryCell()
     {
         Game game(Seeded(7));
-        game.ChooseDifficulty(Difficulty::Beginner);
         std::set<int> seen;
         for (int level = 1; level <= LevelCount; ++level) {
-            game.state().level = level;
+            ReadyAt(game, level);
             for (int round = 0; round < 200; ++round) {
-                game.ClearGrid();
-                const std::vector<int> cells = game.SetGrid();
+                QVERIFY(game.Play());
+                const std::vector<int> cells = Placed(game);
+                game.Expire();
+                game.Repeat();
                 QCOMPARE(int(cells.size()), BlocksPerTarget(level));
                 QCOMPARE(int(std::set<int>(cells.begin(), cells.end()).size()), BlocksPerTarget(level));
                 seen.insert(cells.begin(), cells.end());
@@ -99,8 +191,9 @@ private Q_SLOTS:
         const double draws[] = {0.0, 0.0, 0.0, 0.99, 0.99, 0.5};
         int next = 0;
         Game game([&] { return draws[next++ % 6]; });
-        game.state().level = 4;
-        QCOMPARE(game.SetGrid(), (std::vector<int> {1, 25}));
+        ReadyAt(game, 4);
+        game.Play();
+        QCOMPARE(Placed(game), (std::vector<int> {1, 25}));
     }
 
     void perfectGameScores21000()
@@ -109,7 +202,6 @@ private Q_SLOTS:
         game.StartUp();
         game.ChooseDifficulty(Difficulty::Master);
         game.Play();
-        game.SetGrid();
         Expiry expiry;
         for (int level = 1; level <= LevelCount; ++level) {
             expiry = ClearLevel(game);
@@ -119,8 +211,8 @@ private Q_SLOTS:
             QCOMPARE(expiry.marker, (level - 1) * 15 + TargetsPerLevel(level) - 1);
             if (level < LevelCount) {
                 QCOMPARE(expiry.kind, Expiry::Kind::LevelDone);
-                game.ClearGrid();
-                game.SetGrid();
+                game.Continue();
+                game.EndPause();
             }
         }
         QCOMPARE(expiry.kind, Expiry::Kind::Won);
@@ -135,17 +227,16 @@ private Q_SLOTS:
         game.StartUp();
         game.ChooseDifficulty(Difficulty::Beginner);
         game.Play();
-        game.SetGrid();
         Expiry expiry = game.Expire();
         QCOMPARE(expiry.kind, Expiry::Kind::Failed);
         QCOMPARE(expiry.tries, 1);
         QVERIFY(game.BoardClear());
         QCOMPARE(game.state().restartLevel, 1);
+        game.Repeat();
         game.Play();
-        game.SetGrid();
         game.Expire();
+        game.Repeat();
         game.Play();
-        game.SetGrid();
         expiry = ClearLevel(game);
         QCOMPARE(expiry.kind, Expiry::Kind::LevelDone);
         QCOMPARE(expiry.tries, 3);
@@ -155,9 +246,12 @@ private Q_SLOTS:
     void triesStopAt32767()
     {
         Game game(Seeded(5));
-        game.state().tries[2] = 32766;
-        game.CountTry(2);
-        game.CountTry(2);
+        ReadyAt(game, 2);
+        for (int miss = 0; miss < 32768; ++miss) {
+            game.Play();
+            game.Expire();
+            game.Repeat();
+        }
         QCOMPARE(game.state().tries[2], 32767);
     }
 
@@ -166,7 +260,6 @@ private Q_SLOTS:
         Game game(Seeded(9));
         game.ChooseDifficulty(Difficulty::Intermediate);
         game.Play();
-        game.SetGrid();
         ClearLevel(game);
         game.Restart();
         QCOMPARE(game.state().level, 1);
@@ -174,6 +267,68 @@ private Q_SLOTS:
         QCOMPARE(game.state().levelScore[1], 0);
         QCOMPARE(game.state().difficulty, Difficulty::Intermediate);
         QCOMPARE(game.state().targetTime[3], 1200);
+    }
+
+    // Each transition from each phase, including the events a phase must
+    // ignore: a wrong phase or a stale level, target or RestartLevel shows here.
+    void transitions_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<Phase>("to");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("targetNo");
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<int>("restartLevel");
+        const auto row = [](const char *from, const char *event, Phase to, int level, int targetNo, int tries,
+                            int restartLevel) {
+            QTest::addRow("%s, %s", from, event)
+                << QString::fromLatin1(from) << QString::fromLatin1(event) << to << level << targetNo << tries
+                << restartLevel;
+        };
+        row("Choosing", "choose", Phase::Ready, 1, 1, 0, 1);
+        row("Choosing", "play", Phase::Choosing, 1, 1, 0, 1);
+        row("Choosing", "load", Phase::Ready, 4, 1, 4, 4);
+        row("Ready", "play", Phase::Playing, 1, 1, 0, 1);
+        row("Ready", "miss", Phase::Ready, 1, 1, 0, 1);
+        row("Ready", "repeat", Phase::Ready, 1, 1, 0, 1);
+        row("Playing", "miss", Phase::Failed, 1, 1, 1, 1);
+        row("Playing", "clear", Phase::Playing, 1, 2, 0, 1);
+        row("Playing", "continue", Phase::Playing, 1, 1, 0, 1);
+        row("Playing", "restart", Phase::Choosing, 1, 1, 0, 1);
+        row("Playing", "new game", Phase::Choosing, 1, 1, 0, 1);
+        row("Playing", "load", Phase::Ready, 4, 1, 4, 4);
+        row("Failed", "repeat", Phase::Ready, 2, 1, 2, 2);
+        row("Failed", "play", Phase::Failed, 2, 1, 2, 2);
+        row("Failed", "restart", Phase::Choosing, 1, 1, 0, 1);
+        row("Failed", "load", Phase::Ready, 4, 1, 4, 4);
+        row("LevelDone", "continue", Phase::Pause, 2, 1, 1, 1);
+        row("LevelDone", "miss", Phase::LevelDone, 2, 1, 1, 1);
+        row("LevelDone", "end of pause", Phase::LevelDone, 2, 1, 1, 1);
+        row("LevelDone", "restart", Phase::Choosing, 1, 1, 0, 1);
+        row("Pause", "end of pause", Phase::Playing, 2, 1, 1, 1);
+        row("Pause", "play", Phase::Pause, 2, 1, 1, 1);
+        row("Pause", "new game", Phase::Choosing, 1, 1, 0, 1);
+        row("Pause", "load", Phase::Ready, 4, 1, 4, 4);
+        row("Won", "play", Phase::Won, 16, 2, 15, 15);
+        row("Won", "restart", Phase::Choosing, 1, 1, 0, 1);
+        row("Won", "load", Phase::Ready, 4, 2, 4, 4);
+    }
+    void transitions()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, event);
+        Game game(Seeded(11));
+        Reach(game, from);
+        Apply(game, event);
+        const GameState &state = game.state();
+        QTEST(game.phase(), "to");
+        QTEST(int(state.level), "level");
+        QTEST(int(state.targetNo), "targetNo");
+        QTEST(TotalTries(state), "tries");
+        QTEST(int(state.restartLevel), "restartLevel");
+        // Only a running target is on the board.
+        QCOMPARE(game.BoardClear(), game.phase() != Phase::Playing);
     }
 };
 

@@ -1,12 +1,16 @@
 #include "RecordingSoundCue.h"
+#include "TestFiles.h"
 
 #include "ui/Controls.h"
 #include "ui/Look.h"
 #include "ui/main/IconAnimation.h"
+#include "ui/dialogs/frmFileHandler.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +66,42 @@ class TestFrmZuppix : public QObject
                     QCOMPARE(marker->background(), QColor(Qt::black));
             }
         }
+    }
+
+    // A saved Beginner game "two" with levels 1 and 2 done.
+    void WriteSavedGame()
+    {
+        WriteRaw(m_folder->filePath(QStringLiteral("filetable.dat")), "1\r\n\"two\"\r\n");
+        WriteRaw(m_folder->filePath(QStringLiteral("two.dat")), "1,2\r\n1,175\r\n2,250\r\n");
+    }
+
+    // Runs command, which opens the File Handler modally, and answers the
+    // window with action once it is up.
+    void WithFileHandler(const std::function<void()> &command, const std::function<void(frmFileHandler &)> &action)
+    {
+        bool answered = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *window = qobject_cast<frmFileHandler *>(QApplication::activeModalWidget());
+            if (window && !answered) {
+                answered = true;
+                action(*window);
+            }
+        });
+        answer.start(1);
+        command();
+        QVERIFY(answered);
+    }
+
+    // Loads "two" through Load Game: picked, main action, the delayed close.
+    void LoadTwo()
+    {
+        WithFileHandler([this] { m_window->mnuLoad_Click(); },
+                        [](frmFileHandler &w) {
+                            w.lstFiles->setCurrentItem(w.lstFiles->findItems(QStringLiteral("two"), Qt::MatchExactly).first());
+                            w.lblCover_Click();
+                            w.tmrUnload_Timer();
+                        });
     }
 
 private Q_SLOTS:
@@ -267,6 +307,68 @@ private Q_SLOTS:
         QVERIFY(!w.tmrWait.isActive() && !w.cmdProceed->isVisible());
         QCOMPARE(w.m_game.state().level, 1);
         QCOMPARE(m_sound->played.count(Cue::StartUp), 3);
+    }
+
+    // A target or the pause left running would count a try or start a level
+    // in the loaded game.
+    void loadStopsATargetOrThePause_data()
+    {
+        QTest::addColumn<bool>("inPause");
+        QTest::newRow("target") << false;
+        QTest::newRow("pause") << true;
+    }
+    void loadStopsATargetOrThePause()
+    {
+        QFETCH(bool, inPause);
+        frmZuppix &w = *m_window;
+        WriteSavedGame();
+        ChooseMasterAndPlay();
+        if (inPause) {
+            ClearLevel();
+            w.cmdProceed_Click();
+            QVERIFY(w.tmrWait.isActive());
+        }
+        LoadTwo();
+        QVERIFY(!w.tmrPlay.isActive());
+        QVERIFY(!w.tmrWait.isActive());
+        QVERIFY(VisibleCells().isEmpty());
+        QVERIFY(w.cmdPlay->isVisible());
+        QVERIFY(!w.cmdProceed->isVisible() && !w.cmdRestart->isVisible());
+        QCOMPARE(w.m_game.state().level, 3);
+    }
+
+    // The load turns the saved option on; that choice must stay silent, so the
+    // clip is heard once, after the window has closed.
+    void loadPlaysTheDifficultyClipOnce()
+    {
+        WriteSavedGame();
+        m_sound->played.clear();
+        LoadTwo();
+        QCOMPARE(m_sound->played, QList<Cue>({Cue::Difficulty}));
+        QCOMPARE(m_window->lblDiffLevel->text(), QStringLiteral("BEGINNER   LEVEL"));
+    }
+
+    // A finished save must not look like a finished load: a Load Game closed
+    // through its title bar afterwards changes nothing and plays nothing.
+    void saveClearsFileDoneWhenItsWindowCloses()
+    {
+        frmZuppix &w = *m_window;
+        WriteSavedGame();
+        LoadTwo();
+        WithFileHandler([&w] { w.mnuSave_Click(); },
+                        [](frmFileHandler &window) {
+                            window.txtFileName->setText(QStringLiteral("Mine"));
+                            window.lblCover_Click();
+                            window.tmrUnload_Timer();
+                        });
+        QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("Mine.dat"))));
+        QVERIFY(!w.m_savedGames.fileDone());
+
+        ChooseMasterAndPlay();
+        m_sound->played.clear();
+        WithFileHandler([&w] { w.mnuLoad_Click(); }, [](frmFileHandler &window) { window.close(); });
+        QVERIFY(m_sound->played.isEmpty());
+        QVERIFY(!VisibleCells().isEmpty());
     }
 
     void winningShowsTheFinalScoreAndRunsTheWinnerAnimation()

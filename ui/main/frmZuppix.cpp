@@ -23,11 +23,6 @@ namespace {
 
 using namespace Colors;
 
-int MarkerIndex(int level, int target)
-{
-    return (level - 1) * 15 + target - 1;
-}
-
 // Ladder and marker rows come in five groups of three, level with the board's rows.
 int LadderTop(int index)
 {
@@ -83,7 +78,7 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
 
     tmrPlay.setTimerType(Qt::PreciseTimer); // a target stays up for its full time
     tmrWait.setTimerType(Qt::PreciseTimer);
-    tmrWait.setInterval(3000);
+    tmrWait.setInterval(PauseMs);
     tmrChooseDiff.setInterval(500);
     tmrFinalScore.setInterval(250);
     tmrWinner.setInterval(100);
@@ -98,7 +93,6 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
     connect(&tmrDuckAnim, &QTimer::timeout, this, &frmZuppix::tmrDuckAnim_Timer);
     connect(&tmrClickMe, &QTimer::timeout, this, &frmZuppix::tmrClickMe_Timer);
     connect(&tmrAnim, &QTimer::timeout, this, &frmZuppix::tmrAnim_Timer);
-    tmrFinalScore.start();
     tmrDuckAnim.start();
     tmrClickMe.start();
     tmrAnim.start();
@@ -296,46 +290,19 @@ void frmZuppix::Form_Load()
 {
     m_random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
 
-    static const int winnerCells[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 15, 16, 20};
-    for (int i = 0; i < 15; ++i)
-        WinnerCells[i + 1] = winnerCells[i];
-
-    // A target or pause in progress must not count a try or start a level
-    // after the game has gone back to the choice of difficulty.
-    tmrPlay.stop();
-    tmrWait.stop();
-    cmdProceed->hide();
-
-    tmrWinner.stop();
     WinnerStep = -1;
     DuckFrame = -1;
     BlinkOn = true;
     ClickMeOn = true;
 
-    cmdLoadGame->show();
-    for (int i = 0; i < 3; ++i) {
-        SetOption(i, false);
-        optDiff[i]->show();
-    }
-    lblLoser->hide();
-    lblLoser->clear();
-    lblDiffLevel->clear();
-    cmdPlay->hide();
-    cmdRepeat->hide();
-    cmdRestart->hide();
-    tmrChooseDiff.start();
-    tmrFinalScore.stop();
-    lblLoser->setText(QStringLiteral("Choose A Difficulty Level"));
-    lblLoser->show();
-    Shape1->hide();
-    lblFinalScore->hide();
-
     m_game.StartUp();
-    ClearGrid();
     ClearScores();
     for (Label *marker : lblmarker)
         marker->hide();
     ClearMarkers();
+    // A target or pause in progress ends here, so no stale tick counts a try
+    // or starts a level while the difficulty is being chosen.
+    ShowPhase();
 
     if (const FileResult read = m_highScores.ReadHighScores(); !read.ok)
         QMessageBox::warning(this, windowTitle(), read.message);
@@ -345,13 +312,70 @@ void frmZuppix::Form_Load()
     m_icon->tmrIcon().start();
 }
 
-void frmZuppix::ClearGrid()
+void frmZuppix::ShowPhase()
 {
-    m_game.ClearGrid();
-    HideBoard();
+    const Phase phase = m_game.phase();
+    const bool choosing = phase == Phase::Choosing;
+    const bool won = phase == Phase::Won;
+
+    for (int i = 0; i < DifficultyCount; ++i) {
+        if (choosing)
+            SetOption(i, false);
+        optDiff[i]->setVisible(choosing);
+    }
+    if (choosing)
+        lblDiffLevel->clear();
+    cmdLoadGame->setVisible(choosing);
+    cmdPlay->setVisible(phase == Phase::Ready);
+    cmdRepeat->setVisible(phase == Phase::Failed);
+    cmdProceed->setVisible(phase == Phase::LevelDone);
+    cmdRestart->setVisible(phase == Phase::Failed || phase == Phase::LevelDone || won);
+
+    switch (phase) {
+    case Phase::Choosing:
+        lblLoser->setText(QStringLiteral("Choose A Difficulty Level"));
+        break;
+    case Phase::Failed:
+        lblLoser->setText(QStringLiteral(" Too Slow!   Try Again"));
+        break;
+    case Phase::Won:
+        lblLoser->setText(QStringLiteral(" Good Job!   You  Win"));
+        lblFinalScore->setText(QString::number(m_game.state().finalScore));
+        break;
+    default:
+        break;
+    }
+    lblLoser->setVisible(choosing || phase == Phase::Failed || won);
+    Shape1->setVisible(won);
+    lblFinalScore->setVisible(won);
+
+    // The board shows nothing but a running target.
+    ClearGrid();
+    if (phase == Phase::Playing) {
+        // A new target: it is shown and its time starts in the same step.
+        tmrPlay.setInterval(m_game.TargetTime());
+        ShowGrid();
+        tmrPlay.start();
+    } else {
+        tmrPlay.stop();
+    }
+    if (phase == Phase::Pause)
+        tmrWait.start(PauseMs);
+    else
+        tmrWait.stop();
+    if (choosing)
+        tmrChooseDiff.start();
+    else
+        tmrChooseDiff.stop();
+    // The winner animation starts only once the High Scores window has closed.
+    tmrWinner.stop();
+    if (won)
+        tmrFinalScore.start();
+    else
+        tmrFinalScore.stop();
 }
 
-void frmZuppix::HideBoard()
+void frmZuppix::ClearGrid()
 {
     for (Label *cell : lblgrid)
         cell->hide();
@@ -370,26 +394,12 @@ void frmZuppix::ClearMarkers()
 
 void frmZuppix::ClearScores()
 {
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < LevelCount; ++i) {
         for (Label *label : {lblTries[i], lblScores[i]}) {
             label->setBackground(Color(Black));
             label->setText(QStringLiteral("0"));
         }
     }
-    m_game.ClearScores();
-}
-
-void frmZuppix::SetGrid()
-{
-    m_game.SetGrid();
-    ShowTarget();
-}
-
-void frmZuppix::ShowTarget()
-{
-    tmrPlay.setInterval(m_game.TargetTime());
-    ShowGrid();
-    tmrPlay.start();
 }
 
 void frmZuppix::ShowGrid()
@@ -434,7 +444,7 @@ void frmZuppix::SetOption(int index, bool on)
 
 void frmZuppix::optDiff_Click(int)
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < DifficultyCount; ++i) {
         if (optDiff[i]->isChecked()) {
             m_game.ChooseDifficulty(static_cast<Difficulty>(i + 1));
             lblDiffLevel->setText(DifficultyCaption(i));
@@ -442,76 +452,47 @@ void frmZuppix::optDiff_Click(int)
     }
     if (!m_savedGames.quietSelect())
         m_sound.Play(Cue::Difficulty);
-    tmrChooseDiff.stop();
-    cmdPlay->show();
-    lblLoser->hide();
-    cmdLoadGame->hide();
-    for (OptionButton *option : optDiff)
-        option->hide();
+    ShowPhase();
 }
 
 void frmZuppix::cmdRestart_Click()
 {
-    Shape1->hide();
-    lblFinalScore->hide();
-    tmrWinner.stop();
-    tmrFinalScore.stop();
-    cmdRepeat->hide();
-    cmdRestart->hide();
-    cmdPlay->hide();
-    cmdProceed->hide();
     m_game.Restart();
-    ClearGrid();
     ClearMarkers();
     ClearScores();
-    tmrPlay.stop();
-    tmrWait.stop(); // no pause may start a level in the choosing state
-    cmdLoadGame->show();
-    for (int i = 0; i < 3; ++i) {
-        SetOption(i, false);
-        optDiff[i]->show();
-    }
-    lblDiffLevel->clear();
-    tmrChooseDiff.start();
-    lblLoser->setText(QStringLiteral("Choose A Difficulty Level"));
-    lblLoser->show();
+    ShowPhase();
     m_sound.Play(Cue::Restart);
 }
 
 void frmZuppix::cmdPlay_Click()
 {
-    cmdPlay->hide();
-    m_game.Play();
-    lblLoser->hide();
-    SetGrid();
+    if (m_game.Play())
+        ShowPhase();
 }
 
 void frmZuppix::cmdProceed_Click()
 {
-    cmdProceed->hide();
-    cmdRestart->hide();
-    tmrWait.start(3000);
+    if (m_game.Continue())
+        ShowPhase();
 }
 
 void frmZuppix::tmrWait_Timer()
 {
-    if (!tmrWait.isActive())
+    if (!tmrWait.isActive() || !m_game.EndPause())
         return;
-    ClearGrid();
-    tmrWait.stop();
-    SetGrid();
+    ShowPhase();
     QApplication::beep();
 }
 
 void frmZuppix::cmdRepeat_Click()
 {
     const int level = m_game.state().level;
-    for (int target = 1; target <= 15; ++target)
+    if (!m_game.Repeat())
+        return;
+    // The failed level's markers go back to black; hidden ones stay hidden.
+    for (int target = 1; target <= MarkersPerLevel; ++target)
         lblmarker[MarkerIndex(level, target)]->setBackground(Color(Black));
-    cmdPlay->show();
-    cmdRepeat->hide();
-    cmdRestart->hide();
-    lblLoser->hide();
+    ShowPhase();
 }
 
 void frmZuppix::lblgrid_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
@@ -533,33 +514,28 @@ void frmZuppix::tmrPlay_Timer()
         return;
     const Expiry expiry = m_game.Expire();
     switch (expiry.kind) {
+    case Expiry::Kind::None:
+        return;
     case Expiry::Kind::Failed:
-        HideBoard();
         ShowTries(expiry.level, expiry.tries);
-        tmrPlay.stop();
-        lblLoser->setText(QStringLiteral(" Too Slow!   Try Again"));
-        lblLoser->show();
-        cmdRestart->show();
-        cmdRepeat->show();
+        ShowPhase();
         return;
     case Expiry::Kind::NextTarget:
         ColourMarker(expiry.marker, expiry.level);
-        HideBoard();
-        ShowTarget();
+        ShowPhase();
         return;
     case Expiry::Kind::LevelDone:
         ColourMarker(expiry.marker, expiry.level);
         ShowTries(expiry.level, expiry.tries);
         ShowScore(expiry.level, expiry.score);
-        tmrPlay.stop();
+        ShowPhase();
         m_sound.Play(Cue::LevelCompleted);
-        cmdProceed->show();
-        cmdRestart->show();
         return;
     case Expiry::Kind::Won:
         ColourMarker(expiry.marker, expiry.level);
         ShowTries(expiry.level, expiry.tries);
         ShowScore(expiry.level, expiry.score);
+        ShowPhase();
         PlayGameWon();
         return;
     }
@@ -567,15 +543,7 @@ void frmZuppix::tmrPlay_Timer()
 
 void frmZuppix::PlayGameWon()
 {
-    GameState &state = m_game.state();
-    lblLoser->setText(QStringLiteral(" Good Job!   You  Win"));
-    lblFinalScore->setText(QString::number(state.finalScore));
-    Shape1->show();
-    lblFinalScore->show();
-    tmrFinalScore.start();
-    lblLoser->show();
-    cmdRestart->show();
-    tmrPlay.stop();
+    const GameState &state = m_game.state();
     m_sound.Play(Cue::GameWon);
 
     m_highScores.setViewLevel(static_cast<qint16>(state.difficulty));
@@ -585,7 +553,7 @@ void frmZuppix::PlayGameWon()
     ShowHighScores();
 
     WinnerStep = -1;
-    state.finalScore = 0;
+    m_game.FinalScoreTaken();
     tmrWinner.start();
 }
 
@@ -660,7 +628,7 @@ void frmZuppix::tmrWinner_Timer()
         WinnerStep = -1;
         return;
     }
-    Label *cell = lblgrid[WinnerCells[WinnerStep + 1]];
+    Label *cell = lblgrid[WinnerCells[WinnerStep]];
     cell->setBackground(Color(StepColor(WinnerStep)));
     cell->show();
 }
@@ -736,31 +704,22 @@ void frmZuppix::mnuLoad_Click()
 
 void frmZuppix::LoadSavedGame(const SavedGame &saved)
 {
-    // A target, pause or failure prompt in progress ends here, so the loaded
-    // game starts clean.
-    tmrPlay.stop();
-    tmrWait.stop();
-    cmdRepeat->hide();
-    cmdRestart->hide();
-    cmdProceed->hide();
-
+    m_game.Load(saved.difficulty, saved.levels, saved.tries, saved.levelScore);
     ClearMarkers();
     ClearScores();
-    ClearGrid();
     for (int level = 1; level <= saved.levels; ++level) {
         for (int target = 1; target <= TargetsPerLevel(level); ++target)
             ColourMarker(MarkerIndex(level, target), level);
         ShowTries(level, saved.tries[level]);
         ShowScore(level, saved.levelScore[level]);
     }
-    saved.applyTo(m_game.state());
 
+    // Turning the saved option on is the choice of difficulty, which shows the
+    // game ready to play; its clip is heard once the File Handler has closed.
     m_savedGames.setQuietSelect(true);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < DifficultyCount; ++i)
         SetOption(i, false);
     SetOption(static_cast<int>(saved.difficulty) - 1, true);
-    lblDiffLevel->setText(DifficultyCaption(static_cast<int>(OptionDifficulty()) - 1));
-    cmdPlay->show();
     m_savedGames.setQuietSelect(false);
 }
 

@@ -44,7 +44,7 @@ public:
     // The player's name for a top-ten entry; returns "" when cancelled.
     void setNamePrompt(NamePrompt prompt) { m_namePrompt = std::move(prompt); }
 
-    Game &game() { return m_game; }
+    const Game &game() const { return m_game; }
     HighScores &highScores() { return m_highScores; }
     SavedGames &savedGames() { return m_savedGames; }
     ImageStore &imageStore() { return *m_store; }
@@ -54,10 +54,11 @@ public:
     // Start-up initialisation; New Game runs it again.
     void Form_Load();
 
+    // Hides every board cell.
     void ClearGrid();
     void ClearMarkers();
+    // The ladder's tries and scores back to a black "0".
     void ClearScores();
-    void SetGrid();
     void ShowGrid();
 
     // The difficulty of the option that is on; the options keep it while hidden.
@@ -102,9 +103,9 @@ private:
 
     void CreateControls();
     void CreateMenus();
-    // Shows the placed target and starts its time.
-    void ShowTarget();
-    void HideBoard();
+    // Shows the phase the game is in: which commands and messages are
+    // visible, which play timers run, and the target when one is placed.
+    void ShowPhase();
     void ShowTries(int level, qint16 tries);
     void ShowScore(int level, qint16 score);
     void ColourMarker(int index, int level);
@@ -175,7 +176,6 @@ private:
     bool ClickMeOn = true;
     bool BlinkOn = true;
     qint16 WinnerStep = -1;
-    std::array<int, 16> WinnerCells {}; // 1..15
     int m_adLeft = -1560; // the banner's left edge, in twips
 };
 
