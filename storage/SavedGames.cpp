@@ -181,7 +181,6 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
 
     m_savedDifficulty = static_cast<qint16>(difficulty);
     m_savedLevels = levels;
-    m_fileDone = true;
     return {};
 }
 
@@ -235,7 +234,6 @@ LoadResult SavedGames::LoadGame(const QString &name)
 
     m_savedDifficulty = static_cast<qint16>(game.difficulty);
     m_savedLevels = game.levels;
-    m_fileDone = true;
     return {game, QString()};
 }
 

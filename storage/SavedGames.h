@@ -16,10 +16,9 @@ struct LoadResult {
     QString message;  // why there is no game
 };
 
-// Saved games: the table filetable.dat, one <name>.dat per game, all in the
-// program's folder, and the variables the Save Game and Load Game commands
-// share with the File Handler window. Widget-free: the callers show the
-// messages and refill their lists from fileNames().
+// Saved games: the table filetable.dat and one <name>.dat per game, all in
+// the program's folder. Widget-free: the callers show the messages and refill
+// their lists from fileNames().
 class SavedGames
 {
 public:
@@ -42,10 +41,10 @@ public:
     // names actually there, at most MaxGames.
     FileResult ReadTable();
     // Saves the completed levels (Level - 1) of state under name; the
-    // difficulty is the one the main window's options show. Sets fileDone().
+    // difficulty is the one the main window's options show.
     FileResult SaveGame(const QString &name, Difficulty difficulty, const GameState &state);
     // Reads and checks the whole game file; nothing is returned unless all of
-    // it is sound. Sets fileDone() on success; the caller applies the game.
+    // it is sound; the caller applies the game.
     LoadResult LoadGame(const QString &name);
     // Takes the name out of the table, then removes its game file. fileNames()
     // is the table as it now stands, whatever the result.
@@ -54,12 +53,6 @@ public:
     QString tablePath() const;
     QString gamePath(const QString &name) const;
 
-    bool loadMode() const { return m_loadMode; }
-    void setLoadMode(bool on) { m_loadMode = on; }
-    bool fileDone() const { return m_fileDone; }
-    void setFileDone(bool on) { m_fileDone = on; }
-    bool quietSelect() const { return m_quietSelect; }
-    void setQuietSelect(bool on) { m_quietSelect = on; }
     qint16 fileCount() const { return m_fileCount; }
     // FileNames(1..FileCount) in table order; entry i here is FileNames(i + 1).
     const QStringList &fileNames() const { return m_fileNames; }
@@ -76,9 +69,6 @@ private:
     void setNames(const QStringList &names);
 
     QString m_dataDir;
-    bool m_loadMode = false;
-    bool m_fileDone = false;
-    bool m_quietSelect = false;
     qint16 m_fileCount = 0;
     QStringList m_fileNames;
     qint16 m_savedDifficulty = 0;

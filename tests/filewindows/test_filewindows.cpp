@@ -202,8 +202,11 @@ class TestFileWindows : public QObject
 
     std::unique_ptr<frmFileHandler> OpenFileHandler(bool loadMode)
     {
-        m_main->savedGames().setLoadMode(loadMode);
-        auto window = std::make_unique<frmFileHandler>(*m_main, m_main->savedGames(), m_main->imageStore());
+        m_main->session().LoadMode = loadMode;
+        auto window = std::make_unique<frmFileHandler>(m_main.get(), m_main->savedGames(), m_main->session(),
+                                                       m_main->game(), m_main->OptionDifficulty(),
+                                                       m_main->imageStore());
+        connect(window.get(), &frmFileHandler::gameLoaded, m_main.get(), &frmZuppix::LoadSavedGame);
         window->show();
         return window;
     }
@@ -621,14 +624,14 @@ private Q_SLOTS:
         const auto before = Snapshot(m_folder->path());
         auto w = OpenFileHandler(loadMode);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        m_main->savedGames().setFileDone(true);
+        m_main->session().FileDone = true;
         if (byMenu)
             w->mnuExit->trigger();
         else
             QTest::mouseClick(w->lblCover, Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QVERIFY(!w->tmrUnload.isActive());
-        QVERIFY(!m_main->savedGames().fileDone());
+        QVERIFY(!m_main->session().FileDone);
         QCOMPARE(Snapshot(m_folder->path()), before);
         QCOMPARE(m_main->game().state().level, qint16(3));
     }
@@ -653,7 +656,7 @@ private Q_SLOTS:
         else
             QTest::mouseClick(w->lblCover, Qt::LeftButton);
 
-        QVERIFY(m_main->savedGames().fileDone());
+        QVERIFY(m_main->session().FileDone);
         QCOMPARE(ReadAll(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"one", "Mine"}));
         QCOMPARE(ReadAll(FilePath(QStringLiteral("Mine.dat"))), QByteArray("3,2\r\n1,175\r\n3,330\r\n"));
         QVERIFY(w->tmrUnload.isActive());
@@ -681,7 +684,7 @@ private Q_SLOTS:
         QCOMPARE(state.restartLevel, qint16(3));
         QCOMPARE(state.levelScore[2], qint16(250));
         QCOMPARE(m_main->OptionDifficulty(), Difficulty::Beginner);
-        QVERIFY(m_main->savedGames().fileDone());
+        QVERIFY(m_main->session().FileDone);
         QVERIFY(w->tmrUnload.isActive());
         QVERIFY(w->isVisible());
         w->tmrUnload_Timer();
@@ -729,7 +732,7 @@ private Q_SLOTS:
         QVERIFY(w->cmdDelete->isEnabled() && w->cmdClear->isEnabled());
         QVERIFY(!w->fileChosen());
         QVERIFY(w->isVisible());
-        QVERIFY(!m_main->savedGames().fileDone());
+        QVERIFY(!m_main->session().FileDone);
 
         // The list and FileNames still agree: picking now chooses "third".
         Pick(*w, QStringLiteral("third"));
@@ -866,7 +869,7 @@ private Q_SLOTS:
         QVERIFY(!messages.texts().first().isEmpty());
         QCOMPARE(Snapshot(m_folder->path()), before);
         QVERIFY(!QFile::exists(QFileInfo(m_folder->path()).absolutePath() + QStringLiteral("/escape.dat")));
-        QVERIFY(!m_main->savedGames().fileDone());
+        QVERIFY(!m_main->session().FileDone);
         QVERIFY(!w->tmrUnload.isActive());
         QVERIFY(w->isVisible());
         QCOMPARE(w->lblFile->text(), name);  // the player can put it right
@@ -885,7 +888,7 @@ private Q_SLOTS:
         w->lblCover_Click();
         QCOMPARE(messages.texts(), QStringList({"You cannot save a completed game."}));
         QCOMPARE(Snapshot(m_folder->path()), before);
-        QVERIFY(!m_main->savedGames().fileDone());
+        QVERIFY(!m_main->session().FileDone);
         // No later try could succeed, so the window does not wait for one.
         QVERIFY(!w->isVisible());
     }
@@ -926,7 +929,7 @@ private Q_SLOTS:
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY2(messages.texts().first().contains(QStringLiteral("Big.dat")), qPrintable(messages.texts().first()));
         QCOMPARE(Snapshot(m_folder->path()), before);
-        QVERIFY(!m_main->savedGames().fileDone());
+        QVERIFY(!m_main->session().FileDone);
         QVERIFY(w->isVisible());
         QVERIFY(!w->tmrUnload.isActive());
     }
@@ -966,7 +969,7 @@ private Q_SLOTS:
         QVERIFY(state.tries == stateBefore.tries);
         QVERIFY(state.levelScore == stateBefore.levelScore);
         QCOMPARE(m_main->OptionDifficulty(), Difficulty::Master);
-        QVERIFY(!m_main->savedGames().fileDone());
+        QVERIFY(!m_main->session().FileDone);
         QVERIFY(w->isVisible());
         QVERIFY(!w->tmrUnload.isActive());
     }

@@ -103,7 +103,6 @@ private Q_SLOTS:
         QVERIFY2(result.ok, qPrintable(result.message));
         QCOMPARE(ReadAll(games.tablePath()), expected);
         QCOMPARE(ReadAll(games.gamePath(name)), QByteArray("3,2\r\n1,175\r\n2,340\r\n"));
-        QVERIFY(games.fileDone());
         QCOMPARE(games.savedDifficulty(), qint16(3));
         QCOMPARE(games.savedLevels(), qint16(2));
         QVERIFY(games.fileNames().contains(name));
@@ -123,7 +122,6 @@ private Q_SLOTS:
         QVERIFY2(loaded.game, qPrintable(loaded.message));
         QCOMPARE(loaded.game->difficulty, Difficulty::Intermediate);
         QCOMPARE(loaded.game->levels, qint16(4));
-        QVERIFY(later.fileDone());
         QCOMPARE(later.savedDifficulty(), qint16(2));
         QCOMPARE(later.savedLevels(), qint16(4));
 
@@ -161,7 +159,6 @@ private Q_SLOTS:
         QVERIFY(!result.ok);
         QCOMPARE(result.message, QStringLiteral("Zuppix cannot save more than 100 game files"));
         QCOMPARE(Snapshot(folder.root.path()), before);
-        QVERIFY(!games.fileDone());
         QCOMPARE(games.fileCount(), qint16(100));
     }
 
@@ -237,7 +234,6 @@ private Q_SLOTS:
         const FileResult result = games.SaveGame(name, Difficulty::Beginner, Playing(3));
         QVERIFY(!result.ok);
         QCOMPARE(result.message, *problem);
-        QVERIFY(!games.fileDone());
         QCOMPARE(Snapshot(folder.root.path()), before);
         QVERIFY(!games.LoadGame(name).game);
     }
@@ -355,7 +351,6 @@ private Q_SLOTS:
         if (!file.isNull())
             WriteRaw(games.gamePath("Test"), file);
         QVERIFY(games.LoadGame("Earlier").game);
-        games.setFileDone(false);
 
         const LoadResult loaded = games.LoadGame("Test");
         if (problem.isEmpty()) {
@@ -364,12 +359,10 @@ private Q_SLOTS:
             QCOMPARE(loaded.game->levels, qint16(2));
             QCOMPARE(loaded.game->tries[2], qint16(2));
             QCOMPARE(loaded.game->levelScore[2], qint16(340));
-            QVERIFY(games.fileDone());
-            return;
+                return;
         }
         QVERIFY(!loaded.game);
         QVERIFY2(loaded.message.contains(problem) && loaded.message.contains("Test"), qPrintable(loaded.message));
-        QVERIFY(!games.fileDone());
         QCOMPARE(games.savedDifficulty(), qint16(3));
         QCOMPARE(games.savedLevels(), qint16(1));
     }
@@ -436,7 +429,6 @@ private Q_SLOTS:
         QVERIFY(!result.ok);
         QVERIFY2(result.message.contains(QDir::toNativeSeparators(games.gamePath("B"))), qPrintable(result.message));
         QCOMPARE(Snapshot(folder.root.path()), before);
-        QVERIFY(!games.fileDone());
     }
 
     // A table that cannot be written must not leave an unlisted game file behind.
@@ -452,7 +444,6 @@ private Q_SLOTS:
         QVERIFY(!result.ok);
         QVERIFY2(result.message.contains(QDir::toNativeSeparators(games.tablePath())), qPrintable(result.message));
         QVERIFY(!QFile::exists(games.gamePath("New")));
-        QVERIFY(!games.fileDone());
     }
 
     // An unreadable table must not be replaced by one that forgets its names.

@@ -362,7 +362,7 @@ private Q_SLOTS:
                             window.tmrUnload_Timer();
                         });
         QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("Mine.dat"))));
-        QVERIFY(!w.m_savedGames.fileDone());
+        QVERIFY(!w.m_session.FileDone);
 
         ChooseMasterAndPlay();
         m_sound->played.clear();

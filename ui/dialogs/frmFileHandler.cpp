@@ -1,11 +1,12 @@
 #include "ui/dialogs/frmFileHandler.h"
 
+#include "game/Game.h"
 #include "storage/SavedGames.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Session.h"
 #include "ui/main/IconAnimation.h"
 #include "ui/main/ImageStore.h"
-#include "ui/main/frmZuppix.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -26,10 +27,13 @@ constexpr int SquareCount = 15;
 
 } // namespace
 
-frmFileHandler::frmFileHandler(frmZuppix &main, SavedGames &saved, ImageStore &store)
-    : GameDialog(&main)
-    , m_main(main)
+frmFileHandler::frmFileHandler(QWidget *parent, SavedGames &saved, Session &session, const Game &game,
+                               Difficulty difficulty, ImageStore &store)
+    : GameDialog(parent)
     , m_saved(saved)
+    , m_session(session)
+    , m_game(game)
+    , m_difficulty(difficulty)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -50,7 +54,7 @@ frmFileHandler::frmFileHandler(frmZuppix &main, SavedGames &saved, ImageStore &s
     client->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
     CreateControls(client);
 
-    QScreen *screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     setGeometry(QRect(origin + Twips(60, 630), QSize(clientSize.width(), menuHeight + clientSize.height())));
 
@@ -167,7 +171,7 @@ void frmFileHandler::Form_Load()
     ClearGrid();
     m_fileChosen = false;
 
-    if (m_saved.loadMode()) {
+    if (m_session.LoadMode) {
         lblHeader->setText(QStringLiteral("Load A Game"));
     } else {
         lblHeader->setText(QStringLiteral("Save A Game"));
@@ -183,11 +187,7 @@ void frmFileHandler::Form_Load()
 
     if (const FileResult read = m_saved.ReadTable(); !read.ok)
         Warn(read.message);
-    {
-        const QSignalBlocker quiet(lstFiles);
-        lstFiles->clear();
-        lstFiles->addItems(m_saved.fileNames());
-    }
+    FillList();
 
     m_iconAnimation->tmrIcon().start();
     lstFiles->setFocus();
@@ -209,7 +209,7 @@ void frmFileHandler::lstFiles_Click()
     lblFile->setText(m_saved.fileNames().at(row));
     cmdClear->show();
     m_fileChosen = true;
-    if (m_saved.loadMode()) {
+    if (m_session.LoadMode) {
         cmdDelete->show();
         lblMsg->setText(QStringLiteral("Load Game"));
     } else {
@@ -226,7 +226,7 @@ void frmFileHandler::cmdClear_Click()
     lblMsg->setText(QStringLiteral("Cancel"));
     // Emptying a box that held text runs its change handler, which shows
     // "Save Game" and Clear again with the chosen name still empty.
-    if (!m_saved.loadMode())
+    if (!m_session.LoadMode)
         txtFileName->clear();
     m_fileChosen = false;
     ClearGrid();
@@ -234,8 +234,9 @@ void frmFileHandler::cmdClear_Click()
 
 void frmFileHandler::cmdDelete_Click()
 {
-    if (cmdDelete->isEnabled()) {
+    if (!m_confirmingDelete) {
         // First stage: nothing goes before Confirm.
+        m_confirmingDelete = true;
         cmdClear->setEnabled(false);
         cmdDelete->setEnabled(false);
         cmdConfirm->show();
@@ -243,13 +244,10 @@ void frmFileHandler::cmdDelete_Click()
         return;
     }
 
+    m_confirmingDelete = false;
     const FileResult deleted = m_saved.DeleteGame(lblFile->text());
     // The list shows the table as it now stands, whatever happened.
-    {
-        const QSignalBlocker quiet(lstFiles);
-        lstFiles->clear();
-        lstFiles->addItems(m_saved.fileNames());
-    }
+    FillList();
     if (!deleted.ok)
         Warn(deleted.message);
     lblFile->clear();
@@ -266,8 +264,7 @@ void frmFileHandler::cmdConfirm_Click()
 {
     cmdCancel->hide();
     cmdConfirm->hide();
-    // Delete is still disabled, so this is its second stage: the name chosen
-    // now is the one that goes.
+    // The second stage of Delete: the name chosen now is the one that goes.
     cmdDelete_Click();
 }
 
@@ -275,6 +272,7 @@ void frmFileHandler::cmdCancel_Click()
 {
     cmdCancel->hide();
     cmdConfirm->hide();
+    m_confirmingDelete = false;
     cmdDelete->setEnabled(true);
     cmdClear->setEnabled(true);
 }
@@ -291,29 +289,29 @@ void frmFileHandler::mnuExit_Click()
 
 void frmFileHandler::cmdExit_Click()
 {
-    m_saved.setFileDone(false);
+    m_session.FileDone = false;
     const QString name = lblFile->text();
     if (name.isEmpty()) {
         reject();
         return;
     }
 
-    const bool done = m_saved.loadMode() ? Load(name) : Save(name);
-    if (done && m_saved.fileDone()) {
+    m_session.FileDone = m_session.LoadMode ? Load(name) : Save(name);
+    if (m_session.FileDone) {
         // The window stays open and usable until the first tick.
         tmrUnload.start();
         return;
     }
     // A refused save or load leaves the window as it was, so the player can
-    // choose again, except when the game has been won meanwhile: then no
-    // save can ever succeed from here.
-    if (!m_saved.loadMode() && m_main.game().Won())
+    // choose again, except when no save of this game is allowed any more (it
+    // has been won meanwhile).
+    if (!m_session.LoadMode && SavedGames::SaveCommandProblem(m_game.state().level))
         reject();
 }
 
 bool frmFileHandler::Save(const QString &name)
 {
-    const FileResult saved = m_saved.SaveGame(name, m_main.OptionDifficulty(), m_main.game().state());
+    const FileResult saved = m_saved.SaveGame(name, m_difficulty, m_game.state());
     ShowNames();
     if (!saved.ok) {
         Warn(saved.message);
@@ -331,7 +329,7 @@ bool frmFileHandler::Load(const QString &name)
         Warn(loaded.message);
         return false;
     }
-    m_main.LoadSavedGame(*loaded.game);
+    Q_EMIT gameLoaded(*loaded.game);
     return true;
 }
 
@@ -340,8 +338,13 @@ void frmFileHandler::ShowNames()
     QStringList shown;
     for (int i = 0; i < lstFiles->count(); ++i)
         shown.append(lstFiles->item(i)->text());
-    if (shown == m_saved.fileNames())
-        return;
+    if (shown != m_saved.fileNames())
+        FillList();
+}
+
+void frmFileHandler::FillList()
+{
+    // A refill is no pick: the list's selection handler must not run.
     const QSignalBlocker quiet(lstFiles);
     lstFiles->clear();
     lstFiles->addItems(m_saved.fileNames());
@@ -379,7 +382,7 @@ void frmFileHandler::ClearGrid()
 
 void frmFileHandler::Warn(const QString &message)
 {
-    QMessageBox::warning(isVisible() ? static_cast<QWidget *>(this) : &m_main, QStringLiteral("Zuppix"), message);
+    QMessageBox::warning(isVisible() ? static_cast<QWidget *>(this) : parentWidget(), QStringLiteral("Zuppix"), message);
 }
 
 } // namespace zuppix::ui

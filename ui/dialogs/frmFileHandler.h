@@ -1,11 +1,15 @@
 #pragma once
 
+#include "game/LevelTables.h"
+#include "storage/SavedGame.h"
 #include "ui/dialogs/GameDialog.h"
+
 #include <QTimer>
 
 #include <array>
 
 namespace zuppix {
+class Game;
 class SavedGames;
 }
 
@@ -23,16 +27,19 @@ class Image;
 class ImageStore;
 class Label;
 class Shape;
-class frmZuppix;
+struct Session;
 
 // Names a game to save, or picks a saved game to load or delete. The mode
 // comes from LoadMode; the clickable area beside the staircase and File, Exit
-// run the main action: cancel, save or load.
+// run the main action: cancel, save or load. A save stores the game under the
+// difficulty given; a load hands the game to the opener by gameLoaded before
+// the window closes. FileDone tells the opener that either completed.
 class frmFileHandler : public GameDialog
 {
     Q_OBJECT
 public:
-    frmFileHandler(frmZuppix &main, SavedGames &saved, ImageStore &store);
+    frmFileHandler(QWidget *parent, SavedGames &saved, Session &session, const Game &game, Difficulty difficulty,
+                   ImageStore &store);
     ~frmFileHandler() override;
 
     void Form_Load();
@@ -79,12 +86,15 @@ public:
     Button *cmdExit = nullptr;
     QTimer tmrUnload;
 
-protected:
-    // No button answers Esc or Enter.
+Q_SIGNALS:
+    // A saved game was read and checked whole; the opener shows it.
+    void gameLoaded(const zuppix::SavedGame &game);
 
 private:
     void CreateControls(QWidget *client);
     void SquareFrame(int frame);
+    // The list refilled from FileNames; nothing is picked.
+    void FillList();
     // The list as FileNames now stand, keeping the picked entry when it is
     // still there.
     void ShowNames();
@@ -92,10 +102,14 @@ private:
     bool Load(const QString &name);
     void Warn(const QString &message);
 
-    frmZuppix &m_main;
     SavedGames &m_saved;
+    Session &m_session;
+    const Game &m_game;
+    Difficulty m_difficulty;
     IconAnimation *m_iconAnimation = nullptr;
     bool m_fileChosen = false;
+    // Delete was pressed once: Confirm deletes, Cancel does not.
+    bool m_confirmingDelete = false;
 };
 
 } // namespace zuppix::ui

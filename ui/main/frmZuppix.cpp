@@ -450,7 +450,7 @@ void frmZuppix::optDiff_Click(int)
             lblDiffLevel->setText(DifficultyCaption(i));
         }
     }
-    if (!m_savedGames.quietSelect())
+    if (!m_session.QuietSelect)
         m_sound.Play(Cue::Difficulty);
     ShowPhase();
 }
@@ -672,11 +672,9 @@ void frmZuppix::mnuSave_Click()
         Notify(*problem);
         return;
     }
-    m_savedGames.setLoadMode(false);
-    frmFileHandler window(*this, m_savedGames, *m_store);
-    window.exec();
+    RunFileHandler(false);
     // A finished save must not look like a finished load to the next Load Game.
-    m_savedGames.setFileDone(false);
+    m_session.FileDone = false;
 }
 
 void frmZuppix::mnuLoad_Click()
@@ -685,21 +683,26 @@ void frmZuppix::mnuLoad_Click()
         Notify(*problem);
         return;
     }
-    m_savedGames.setLoadMode(true);
-    {
-        frmFileHandler window(*this, m_savedGames, *m_store);
-        window.exec();
-    }
-    if (m_savedGames.fileDone()) {
+    RunFileHandler(true);
+    if (m_session.FileDone) {
         m_sound.Play(Cue::Difficulty);
-        m_savedGames.setFileDone(false);
+        m_session.FileDone = false;
         ClearGrid();
     }
-    m_savedGames.setLoadMode(false);
+    m_session.LoadMode = false;
+    // The won game's final score and winner animation end here, loaded or not.
     Shape1->hide();
     lblFinalScore->hide();
     tmrWinner.stop();
     tmrFinalScore.stop();
+}
+
+void frmZuppix::RunFileHandler(bool loadMode)
+{
+    m_session.LoadMode = loadMode;
+    frmFileHandler window(this, m_savedGames, m_session, m_game, OptionDifficulty(), *m_store);
+    connect(&window, &frmFileHandler::gameLoaded, this, &frmZuppix::LoadSavedGame);
+    window.exec();
 }
 
 void frmZuppix::LoadSavedGame(const SavedGame &saved)
@@ -716,11 +719,11 @@ void frmZuppix::LoadSavedGame(const SavedGame &saved)
 
     // Turning the saved option on is the choice of difficulty, which shows the
     // game ready to play; its clip is heard once the File Handler has closed.
-    m_savedGames.setQuietSelect(true);
+    m_session.QuietSelect = true;
     for (int i = 0; i < DifficultyCount; ++i)
         SetOption(i, false);
     SetOption(static_cast<int>(saved.difficulty) - 1, true);
-    m_savedGames.setQuietSelect(false);
+    m_session.QuietSelect = false;
 }
 
 void frmZuppix::mnuHighScores_Click()

@@ -4,6 +4,7 @@
 #include "storage/HighScores.h"
 #include "storage/ProgramFolders.h"
 #include "storage/SavedGames.h"
+#include "ui/Session.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -47,6 +48,7 @@ public:
     const Game &game() const { return m_game; }
     HighScores &highScores() { return m_highScores; }
     SavedGames &savedGames() { return m_savedGames; }
+    Session &session() { return m_session; }
     ImageStore &imageStore() { return *m_store; }
     SoundCue &sound() { return m_sound; }
     const ProgramFolders &folders() const { return m_folders; }
@@ -112,6 +114,8 @@ private:
     void SetOption(int index, bool on);
     void PlayGameWon();
     void ShowHighScores();
+    // The File Handler in the mode LoadMode gives; returns when it has closed.
+    void RunFileHandler(bool loadMode);
     void Notify(const QString &message);
     double Random();
 
@@ -121,6 +125,7 @@ private:
     Game m_game;
     HighScores m_highScores;
     SavedGames m_savedGames;
+    Session m_session;
     NamePrompt m_namePrompt;
     std::unique_ptr<ImageStore> m_store;
     QPointer<frmHighScores> m_openHighScores;
