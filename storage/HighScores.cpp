@@ -44,7 +44,7 @@ HighScores::HighScores(QString dataDir)
     : m_dataDir(std::move(dataDir))
 {
     for (Difficulty difficulty : AllDifficulties())
-        resetTable(difficulty, 0);
+        resetTable(difficulty, ResetScope::AllTables);
 }
 
 QString HighScores::TitleFor(Difficulty difficulty)
@@ -73,7 +73,7 @@ QString HighScores::EntryName(const QString &typed)
     return LeftCharacters(name, NameLimit).trimmed();
 }
 
-TopTenRow HighScores::ResetRow(Difficulty difficulty, qint16 clearWhich)
+TopTenRow HighScores::ResetRow(Difficulty difficulty, ResetScope scope)
 {
     switch (difficulty) {
     case Difficulty::Beginner:
@@ -81,8 +81,8 @@ TopTenRow HighScores::ResetRow(Difficulty difficulty, qint16 clearWhich)
     case Difficulty::Intermediate:
         return {QStringLiteral("Zuppix Intermediate"), 0};
     case Difficulty::Master:
-        // The reset of all tables has always named these rows "Zuppix ".
-        return {clearWhich == 0 ? QStringLiteral("Zuppix ") : QStringLiteral("Zuppix Master"), 0};
+        // The reset of all tables names these rows "Zuppix ", the Master reset alone "Zuppix Master".
+        return {scope == ResetScope::AllTables ? QStringLiteral("Zuppix ") : QStringLiteral("Zuppix Master"), 0};
     case Difficulty::None:
         break;
     }
@@ -97,7 +97,7 @@ QString HighScores::filePath() const
 FileResult HighScores::ReadHighScores()
 {
     for (Difficulty difficulty : AllDifficulties())
-        resetTable(difficulty, 0);
+        resetTable(difficulty, ResetScope::AllTables);
 
     const FileContent content = RecordFormat::readFile(filePath());
     if (!content.exists)
@@ -172,12 +172,12 @@ FileResult HighScores::AddHighScore(Difficulty difficulty, qint16 finalScore, co
     return WriteHighScores();
 }
 
-FileResult HighScores::ClearScores()
+FileResult HighScores::ResetTables(ResetScope scope)
 {
     const std::array<TopTenTable, 3> before = m_tables;
     for (Difficulty difficulty : AllDifficulties()) {
-        if (m_clearWhich == 0 || m_clearWhich == static_cast<qint16>(difficulty))
-            resetTable(difficulty, m_clearWhich);
+        if (scope == ResetScope::AllTables || scope == ScopeOf(difficulty))
+            resetTable(difficulty, scope);
     }
     const FileResult written = WriteHighScores();
     // A reset that did not reach the file did not happen: memory keeps what the file holds.
@@ -199,11 +199,11 @@ TopTenTable *HighScores::tableFor(Difficulty difficulty)
     return index < 0 ? nullptr : &m_tables[index];
 }
 
-void HighScores::resetTable(Difficulty difficulty, qint16 clearWhich)
+void HighScores::resetTable(Difficulty difficulty, ResetScope scope)
 {
     TopTenTable *table = tableFor(difficulty);
     if (table)
-        table->fill(ResetRow(difficulty, clearWhich));
+        table->fill(ResetRow(difficulty, scope));
 }
 
 } // namespace zuppix

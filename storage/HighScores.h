@@ -19,11 +19,19 @@ struct TopTenRow {
 // Row 1 of the game is index 0 here.
 using TopTenTable = std::array<TopTenRow, 10>;
 
+// Which tables a reset clears: all three, or one difficulty's.
+enum class ResetScope : qint16 { AllTables = 0, Beginner = 1, Intermediate = 2, Master = 3 };
+
+// The scope of a reset of one difficulty's table; no difficulty means all tables.
+constexpr ResetScope ScopeOf(Difficulty difficulty)
+{
+    return static_cast<ResetScope>(static_cast<qint16>(difficulty));
+}
+
 // Shows the name box with the given title and returns the text; "" when cancelled.
 using NamePrompt = std::function<QString(const QString &title)>;
 
-// The three top-ten tables, HighScores.dat in the program's folder, and the
-// window state that outlives the High Scores window.
+// The three top-ten tables and HighScores.dat in the program's folder.
 class HighScores
 {
 public:
@@ -34,8 +42,8 @@ public:
     // A typed name as it is entered: trimmed, "Zuppix Player" when empty, at
     // most 20 characters, with nothing the file format cannot hold.
     static QString EntryName(const QString &typed);
-    // The row content of a reset; clearWhich 0 means the reset of all tables.
-    static TopTenRow ResetRow(Difficulty difficulty, qint16 clearWhich);
+    // The row content of a reset of the given scope.
+    static TopTenRow ResetRow(Difficulty difficulty, ResetScope scope);
 
     QString filePath() const;
 
@@ -50,24 +58,17 @@ public:
     // Offers finalScore to the table; asks for a name only when it enters.
     // Writes the file in every case.
     FileResult AddHighScore(Difficulty difficulty, qint16 finalScore, const NamePrompt &askName);
-    // Resets the tables that clearWhich() selects, then writes the file.
-    FileResult ClearScores();
+    // Resets the tables of the scope, then writes the file.
+    FileResult ResetTables(ResetScope scope);
 
     const TopTenTable &table(Difficulty difficulty) const;
 
-    qint16 viewLevel() const { return m_viewLevel; }
-    void setViewLevel(qint16 level) { m_viewLevel = level; }
-    qint16 clearWhich() const { return m_clearWhich; }
-    void setClearWhich(qint16 which) { m_clearWhich = which; }
-
 private:
     TopTenTable *tableFor(Difficulty difficulty);
-    void resetTable(Difficulty difficulty, qint16 clearWhich);
+    void resetTable(Difficulty difficulty, ResetScope scope);
 
     QString m_dataDir;
     std::array<TopTenTable, 3> m_tables;
-    qint16 m_viewLevel = 0;
-    qint16 m_clearWhich = 0;
 };
 
 } // namespace zuppix

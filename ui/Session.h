@@ -1,13 +1,18 @@
 #pragma once
 
+#include "game/LevelTables.h"
+#include "storage/HighScores.h"
+
 namespace zuppix::ui {
 
-// What the main window and the File Handler share while the program runs,
-// under the names the game gives these flags.
+// What the main window and its dialogs share while the program runs, under
+// the names the game gives these variables.
 struct Session {
     bool LoadMode = false;    // the File Handler loads (or deletes) instead of saving
     bool FileDone = false;    // the File Handler completed a save or a load
     bool QuietSelect = false; // a load is turning the saved difficulty on: no clip
+    Difficulty ViewLevel = Difficulty::None;       // the table High Scores shows; None: none yet
+    ResetScope ClearWhich = ResetScope::AllTables; // the tables High Scores' reset clears
 };
 
 } // namespace zuppix::ui

@@ -405,8 +405,7 @@ private Q_SLOTS:
                 HighScores scores(m_folder);
                 scores.ReadHighScores();
                 const TopTenTable kept = scores.table(Difficulty::Beginner);
-                scores.setClearWhich(1);
-                result = scores.ClearScores();
+                result = scores.ResetTables(ResetScope::Beginner);
                 // A reset that did not reach the file leaves the tables as the file has them.
                 if (!result.ok)
                     QCOMPARE(scores.table(Difficulty::Beginner), kept);

@@ -167,8 +167,9 @@ class TestFileWindows : public QObject
 
     std::unique_ptr<frmHighScores> OpenHighScores(qint16 viewLevel)
     {
-        m_main->highScores().setViewLevel(viewLevel);
-        auto window = std::make_unique<frmHighScores>(m_main.get(), m_main->highScores(), m_main->imageStore());
+        m_main->session().ViewLevel = static_cast<Difficulty>(viewLevel);
+        auto window = std::make_unique<frmHighScores>(m_main.get(), m_main->highScores(), m_main->session(),
+                                                      m_main->imageStore());
         window->show();
         return window;
     }
@@ -390,7 +391,7 @@ private Q_SLOTS:
         WriteRaw(path, KnownScores());
         auto w = OpenHighScores(static_cast<qint16>(viewLevel));
         PressSteps(*w, {QStringLiteral("Clear"), choice, QStringLiteral("Confirm")});
-        QCOMPARE(m_main->highScores().clearWhich(), qint16(clearWhich));
+        QCOMPARE(int(m_main->session().ClearWhich), clearWhich);
 
         if (shownName.isEmpty()) {
             QCOMPARE(w->lstNames->count(), 0);
@@ -439,7 +440,7 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(path), KnownScores());
         QCOMPARE(m_main->highScores().table(Difficulty::Intermediate)[0].name, QStringLiteral("I1"));
 
-        auto again = OpenHighScores(m_main->highScores().viewLevel());
+        auto again = OpenHighScores(static_cast<qint16>(m_main->session().ViewLevel));
         QCOMPARE(again->lblLevel->text(), QStringLiteral("Intermediate Level"));
         QCOMPARE(ButtonLooks(*again), QStringLiteral("VE VD VE H VE H H VE H"));
     }
@@ -471,7 +472,7 @@ private Q_SLOTS:
         auto w = OpenHighScores(0);
         Press(w->cmdClear);
         HighScores &scores = m_main->highScores();
-        scores.setViewLevel(2);
+        m_main->session().ViewLevel = Difficulty::Intermediate;
         QVERIFY(scores.AddHighScore(Difficulty::Intermediate, 15000, [](const QString &) {
             return QStringLiteral("Ace");
         }).ok);

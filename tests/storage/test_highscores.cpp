@@ -197,8 +197,7 @@ private Q_SLOTS:
         WriteRaw(dir.filePath("HighScores.dat"), Lines(GoodLine, 10));
         HighScores scores(dir.path());
         QVERIFY(scores.ReadHighScores().ok);
-        scores.setClearWhich(static_cast<qint16>(clearWhich));
-        QVERIFY(scores.ClearScores().ok);
+        QVERIFY(scores.ResetTables(static_cast<ResetScope>(clearWhich)).ok);
         QCOMPARE(ReadAll(scores.filePath()), Lines(line, 10));
     }
 
@@ -281,8 +280,7 @@ private Q_SLOTS:
         });
         QVERIFY(!result.ok);
         QVERIFY2(result.message.contains(QDir::toNativeSeparators(scores.filePath())), qPrintable(result.message));
-        scores.setClearWhich(0);
-        QVERIFY(!scores.ClearScores().ok);
+        QVERIFY(!scores.ResetTables(ResetScope::AllTables).ok);
         // A reset that never reached the file leaves the tables as they were.
         QCOMPARE(scores.table(Difficulty::Beginner)[0].name, QStringLiteral("Ann"));
     }

@@ -399,7 +399,7 @@ private Q_SLOTS:
         QCOMPARE(m_sound->played.last(), Cue::GameWon);
         QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].name, QStringLiteral("Ace"));
         QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].score, 21000);
-        QCOMPARE(w.m_highScores.viewLevel(), 3);
+        QCOMPARE(w.m_session.ViewLevel, Difficulty::Master);
         QCOMPARE(shownTitle, QStringLiteral("Zuppix High Scores"));
         closer.stop();
         QCOMPARE(w.m_game.state().finalScore, 0);

@@ -3,6 +3,7 @@
 #include "storage/HighScores.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Session.h"
 #include "ui/main/IconAnimation.h"
 #include "ui/main/ImageStore.h"
 
@@ -51,9 +52,10 @@ void Warn(QWidget *parent, const QString &message)
 
 } // namespace
 
-frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, ImageStore &store)
+frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, Session &session, ImageStore &store)
     : GameDialog(parent)
     , m_scores(scores)
+    , m_session(session)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -137,20 +139,20 @@ void frmHighScores::LevelSelect()
     cmdAllLevels->hide();
     cmdSelected->hide();
 
-    switch (m_scores.viewLevel()) {
-    case 1:
+    switch (m_session.ViewLevel) {
+    case Difficulty::Beginner:
         lblLevel->setText(QStringLiteral("Beginner Level"));
         cmdBeginner->setEnabled(false);
         break;
-    case 2:
+    case Difficulty::Intermediate:
         lblLevel->setText(QStringLiteral("Intermediate Level"));
         cmdIntermediate->setEnabled(false);
         break;
-    case 3:
+    case Difficulty::Master:
         lblLevel->setText(QStringLiteral("Master Level"));
         cmdMaster->setEnabled(false);
         break;
-    default:
+    case Difficulty::None:
         break;
     }
     LoadScores();
@@ -161,10 +163,9 @@ void frmHighScores::LoadScores()
     lstRank->clear();
     lstScores->clear();
     lstNames->clear();
-    const qint16 level = m_scores.viewLevel();
-    if (level < 1 || level > 3)
+    if (m_session.ViewLevel == Difficulty::None)
         return;
-    const TopTenTable &table = m_scores.table(static_cast<Difficulty>(level));
+    const TopTenTable &table = m_scores.table(m_session.ViewLevel);
     for (int i = 0; i < RowCount; ++i) {
         Append(lstRank, QStringLiteral(" %1").arg(i + 1));
         Append(lstScores, QString::number(table[i].score));
@@ -172,9 +173,9 @@ void frmHighScores::LoadScores()
     }
 }
 
-void frmHighScores::ClearScores()
+void frmHighScores::ResetTables()
 {
-    if (const FileResult written = m_scores.ClearScores(); !written.ok) {
+    if (const FileResult written = m_scores.ResetTables(m_session.ClearWhich); !written.ok) {
         Warn(this, written.message);
         // The file kept the old scores; show them again rather than a reset
         // that did not happen.
@@ -182,25 +183,25 @@ void frmHighScores::ClearScores()
     }
 }
 
-void frmHighScores::ChooseLevel(qint16 level)
+void frmHighScores::ChooseLevel(Difficulty level)
 {
-    m_scores.setViewLevel(level);
+    m_session.ViewLevel = level;
     LevelSelect();
 }
 
 void frmHighScores::cmdBeginner_Click()
 {
-    ChooseLevel(1);
+    ChooseLevel(Difficulty::Beginner);
 }
 
 void frmHighScores::cmdIntermediate_Click()
 {
-    ChooseLevel(2);
+    ChooseLevel(Difficulty::Intermediate);
 }
 
 void frmHighScores::cmdMaster_Click()
 {
-    ChooseLevel(3);
+    ChooseLevel(Difficulty::Master);
 }
 
 void frmHighScores::cmdClear_Click()
@@ -217,9 +218,9 @@ void frmHighScores::cmdClear_Click()
     cmdCancel->setEnabled(true);
 }
 
-void frmHighScores::ChooseReset(qint16 clearWhich)
+void frmHighScores::ChooseReset(ResetScope scope)
 {
-    m_scores.setClearWhich(clearWhich);
+    m_session.ClearWhich = scope;
     cmdAllLevels->setEnabled(false);
     cmdSelected->setEnabled(false);
     cmdConfirm->show();
@@ -228,18 +229,18 @@ void frmHighScores::ChooseReset(qint16 clearWhich)
 
 void frmHighScores::cmdAllLevels_Click()
 {
-    ChooseReset(0);
+    ChooseReset(ResetScope::AllTables);
 }
 
 void frmHighScores::cmdSelected_Click()
 {
-    // With no table shown this is 0: all three tables.
-    ChooseReset(m_scores.viewLevel());
+    // With no table shown this is all three tables.
+    ChooseReset(ScopeOf(m_session.ViewLevel));
 }
 
 void frmHighScores::cmdConfirm_Click()
 {
-    ClearScores();
+    ResetTables();
     cmdCancel_Click();
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "storage/HighScores.h"
 #include "ui/dialogs/GameDialog.h"
-
-namespace zuppix {
-class HighScores;
-}
 
 class QListWidget;
 
@@ -16,6 +13,7 @@ class Image;
 class ImageStore;
 class Label;
 class Shape;
+struct Session;
 
 // One difficulty's top ten at a time, and the reset of that table or of all
 // three, which takes Clear, then All Levels or Selected, then Confirm.
@@ -23,7 +21,7 @@ class frmHighScores : public GameDialog
 {
     Q_OBJECT
 public:
-    frmHighScores(QWidget *parent, HighScores &scores, ImageStore &store);
+    frmHighScores(QWidget *parent, HighScores &scores, Session &session, ImageStore &store);
     ~frmHighScores() override;
 
     void Form_Load();
@@ -31,7 +29,8 @@ public:
     // window also runs it when a game is won behind this window.
     void LevelSelect();
     void LoadScores();
-    void ClearScores();
+    // Resets the tables ClearWhich names and writes the file.
+    void ResetTables();
 
     void cmdBeginner_Click();
     void cmdIntermediate_Click();
@@ -66,14 +65,12 @@ public:
     Button *cmdClose = nullptr;
     Button *cmdCancel = nullptr;
 
-protected:
-    // No button answers Esc or Enter: a reset must be confirmed by a click.
-
 private:
-    void ChooseLevel(qint16 level);
-    void ChooseReset(qint16 clearWhich);
+    void ChooseLevel(Difficulty level);
+    void ChooseReset(ResetScope scope);
 
     HighScores &m_scores;
+    Session &m_session;
     IconAnimation *m_iconAnimation = nullptr;
 };
 

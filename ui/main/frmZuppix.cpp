@@ -546,7 +546,7 @@ void frmZuppix::PlayGameWon()
     const GameState &state = m_game.state();
     m_sound.Play(Cue::GameWon);
 
-    m_highScores.setViewLevel(static_cast<qint16>(state.difficulty));
+    m_session.ViewLevel = state.difficulty;
     const FileResult entered = m_highScores.AddHighScore(state.difficulty, state.finalScore, m_namePrompt);
     if (!entered.ok)
         QMessageBox::warning(this, windowTitle(), entered.message);
@@ -728,7 +728,7 @@ void frmZuppix::LoadSavedGame(const SavedGame &saved)
 
 void frmZuppix::mnuHighScores_Click()
 {
-    frmHighScores window(this, m_highScores, *m_store);
+    frmHighScores window(this, m_highScores, m_session, *m_store);
     m_openHighScores = &window;
     window.exec();
 }
