@@ -1,6 +1,6 @@
 #include "storage/ProgramFolders.h"
 #include "ui/Look.h"
-#include "ui/main/SoundCue.h"
+#include "ui/SoundCue.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Look.h"
-#include "ui/main/SoundCue.h"
+#include "ui/SoundCue.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Where zuppix's start-up time goes, phase by phase, up to the first paint.
 #include "storage/ProgramFolders.h"
 #include "ui/Look.h"
-#include "ui/main/SoundCue.h"
+#include "ui/SoundCue.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>

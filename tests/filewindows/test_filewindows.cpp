@@ -6,7 +6,7 @@
 #include "ui/Look.h"
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/dialogs/frmHighScores.h"
-#include "ui/main/IconAnimation.h"
+#include "ui/IconAnimation.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>

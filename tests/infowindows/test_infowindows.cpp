@@ -7,8 +7,8 @@
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmHowToPlay.h"
 #include "ui/dialogs/frmScoring.h"
-#include "ui/main/IconAnimation.h"
-#include "ui/main/ImageStore.h"
+#include "ui/IconAnimation.h"
+#include "ui/ImageStore.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/SoundCue.h"
+#include "ui/SoundCue.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Look.h"
-#include "ui/main/IconAnimation.h"
+#include "ui/IconAnimation.h"
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/main/frmZuppix.h"
 

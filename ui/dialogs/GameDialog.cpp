@@ -1,8 +1,39 @@
 #include "ui/dialogs/GameDialog.h"
 
+#include "ui/IconAnimation.h"
+#include "ui/ImageStore.h"
+
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace zuppix::ui {
+
+void GameDialog::tmrIcon_Timer()
+{
+    m_iconAnimation->tmrIcon_Timer();
+}
+
+void GameDialog::tmrIconWait_Timer()
+{
+    m_iconAnimation->tmrIconWait_Timer();
+}
+
+void GameDialog::SetUpWindow(const QString &title, Qt::WindowFlags extra)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | extra);
+    setWindowTitle(title);
+    setWindowIcon(ImageStore::WindowIcon());
+}
+
+void GameDialog::PlaceOnScreen(const QRect &geometry)
+{
+    QWidget *opener = parentWidget();
+    QScreen *screen = opener && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    setGeometry(geometry.translated(origin));
+}
 
 void GameDialog::keyPressEvent(QKeyEvent *event)
 {

@@ -3,8 +3,8 @@
 #include "ui/Controls.h"
 #include "ui/Look.h"
 #include "ui/Publisher.h"
-#include "ui/main/IconAnimation.h"
-#include "ui/main/SoundCue.h"
+#include "ui/IconAnimation.h"
+#include "ui/SoundCue.h"
 
 namespace zuppix::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/ImageStore.h"
+#include "ui/ImageStore.h"
 
 #include <QDialog>
 #include <QString>

@@ -5,8 +5,8 @@
 #include "ui/Controls.h"
 #include "ui/Look.h"
 #include "ui/Session.h"
-#include "ui/main/IconAnimation.h"
-#include "ui/main/ImageStore.h"
+#include "ui/IconAnimation.h"
+#include "ui/ImageStore.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -35,10 +35,7 @@ frmFileHandler::frmFileHandler(QWidget *parent, SavedGames &saved, Session &sess
     , m_game(game)
     , m_difficulty(difficulty)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Zuppix File Handler"));
-    setWindowIcon(ImageStore::WindowIcon());
+    SetUpWindow(QStringLiteral("Zuppix File Handler"));
 
     // A dialog has no menu bar of its own: this one sits above the black area
     // that holds the controls, and keeps the standard look.
@@ -54,9 +51,7 @@ frmFileHandler::frmFileHandler(QWidget *parent, SavedGames &saved, Session &sess
     client->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
     CreateControls(client);
 
-    QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    setGeometry(QRect(origin + Twips(60, 630), QSize(clientSize.width(), menuHeight + clientSize.height())));
+    PlaceOnScreen(QRect(Twips(60, 630), QSize(clientSize.width(), menuHeight + clientSize.height())));
 
     tmrUnload.setInterval(250);
     connect(&tmrUnload, &QTimer::timeout, this, &frmFileHandler::tmrUnload_Timer);
@@ -356,16 +351,6 @@ void frmFileHandler::tmrUnload_Timer()
         return;
     tmrUnload.stop();
     accept();
-}
-
-void frmFileHandler::tmrIcon_Timer()
-{
-    m_iconAnimation->tmrIcon_Timer();
-}
-
-void frmFileHandler::tmrIconWait_Timer()
-{
-    m_iconAnimation->tmrIconWait_Timer();
 }
 
 void frmFileHandler::SquareFrame(int frame)

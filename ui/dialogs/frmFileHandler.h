@@ -22,7 +22,6 @@ class QMenuBar;
 namespace zuppix::ui {
 
 class Button;
-class IconAnimation;
 class Image;
 class ImageStore;
 class Label;
@@ -53,13 +52,10 @@ public:
     void mnuExit_Click();
     void cmdExit_Click();
     void tmrUnload_Timer();
-    void tmrIcon_Timer();
-    void tmrIconWait_Timer();
     // All fifteen squares black.
     void ClearGrid();
 
     bool fileChosen() const { return m_fileChosen; }
-    IconAnimation &iconAnimation() const { return *m_iconAnimation; }
 
     QMenuBar *menuBar = nullptr;
     QMenu *mnuFile = nullptr;
@@ -106,7 +102,6 @@ private:
     Session &m_session;
     const Game &m_game;
     Difficulty m_difficulty;
-    IconAnimation *m_iconAnimation = nullptr;
     bool m_fileChosen = false;
     // Delete was pressed once: Confirm deletes, Cancel does not.
     bool m_confirmingDelete = false;

@@ -4,8 +4,8 @@
 #include "ui/Controls.h"
 #include "ui/Look.h"
 #include "ui/Session.h"
-#include "ui/main/IconAnimation.h"
-#include "ui/main/ImageStore.h"
+#include "ui/IconAnimation.h"
+#include "ui/ImageStore.h"
 
 #include <QListWidget>
 #include <QMessageBox>
@@ -57,10 +57,7 @@ frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, Session &sessi
     , m_scores(scores)
     , m_session(session)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Zuppix High Scores"));
-    setWindowIcon(ImageStore::WindowIcon());
+    SetUpWindow(QStringLiteral("Zuppix High Scores"));
     PaintBlack(this);
     resize(TwipsSize(11880, 8595));
 
@@ -257,16 +254,6 @@ void frmHighScores::cmdCancel_Click()
 void frmHighScores::cmdClose_Click()
 {
     close();
-}
-
-void frmHighScores::tmrIcon_Timer()
-{
-    m_iconAnimation->tmrIcon_Timer();
-}
-
-void frmHighScores::tmrIconWait_Timer()
-{
-    m_iconAnimation->tmrIconWait_Timer();
 }
 
 } // namespace zuppix::ui

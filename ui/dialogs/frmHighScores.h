@@ -8,7 +8,6 @@ class QListWidget;
 namespace zuppix::ui {
 
 class Button;
-class IconAnimation;
 class Image;
 class ImageStore;
 class Label;
@@ -41,10 +40,7 @@ public:
     void cmdConfirm_Click();
     void cmdCancel_Click();
     void cmdClose_Click();
-    void tmrIcon_Timer();
-    void tmrIconWait_Timer();
 
-    IconAnimation &iconAnimation() const { return *m_iconAnimation; }
 
     Shape *Shape1 = nullptr;
     Label *lblTitle = nullptr;
@@ -71,7 +67,6 @@ private:
 
     HighScores &m_scores;
     Session &m_session;
-    IconAnimation *m_iconAnimation = nullptr;
 };
 
 } // namespace zuppix::ui

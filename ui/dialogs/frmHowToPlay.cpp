@@ -2,8 +2,8 @@
 
 #include "ui/Controls.h"
 #include "ui/Look.h"
-#include "ui/main/IconAnimation.h"
-#include "ui/main/ImageStore.h"
+#include "ui/IconAnimation.h"
+#include "ui/ImageStore.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,23 +11,12 @@
 
 namespace zuppix::ui {
 
-void PlaceInfoWindow(QWidget *window, QWidget *parent)
-{
-    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    window->setGeometry(Twips(60, 345, 11880, 8595).translated(origin));
-}
-
 frmHowToPlay::frmHowToPlay(QWidget *parent, ImageStore &store)
     : GameDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("How To Play Zuppix"));
-    setWindowIcon(ImageStore::WindowIcon());
+    SetUpWindow(QStringLiteral("How To Play Zuppix"), Qt::WindowMaximizeButtonHint);
     PaintBlack(this);
-    PlaceInfoWindow(this, parent);
+    PlaceOnScreen(Twips(60, 345, 11880, 8595));
 
     Shape1 = new Shape(this, Twips(4440, 240, 2895, 1095), Color(0x000080));
     lblHeader = new Label(this, Twips(4560, 360, 2535, 255), QStringLiteral("How To Play Zuppix"),
@@ -109,16 +98,6 @@ void frmHowToPlay::tmrBlink_Timer()
 void frmHowToPlay::cmdClose_Click()
 {
     close();
-}
-
-void frmHowToPlay::tmrIcon_Timer()
-{
-    m_iconAnimation->tmrIcon_Timer();
-}
-
-void frmHowToPlay::tmrIconWait_Timer()
-{
-    m_iconAnimation->tmrIconWait_Timer();
 }
 
 } // namespace zuppix::ui

@@ -7,15 +7,10 @@
 namespace zuppix::ui {
 
 class Button;
-class IconAnimation;
 class Image;
 class ImageStore;
 class Label;
 class Shape;
-
-// The client area of How To Play and Scoring System: a fixed place and size
-// from the top left of the opener's screen.
-void PlaceInfoWindow(QWidget *window, QWidget *parent);
 
 // How To Play: the rules and the menus in one help text, and a blinking
 // "Good Luck!".
@@ -32,11 +27,8 @@ public:
     void Form_Load();
     void tmrBlink_Timer();
     void cmdClose_Click();
-    void tmrIcon_Timer();
-    void tmrIconWait_Timer();
 
     bool goodLuckOn() const { return m_goodLuckOn; }
-    IconAnimation &iconAnimation() const { return *m_iconAnimation; }
 
     Shape *Shape1 = nullptr;
     Label *lblHeader = nullptr;
@@ -46,11 +38,7 @@ public:
     Button *cmdClose = nullptr;
     QTimer tmrBlink;
 
-protected:
-    // Esc must not close this window; only Close and the close box do.
-
 private:
-    IconAnimation *m_iconAnimation = nullptr;
     bool m_goodLuckOn = true;
 };
 

@@ -3,9 +3,8 @@
 #include "game/LevelTables.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
-#include "ui/dialogs/frmHowToPlay.h"
-#include "ui/main/IconAnimation.h"
-#include "ui/main/ImageStore.h"
+#include "ui/IconAnimation.h"
+#include "ui/ImageStore.h"
 
 
 namespace zuppix::ui {
@@ -44,13 +43,9 @@ LabelLook Look(Bgr text, const QFont &font, bool centred)
 frmScoring::frmScoring(QWidget *parent, ImageStore &store)
     : GameDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Zuppix Scoring System"));
-    setWindowIcon(ImageStore::WindowIcon());
+    SetUpWindow(QStringLiteral("Zuppix Scoring System"), Qt::WindowMaximizeButtonHint);
     PaintBlack(this);
-    PlaceInfoWindow(this, parent);
+    PlaceOnScreen(Twips(60, 345, 11880, 8595));
 
     Shape1 = new Shape(this, Twips(4200, 240, 3495, 1215), Color(0x000080));
     lblHeader = new Label(this, Twips(4440, 360, 3015, 375), QStringLiteral("Zuppix Scoring System"),
@@ -113,16 +108,6 @@ QString frmScoring::RowText(int level)
 void frmScoring::command1_click()
 {
     close();
-}
-
-void frmScoring::tmrIcon_Timer()
-{
-    m_iconAnimation->tmrIcon_Timer();
-}
-
-void frmScoring::tmrIconWait_Timer()
-{
-    m_iconAnimation->tmrIconWait_Timer();
 }
 
 } // namespace zuppix::ui

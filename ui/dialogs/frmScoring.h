@@ -8,7 +8,6 @@
 namespace zuppix::ui {
 
 class Button;
-class IconAnimation;
 class Image;
 class ImageStore;
 class Label;
@@ -29,10 +28,7 @@ public:
     static int RowLabel(int level);
 
     void command1_click();
-    void tmrIcon_Timer();
-    void tmrIconWait_Timer();
 
-    IconAnimation &iconAnimation() const { return *m_iconAnimation; }
 
     Shape *Shape1 = nullptr;
     Label *lblHeader = nullptr;
@@ -40,11 +36,7 @@ public:
     std::array<Label *, 21> lbls{};
     Button *Command1 = nullptr;
 
-protected:
-    // Esc must not close this window; only Close and the close box do.
-
 private:
-    IconAnimation *m_iconAnimation = nullptr;
 };
 
 } // namespace zuppix::ui

@@ -7,9 +7,9 @@
 #include "ui/dialogs/frmHighScores.h"
 #include "ui/dialogs/frmHowToPlay.h"
 #include "ui/dialogs/frmScoring.h"
-#include "ui/main/IconAnimation.h"
-#include "ui/main/ImageStore.h"
-#include "ui/main/SoundCue.h"
+#include "ui/IconAnimation.h"
+#include "ui/ImageStore.h"
+#include "ui/SoundCue.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "ui/main/SoundCue.h"
+#include "ui/SoundCue.h"
 
 #include <QDir>
 #include <QSoundEffect>

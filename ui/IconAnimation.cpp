@@ -1,6 +1,6 @@
-#include "ui/main/IconAnimation.h"
+#include "ui/IconAnimation.h"
 
-#include "ui/main/ImageStore.h"
+#include "ui/ImageStore.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "ui/main/ImageStore.h"
+#include "ui/ImageStore.h"
 
 #include "ui/Controls.h"
 #include "ui/dialogs/frmAbout.h"
