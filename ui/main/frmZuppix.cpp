@@ -131,9 +131,9 @@ void frmZuppix::CreateControls()
     for (const LineSpec &l : lineSpecs)
         lines[l.index] = new Line(frame, l.x1, l.y1, l.x2, l.y2, Color(l.color), l.width);
 
-    for (int i = 0; i < 25; ++i) {
-        const int row = i / 5;
-        const int column = i % 5;
+    for (int i = 0; i < CellCount; ++i) {
+        const int row = i / BoardColumns;
+        const int column = i % BoardColumns;
         auto *cell = new Label(frame, Twips(480 + 960 * column, 720 + 960 * row, 735, 735));
         cell->setLook({Qt::black, Color(0xFFC0FF), Font(Face::SansSerif, 8.25), true, true});
         cell->hide();
@@ -145,7 +145,7 @@ void frmZuppix::CreateControls()
     }
 
     const QFont ladderFont = Font(Face::SansSerif, 8.25);
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < LevelCount; ++i) {
         const int level = i + 1;
         const LabelLook look {Qt::black, Color(LevelColor(level)), ladderFont, true, true};
         const int top = LadderTop(i);
@@ -155,7 +155,7 @@ void frmZuppix::CreateControls()
         lblTries[i]->setToolTip(QStringLiteral("Number of tries to complete this level"));
         lblLevels[i] = new Label(frame, Twips(6600, top, 855, 255), QStringLiteral("Level %1").arg(level), look);
         lblLevels[i]->setToolTip(LevelTip(level));
-        for (int target = 1; target <= 15; ++target) {
+        for (int target = 1; target <= MarkersPerLevel; ++target) {
             lblmarker[MarkerIndex(level, target)] =
                 new Label(frame, Twips(MarkerLeft(target), top, 255, 255), QString(),
                           {Qt::black, Color(LevelColor(level)), ladderFont, false, true});
@@ -234,7 +234,7 @@ void frmZuppix::CreateControls()
         {"Intermediate", 6000, 1815, 0x8080FF, "Recommended for those who like to rock"},
         {"Master", 6480, 1215, 0x0000FF, "Recommended for the insane"},
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < DifficultyCount; ++i) {
         const OptionSpec &o = options[i];
         optDiff[i] = new OptionButton(frame, Twips(9480, o.top, o.width, 375), QString::fromLatin1(o.caption),
                                       Font(Face::Serif, 12), Color(o.text));
@@ -623,7 +623,7 @@ void frmZuppix::tmrWinner_Timer()
     if (!tmrWinner.isActive())
         return;
     ++WinnerStep;
-    if (WinnerStep == 15) {
+    if (WinnerStep == int(WinnerCells.size())) {
         ClearGrid();
         WinnerStep = -1;
         return;
@@ -648,7 +648,7 @@ void frmZuppix::tmrAnim_Timer()
     m_adLeft += 30;
     if (m_adLeft > 12000) {
         m_adLeft = 0;
-        lblAd->setTextColor(Color(LevelColor(int(15 * Random()) + 1)));
+        lblAd->setTextColor(Color(LevelColor(int(LevelCount * Random()) + 1)));
     }
     lblAd->move(Twips(m_adLeft), lblAd->y());
 }
@@ -660,7 +660,7 @@ void frmZuppix::Notify(const QString &message)
 
 Difficulty frmZuppix::OptionDifficulty() const
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < DifficultyCount; ++i)
         if (optDiff[i]->isChecked())
             return static_cast<Difficulty>(i + 1);
     return Difficulty::None;

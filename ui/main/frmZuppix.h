@@ -132,12 +132,12 @@ private:
 
     // Controls, as the game names them.
     CaptionFrame *fraZuppix = nullptr;
-    std::array<Label *, 25> lblgrid {};
+    std::array<Label *, CellCount> lblgrid {};
     std::array<Line *, 20> lines {}; // 12..15 do not exist
-    std::array<Label *, 15> lblScores {};
-    std::array<Label *, 15> lblTries {};
-    std::array<Label *, 15> lblLevels {};
-    std::array<Label *, 225> lblmarker {};
+    std::array<Label *, LevelCount> lblScores {};
+    std::array<Label *, LevelCount> lblTries {};
+    std::array<Label *, LevelCount> lblLevels {};
+    std::array<Label *, LevelCount * MarkersPerLevel> lblmarker {};
     Label *Label1 = nullptr;
     Button *cmdPlay = nullptr;
     Button *cmdProceed = nullptr;
@@ -146,7 +146,7 @@ private:
     Button *cmdRepeat = nullptr;
     Button *cmdHelp = nullptr;
     Button *cmdLoadGame = nullptr;
-    std::array<OptionButton *, 3> optDiff {};
+    std::array<OptionButton *, DifficultyCount> optDiff {};
     Label *lblLoser = nullptr;
     Label *lblDiffLevel = nullptr;
     Shape *Shape1 = nullptr;
