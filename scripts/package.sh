@@ -1,8 +1,33 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds and makes the Debian package in the build folder.
+# Sets up what is missing, builds the Debian package in the build folder and
+# has lintian check it: any error or warning fails.
+#
+#   package.sh           build and check the package
+#   package.sh --check   also install it on a new minimal Debian 12 system
+#                        and play it there (packaging/clean-system-check.sh)
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
-zuppix_install_missing dpkg-dev file
+
+check_clean_system=false
+case "${1:-}" in
+    "") ;;
+    --check) check_clean_system=true ;;
+    *) echo "usage: $0 [--check]" >&2; exit 2 ;;
+esac
+
+zuppix_install_missing dpkg-dev file lintian appstream desktop-file-utils
 zuppix_build -DBUILD_TESTING=OFF
 cd "$ZUPPIX_BUILD"
+rm -f zuppix_*.deb
 cpack -G DEB
+package=$(ls zuppix_*.deb)
+
+# What a distribution's checkers say; info lines are shown but pass.
+lintian --fail-on error,warning --display-info "$package"
+appstreamcli validate --no-net --pedantic packaging/*.metainfo.xml
+desktop-file-validate packaging/*.desktop
+echo "package: $ZUPPIX_BUILD/$package passes lintian, appstreamcli and desktop-file-validate"
+
+if $check_clean_system; then
+    "$ZUPPIX_ROOT/packaging/clean-system-check.sh" "$ZUPPIX_BUILD/$package"
+fi

@@ -7,7 +7,9 @@
 namespace zuppix {
 
 namespace {
-const QString InstalledFiles = QStringLiteral("../share/zuppix");
+// Installed as a game: the program in <prefix>/games, its files in
+// <prefix>/share/games/zuppix.
+const QString InstalledFiles = QStringLiteral("../share/games/zuppix");
 const QString ScoresFile = QStringLiteral("HighScores.dat");
 } // namespace
 

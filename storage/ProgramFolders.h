@@ -16,9 +16,9 @@ struct ProgramFolders {
 
 // The folders of the program whose executable lies in executableDir. Run from
 // its own folder (the build's output), it keeps its data beside itself while
-// that folder is writable. Installed (<prefix>/bin with its files under
-// <prefix>/share/zuppix), or in a folder it cannot write, it keeps them in
-// userDataDir, the user's own data folder.
+// that folder is writable. Installed (<prefix>/games with its files under
+// <prefix>/share/games/zuppix), or in a folder it cannot write, it keeps them
+// in userDataDir, the user's own data folder.
 ProgramFolders LocateFolders(const QString &executableDir, const QString &userDataDir);
 
 // Makes the data folder ready: it exists, and a first run there starts from

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the installed zuppix: loads a game, saves it again, wins it, exits.
 
-The program lies in PREFIX/bin with its files in PREFIX/share/zuppix. Its
+The program lies in PREFIX/games with its files in PREFIX/share/games/zuppix. Its
 scores and saved games must land in the user's data folder, and the installed
 files must stay as they were.
 
@@ -95,7 +95,7 @@ def start(x, prefix, log_path):
     game.log = open(log_path, "w+")
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
-    game.process = subprocess.Popen([os.path.join(prefix, "bin", "zuppix")], cwd=os.environ["HOME"], env=env,
+    game.process = subprocess.Popen([os.path.join(prefix, "games", "zuppix")], cwd=os.environ["HOME"], env=env,
                                     stdin=subprocess.DEVNULL, stdout=game.log, stderr=subprocess.STDOUT)
     game.window = None
     game.client = None
@@ -127,7 +127,7 @@ def scenario(x, prefix, work):
     game = start(x, prefix, os.path.join(work, "installed.log"))
     try:
         check(os.path.exists(os.path.join(data, "HighScores.dat")), "the first run did not start a top-ten file")
-        with open(os.path.join(prefix, "share", "zuppix", "HighScores.dat"), "rb") as f:
+        with open(os.path.join(prefix, "share", "games", "zuppix", "HighScores.dat"), "rb") as f:
             default_scores = f.read()
         with open(os.path.join(data, "HighScores.dat"), "rb") as f:
             check(f.read() == default_scores, "the first run's top-ten file is not the default one")

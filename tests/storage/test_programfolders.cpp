@@ -26,12 +26,12 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(root.filePath("home/data")));
     }
 
-    // An installed program reads its clips from share/zuppix and never writes there.
+    // An installed program reads its clips from share/games/zuppix and never writes there.
     void installedProgramUsesTheUsersFolder()
     {
         QTemporaryDir root;
-        const QString bin = root.filePath("usr/bin");
-        const QString share = root.filePath("usr/share/zuppix");
+        const QString bin = root.filePath("usr/games");
+        const QString share = root.filePath("usr/share/games/zuppix");
         QDir().mkpath(bin);
         WriteRaw(share + "/HighScores.dat", "default\r\n");
         const QString user = root.filePath("home/.local/share/Zuppix");
