@@ -4,7 +4,7 @@
 #
 #   package.sh           build and check the package
 #   package.sh --check   also install it on a new minimal Debian 12 system
-#                        and play it there (packaging/clean-system-check.sh)
+#                        and play it there (tests/install/clean_system.sh)
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
@@ -29,5 +29,6 @@ desktop-file-validate packaging/*.desktop
 echo "package: $ZUPPIX_BUILD/$package passes lintian, appstreamcli and desktop-file-validate"
 
 if $check_clean_system; then
-    "$ZUPPIX_ROOT/packaging/clean-system-check.sh" "$ZUPPIX_BUILD/$package"
+    zuppix_install_missing debootstrap util-linux xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3
+    "$ZUPPIX_ROOT/tests/install/clean_system.sh" "$ZUPPIX_BUILD/$package"
 fi

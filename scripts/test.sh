@@ -12,6 +12,15 @@ test_packages=(
     xdotool
     x11-utils
     python3
+    # The Wayland test: a headless compositor, Qt's Wayland platform, and the
+    # accessibility bus and Python modules it presses buttons and reads
+    # screenshots with.
+    weston
+    qt6-wayland
+    dbus-daemon
+    at-spi2-core
+    python3-pyatspi
+    python3-pil
 )
 zuppix_install_missing "${test_packages[@]}"
 

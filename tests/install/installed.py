@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Plays the installed zuppix: loads a game, saves it again, wins it, exits.
 
-The program lies in PREFIX/games with its files in PREFIX/share/games/zuppix. Its
-scores and saved games must land in the user's data folder, and the installed
-files must stay as they were.
+Installed into a prefix, the program lies in PREFIX/games with its files in
+PREFIX/share/games/zuppix and runs as the desktop's user. Installed on a whole
+system in the folder ROOT (by its Debian package), it runs there through
+chroot as the ordinary user USER. Either way it must be heard starting, show
+maximised, keep its scores and saved games in the user's data folder and leave
+the installed files alone.
 
     desktop.sh installed.py PREFIX
+    desktop.sh installed.py --root ROOT --user USER
 """
 
+import argparse
 import hashlib
 import os
 import subprocess
@@ -23,28 +28,75 @@ LEVEL_15 = player.LEVEL_COLORS[14]
 LOAD_GAME_BOX = player.box(9480, 7080, 1815, 375)
 
 
-def digest(folder):
-    """Every installed file with its content's hash."""
+def digest(paths):
+    """Each file with its content's hash."""
     files = {}
-    for root, _, names in os.walk(folder):
-        for name in names:
-            path = os.path.join(root, name)
-            with open(path, "rb") as f:
-                files[os.path.relpath(path, folder)] = hashlib.sha256(f.read()).hexdigest()
+    for path in paths:
+        with open(path, "rb") as f:
+            files[path] = hashlib.sha256(f.read()).hexdigest()
     return files
+
+
+class InPrefix:
+    """Installed into PREFIX by cmake --install; run as the desktop's user."""
+
+    def __init__(self, prefix):
+        self.share = os.path.join(prefix, "share", "games", "zuppix")
+        self.home = os.environ["HOME"]
+        self.command = [os.path.join(prefix, "games", "zuppix")]
+        self.prefix = prefix
+
+    def installed_files(self):
+        return [os.path.join(folder, name) for folder, _, names in os.walk(self.prefix) for name in names]
+
+    def own(self, path):
+        pass
+
+
+class OnSystem:
+    """Installed by its package on the system in ROOT; run there as USER."""
+
+    def __init__(self, root, user):
+        self.root = root
+        self.share = os.path.join(root, "usr", "share", "games", "zuppix")
+        with open(os.path.join(root, "etc", "passwd")) as f:
+            entry = next(line.split(":") for line in f if line.split(":")[0] == user)
+        self.uid, self.gid = int(entry[2]), int(entry[3])
+        self.home = root + entry[5]
+        runtime = f"/run/user/{self.uid}"
+        self.command = ["chroot", f"--userspec={self.uid}:{self.gid}", root, "/usr/bin/env", "-i",
+                        f"HOME={entry[5]}", f"USER={user}", "PATH=/usr/local/bin:/usr/bin:/bin:/usr/games",
+                        f"XDG_RUNTIME_DIR={runtime}", "DISPLAY=" + os.environ["DISPLAY"],
+                        "PULSE_SERVER=unix:/run/zuppix-pulse.sock",
+                        "DBUS_SESSION_BUS_ADDRESS=unix:path=/run/no-bus", "zuppix"]
+        os.makedirs(root + runtime, mode=0o700, exist_ok=True)
+        os.chown(root + runtime, self.uid, self.gid)
+
+    def installed_files(self):
+        with open(os.path.join(self.root, "var", "lib", "dpkg", "info", "zuppix.list")) as f:
+            paths = [self.root + line.strip() for line in f if line.strip()]
+        return [p for p in paths if os.path.isfile(p) and not os.path.islink(p)]
+
+    def own(self, path):
+        """What the test makes in the user's home belongs to the user."""
+        while path.startswith(self.home) and path != self.home:
+            os.chown(path, self.uid, self.gid)
+            path = os.path.dirname(path)
 
 
 def crlf(*lines):
     return "".join(line + "\r\n" for line in lines).encode()
 
 
-def seed_saved_game(data):
+def seed_saved_game(install, data):
     """A Master game with 14 levels done, each at one try: level 15 is next."""
     os.makedirs(data)
     with open(os.path.join(data, "filetable.dat"), "wb") as f:
         f.write(crlf("1", '"Pro"'))
     with open(os.path.join(data, "Pro.dat"), "wb") as f:
         f.write(crlf("3,14", *[f"1,{175 * n}" for n in range(1, 15)]))
+    for name in ("filetable.dat", "Pro.dat"):
+        install.own(os.path.join(data, name))
 
 
 def window_named(title, timeout=10):
@@ -89,13 +141,13 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True, timeout=20)
 
 
-def start(x, prefix, log_path):
+def start(x, install, log_path):
     game = player.Game.__new__(player.Game)
     game.x = x
     game.log = open(log_path, "w+")
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
-    game.process = subprocess.Popen([os.path.join(prefix, "games", "zuppix")], cwd=os.environ["HOME"], env=env,
+    game.process = subprocess.Popen(install.command, cwd=install.home, env=env,
                                     stdin=subprocess.DEVNULL, stdout=game.log, stderr=subprocess.STDOUT)
     game.window = None
     game.client = None
@@ -119,15 +171,19 @@ def play_level_15(game, timeout=10):
     raise Failure("the target of level 15 did not show")
 
 
-def scenario(x, prefix, work):
-    data = os.path.join(os.environ["HOME"], ".local", "share", "Zuppix")
-    installed = digest(prefix)
-    seed_saved_game(data)
+def scenario(x, install, work, monitor):
+    data = os.path.join(install.home, ".local", "share", "Zuppix")
+    installed = digest(install.installed_files())
+    check(installed, "no installed files found")
+    seed_saved_game(install, data)
 
-    game = start(x, prefix, os.path.join(work, "installed.log"))
+    recorder = player.Recorder(monitor, os.path.join(work, "installed.raw"))
+    game = start(x, install, os.path.join(work, "installed.log"))
     try:
+        eventually("the start-up clip", lambda: [] if recorder.loud(0) else ["not heard"], timeout=10)
+        print(f"installed: start-up clip heard (peak {recorder.peak(0)}), window maximised at {game.geometry}")
         check(os.path.exists(os.path.join(data, "HighScores.dat")), "the first run did not start a top-ten file")
-        with open(os.path.join(prefix, "share", "games", "zuppix", "HighScores.dat"), "rb") as f:
+        with open(os.path.join(install.share, "HighScores.dat"), "rb") as f:
             default_scores = f.read()
         with open(os.path.join(data, "HighScores.dat"), "rb") as f:
             check(f.read() == default_scores, "the first run's top-ten file is not the default one")
@@ -178,6 +234,7 @@ def scenario(x, prefix, work):
         raise
     finally:
         game.kill()
+        recorder.stop()
 
     with open(os.path.join(data, "HighScores.dat"), "rb") as f:
         first = f.read().split(b"\r\n")[0]
@@ -186,15 +243,22 @@ def scenario(x, prefix, work):
         check(f.read() == crlf("2", '"Pro"', '"Kept"'), "the table of saved games is not Pro, Kept")
     with open(os.path.join(data, "Kept.dat"), "rb") as f:
         check(f.read() == crlf("3,14", *[f"1,{175 * n}" for n in range(1, 15)]), "Kept.dat is not the loaded game")
-    check(digest(prefix) == installed, "the installed files changed")
+    check(digest(install.installed_files()) == installed, "the installed files changed")
     print("installed: score and saved game in the user's data folder; installed files untouched")
 
 
 def main():
-    prefix = sys.argv[1]
+    parser = argparse.ArgumentParser()
+    parser.add_argument("prefix", nargs="?")
+    parser.add_argument("--root")
+    parser.add_argument("--user")
+    args = parser.parse_args()
+    if bool(args.prefix) == bool(args.root) or bool(args.root) != bool(args.user):
+        parser.error("give PREFIX, or --root and --user")
+    install = InPrefix(args.prefix) if args.prefix else OnSystem(args.root, args.user)
     x = player.X()
     try:
-        scenario(x, prefix, os.environ["ZUPPIX_DESKTOP_WORK"])
+        scenario(x, install, os.environ["ZUPPIX_DESKTOP_WORK"], os.environ["ZUPPIX_MONITOR"])
     except Failure as failure:
         print(f"installed: FAILED: {failure}")
         return 1

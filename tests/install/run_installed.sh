@@ -9,7 +9,7 @@ build_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 missing=()
-for tool in Xvfb openbox pulseaudio pactl xdotool xprop python3 timeout; do
+for tool in Xvfb openbox pulseaudio pactl parec xdotool xprop python3 timeout; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
