@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Proves the Debian package on a system that never saw a build: makes a minimal
 # Debian 12 with debootstrap from the configured Debian mirror in a temporary
-# folder, installs the package there with apt-get (apt resolves everything it
-# needs; nothing is added by hand), plays the installed zuppix in that system
+# folder, installs the package there with apt-get (apt resolves what it
+# depends on, without recommended packages, so the dependencies alone must
+# suffice; nothing is added by hand), plays the installed zuppix in that system
 # as an ordinary user (installed.py on a private desktop: the X and sound
 # servers run outside it, so nothing they need is added inside), then purges
 # the package and checks that nothing of it is left but the user's data.
@@ -34,7 +35,7 @@ if [ "${1:-}" = --inside ]; then
     cp "$deb" "$root/tmp/zuppix.deb"
     nice -n 19 chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin apt-get update -qq
     nice -n 19 chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q /tmp/zuppix.deb >"$root.apt.log" 2>&1 || { tail -n 30 "$root.apt.log"; exit 1; }
+        apt-get install -y -q --no-install-recommends /tmp/zuppix.deb >"$root.apt.log" 2>&1 || { tail -n 30 "$root.apt.log"; exit 1; }
     echo "clean-system: apt-get: $(grep -E '^[0-9]+ upgraded' "$root.apt.log")"
     rm "$root/tmp/zuppix.deb"
     in_root useradd --create-home --shell /bin/bash "$user"
@@ -55,8 +56,9 @@ if [ "${1:-}" = --inside ]; then
     in_root dpkg -L zuppix >"$root.files"
     in_root apt-get purge -y -q --autoremove zuppix >"$root.purge.log" 2>&1 ||
         { tail -n 30 "$root.purge.log"; exit 1; }
-    umount -R "$root/tmp/.X11-unix" "$root/run/zuppix-pulse.sock" 2>/dev/null || true
+    umount "$root/tmp/.X11-unix" "$root/run/zuppix-pulse.sock" 2>/dev/null || true
     rm -f "$root/run/zuppix-pulse.sock"
+    rmdir "$root/tmp/.X11-unix"
 
     status=0
     if in_root dpkg-query -W -f='${Status}\n' zuppix 2>/dev/null | grep -qv '^unknown\|not-installed'; then
@@ -81,10 +83,13 @@ if [ "${1:-}" = --inside ]; then
     for name in HighScores.dat filetable.dat Kept.dat; do
         [ -f "$data/$name" ] || { echo "clean-system: FAILED: the user's $name went with the package"; status=1; }
     done
-    # What else changed is the dependencies' own business; shown, not judged.
+    # What else changed belongs to apt, the session and the dependencies'
+    # scripts; shown, not judged.
     listing >"$root.after"
-    echo "clean-system: paths beside the user's data that differ from before the install:" \
-        "$(comm -3 "$root.before" "$root.after" | grep -v "^\s*./home/$user" | wc -l)"
+    comm -3 "$root.before" "$root.after" | sed 's/^\s*//' |
+        grep -vE "^\./(home/$user|var/cache/apt|var/lib/apt|var/log|run|tmp)(/|$)" >"$root.changed" || true
+    echo "clean-system: other paths that differ from before the install: $(wc -l <"$root.changed")"
+    head -n 20 "$root.changed"
     [ $status -eq 0 ] && echo "clean-system: purged; nothing of the package is left, the user's data stays"
     exit $status
 fi
