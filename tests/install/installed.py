@@ -153,7 +153,9 @@ def start(x, install, log_path):
     game.client = None
     game.wait_shown()
     game.wait_maximised()
-    game.find_client_area()
+    # A window just maximised may not be painted yet.
+    eventually("the client area under the menu bar",
+               lambda: game.find_client_area() or player.probe_origin(game, game.shot()))
     return game
 
 

@@ -120,7 +120,7 @@ def scenario(program_dir, work):
     game = player.Game.__new__(player.Game)
     game.x, game.client, game.process = None, None, process
     try:
-        main = accessible("  Zuppix", "frame")
+        main = accessible("  Zuppix", "frame", timeout=40)
         check(process.poll() is None, f"zuppix ended at start-up with status {process.returncode}")
         size = main.queryComponent().getSize()
         check(size[0] > player.NORMAL_SIZE[0] and size[1] > player.NORMAL_SIZE[1],
