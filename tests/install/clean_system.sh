@@ -101,8 +101,8 @@ for tool in debootstrap unshare chroot Xvfb openbox pulseaudio pactl parec xdoto
 done
 
 # The Debian mirror this machine's apt uses.
-mirror=$(grep -rhoE '^\s*(URIs:|deb)\s+https?://[^ ]+/debian/?(\s|$)' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null |
-    awk '{print $2}' | head -n 1)
+mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    grep -oE '^\s*(URIs:|deb)\s+https?://[^ ]+/debian/?(\s|$)' | awk '{print $2}' | head -n 1 || true)
 mirror=${mirror:-http://deb.debian.org/debian}
 suite=${ZUPPIX_CLEAN_SUITE:-bookworm}
 
