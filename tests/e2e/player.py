@@ -646,20 +646,29 @@ def scenario_silent(x, program_dir, work, monitor):
         recorder.stop()
 
 
-def main():
-    # A time limit's TERM still ends the game and the recorder it started.
+def run_checks(name, scenario):
+    """Runs the scenario; says how it went and returns the exit status. A time
+    limit's TERM still ends the game and what the scenario started."""
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    try:
+        scenario()
+    except Failure as failure:
+        print(f"{name}: FAILED: {failure}")
+        return 1
+    print(f"{name}: all checks passed")
+    return 0
+
+
+def main():
     program_dir = sys.argv[1]
     work, monitor = os.environ["ZUPPIX_DESKTOP_WORK"], os.environ["ZUPPIX_MONITOR"]
-    x = X()
-    try:
+
+    def scenarios():
+        x = X()
         scenario_play(x, program_dir, work, monitor)
         scenario_silent(x, program_dir, work, monitor)
-    except Failure as failure:
-        print(f"e2e: FAILED: {failure}")
-        return 1
-    print("e2e: all checks passed")
-    return 0
+
+    return run_checks("e2e", scenarios)
 
 
 if __name__ == "__main__":

@@ -258,14 +258,8 @@ def main():
     if bool(args.prefix) == bool(args.root) or bool(args.root) != bool(args.user):
         parser.error("give PREFIX, or --root and --user")
     install = InPrefix(args.prefix) if args.prefix else OnSystem(args.root, args.user)
-    x = player.X()
-    try:
-        scenario(x, install, os.environ["ZUPPIX_DESKTOP_WORK"], os.environ["ZUPPIX_MONITOR"])
-    except Failure as failure:
-        print(f"installed: FAILED: {failure}")
-        return 1
-    print("installed: all checks passed")
-    return 0
+    return player.run_checks("installed", lambda: scenario(
+        player.X(), install, os.environ["ZUPPIX_DESKTOP_WORK"], os.environ["ZUPPIX_MONITOR"]))
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@ bus.
 import glob
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import threading
@@ -158,14 +157,7 @@ def scenario(program_dir, work):
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    try:
-        scenario(sys.argv[1], os.environ["ZUPPIX_WAYLAND_WORK"])
-    except Failure as failure:
-        print(f"wayland: FAILED: {failure}")
-        return 1
-    print("wayland: all checks passed")
-    return 0
+    return player.run_checks("wayland", lambda: scenario(sys.argv[1], os.environ["ZUPPIX_WAYLAND_WORK"]))
 
 
 if __name__ == "__main__":
