@@ -107,6 +107,7 @@ mirror=${mirror:-http://deb.debian.org/debian}
 suite=${ZUPPIX_CLEAN_SUITE:-bookworm}
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/zuppix-clean.XXXXXX")
+chmod 755 "$root" # the system's own root folder: its users and apt's _apt must pass through
 cleanup() {
     # The mounts lived in the namespace of the inside steps; none reach here,
     # and rm stays on this file system whatever happens.
