@@ -89,12 +89,14 @@ def crlf(*lines):
 
 
 def seed_saved_game(install, data):
-    """A Master game with 14 levels done, each at one try: level 15 is next."""
+    """A Beginner game with 14 levels done, each at one try: level 15 is next.
+    Beginner leaves its five blocks up 2.6 s, so a loaded machine still clicks
+    them all in time."""
     os.makedirs(data)
     with open(os.path.join(data, "filetable.dat"), "wb") as f:
         f.write(crlf("1", '"Pro"'))
     with open(os.path.join(data, "Pro.dat"), "wb") as f:
-        f.write(crlf("3,14", *[f"1,{175 * n}" for n in range(1, 15)]))
+        f.write(crlf("1,14", *[f"1,{175 * n}" for n in range(1, 15)]))
     for name in ("filetable.dat", "Pro.dat"):
         install.own(os.path.join(data, name))
 
@@ -217,7 +219,7 @@ def scenario(x, install, work, monitor):
         # Win level 15 and enter a name.
         game.click(player.PLAY_BOX)
         play_level_15(game)
-        focus(window_named("Zuppix \\(Master Level\\) Top Ten", timeout=10))
+        focus(window_named("Zuppix \\(Beginner Level\\) Top Ten", timeout=10))
         type_text("Ace")
         keys("Return")
         scores = window_named("Zuppix High Scores")
@@ -240,11 +242,11 @@ def scenario(x, install, work, monitor):
 
     with open(os.path.join(data, "HighScores.dat"), "rb") as f:
         first = f.read().split(b"\r\n")[0]
-    check(first.endswith(b'"Ace",21000'), f"the top-ten file's first line is {first!r}")
+    check(first.startswith(b'"Ace",21000,'), f"the top-ten file's first line is {first!r}")
     with open(os.path.join(data, "filetable.dat"), "rb") as f:
         check(f.read() == crlf("2", '"Pro"', '"Kept"'), "the table of saved games is not Pro, Kept")
     with open(os.path.join(data, "Kept.dat"), "rb") as f:
-        check(f.read() == crlf("3,14", *[f"1,{175 * n}" for n in range(1, 15)]), "Kept.dat is not the loaded game")
+        check(f.read() == crlf("1,14", *[f"1,{175 * n}" for n in range(1, 15)]), "Kept.dat is not the loaded game")
     check(digest(install.installed_files()) == installed, "the installed files changed")
     print("installed: score and saved game in the user's data folder; installed files untouched")
 
