@@ -4,8 +4,21 @@
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+const QString ZoomKey = QStringLiteral("zoom");
+
+QSettings UserSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zuppix"), QStringLiteral("Zuppix"));
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -13,6 +26,34 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Zuppix"));
     QApplication::setApplicationVersion(QStringLiteral(ZUPPIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZUPPIX_APP_ID));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Zuppix, a reaction-speed game."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption zoomOption(
+        QStringLiteral("zoom"),
+        QStringLiteral("Start at a zoom: 'fit' fills the window, 1 is actual size, or a factor from 0.5 to 4 "
+                       "(e.g. 1.5). Without it the game starts at the zoom chosen last (fit at first). "
+                       "While playing, Ctrl+0 switches between fit and actual size, Ctrl++ and Ctrl+- step it."),
+        QStringLiteral("zoom"));
+    parser.addOption(zoomOption);
+    parser.process(app);
+
+    // The command line wins; otherwise the player's last choice; fit at first.
+    zuppix::ui::ZoomChoice zoom = zuppix::ui::ZoomChoice::Fit();
+    if (parser.isSet(zoomOption)) {
+        const auto given = zuppix::ui::ZoomChoice::Parse(parser.value(zoomOption));
+        if (!given) {
+            std::fprintf(stderr, "zuppix: --zoom takes 'fit', 1 or a factor from 0.5 to 4, not '%s'\n",
+                         qPrintable(parser.value(zoomOption)));
+            return 2;
+        }
+        zoom = *given;
+    } else if (const auto remembered = zuppix::ui::ZoomChoice::Parse(UserSettings().value(ZoomKey).toString())) {
+        zoom = *remembered;
+    }
+
     zuppix::ui::ApplyStyle();
     zuppix::ui::LoadFonts();
 
@@ -23,6 +64,10 @@ int main(int argc, char *argv[])
 
     zuppix::ui::QtSoundCue sound;
     zuppix::ui::frmZuppix window(folders, sound);
+    window.setZoomChoice(zoom);
+    QObject::connect(&window, &zuppix::ui::frmZuppix::zoomChosen, [](zuppix::ui::ZoomChoice choice) {
+        UserSettings().setValue(ZoomKey, choice.toString());
+    });
     window.showMaximized();
     return app.exec();
 }

@@ -3,7 +3,7 @@
 CPU while every animation runs, start-up time to the window first shown, and
 peak memory over a played level.
 
-    desktop.sh measure.py PROGRAM_DIR BENCH_DIR [lightness|startup|memory ...]
+    desktop.sh measure.py PROGRAM_DIR BENCH_DIR [lightness|lightness-fit|startup|memory ...]
 """
 
 import ctypes
@@ -91,13 +91,13 @@ def cpu_share(command, folder, x, seconds):
         stop(process)
 
 
-def lightness(program_dir, bench_dir, x, seconds=20):
+def lightness(program_dir, bench_dir, x, zoom="1", seconds=20):
     folder = program_copy(program_dir, "lightness")
-    game = cpu_share([os.path.join(folder, "zuppix")], folder, x, seconds)
+    game = cpu_share([os.path.join(folder, "zuppix"), "--zoom=" + zoom], folder, x, seconds)
     base = cpu_share([os.path.join(bench_dir, "baseline_label")], WORK, x, seconds)
     ratio = game / base if base > 0 else float("inf")
-    print(f"lightness: zuppix {game:.2f} % of one core over {seconds} s with every animation running; "
-          f"baseline label window {base:.2f} %; ratio {ratio:.2f} "
+    print(f"lightness: zuppix at zoom {zoom} on {x.size[0]}x{x.size[1]}: {game:.2f} % of one core over "
+          f"{seconds} s with every animation running; baseline label window {base:.2f} %; ratio {ratio:.2f} "
           f"(goal: <= 2 % and ratio <= 1.5) {verdict(game <= 2 and ratio <= 1.5)}")
 
 
@@ -159,7 +159,7 @@ def startup_time(command, folder, watch):
 def startup(program_dir, bench_dir, runs=15):
     watch = MapWatch()
     folder = program_copy(program_dir, "startup")
-    game_command, base_command = [os.path.join(folder, "zuppix")], [os.path.join(bench_dir, "baseline_empty")]
+    game_command, base_command = [os.path.join(folder, "zuppix"), "--zoom=1"], [os.path.join(bench_dir, "baseline_empty")]
     startup_time(game_command, folder, watch)  # warm the caches for both
     startup_time(base_command, WORK, watch)
     game, base = [], []
@@ -178,12 +178,12 @@ def startup(program_dir, bench_dir, runs=15):
 def memory(program_dir, bench_dir, x):
     folder = os.path.join(WORK, "memory")
     shutil.rmtree(folder, ignore_errors=True)
-    game = player.start(x, program_dir, folder, with_clips=True)
+    game = player.start(x, program_dir, folder, with_clips=True, zoom="1")
     try:
-        game.click(player.MASTER_BOX, dx=8)
-        player.eventually("Play", lambda: [] if player.button_shows(game, game.shot(), player.PLAY_BOX, 0x00C000)
+        game.click(player.MASTER_BOX(), dx=8)
+        player.eventually("Play", lambda: [] if player.button_shows(game, game.shot(), player.PLAY_BOX(), 0x00C000)
                           else ["no Play"])
-        game.click(player.PLAY_BOX)
+        game.click(player.PLAY_BOX())
         player.play_level_one(game)
         time.sleep(1.5)
         played = peak_rss_mb(game.process.pid)
@@ -208,6 +208,8 @@ def main():
     for name in wanted:
         if name == "lightness":
             lightness(program_dir, bench_dir, x)
+        elif name == "lightness-fit":
+            lightness(program_dir, bench_dir, x, zoom="fit")
         elif name == "startup":
             startup(program_dir, bench_dir)
         elif name == "memory":

@@ -28,6 +28,10 @@ echo "== lightness, start-up, memory (Xvfb with openbox, PulseAudio null sink)"
 ZUPPIX_DESKTOP_LIMIT=600 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
     python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" 2>&1 | grep -v '^W: '
 
+echo "== lightness at fit on a 3840x2160 screen, against the baseline window at that size"
+ZUPPIX_DESKTOP_SIZE=3840x2160 ZUPPIX_DESKTOP_LIMIT=300 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
+    python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" lightness-fit 2>&1 | grep -v '^W: '
+
 echo "== where start-up goes (one run)"
 ZUPPIX_DESKTOP_LIMIT=60 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
     env -u QT_QPA_PLATFORM "$ZUPPIX_BUILD/bin/startup_phases" 2>/dev/null | grep -v '^W: '

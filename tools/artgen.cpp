@@ -308,13 +308,19 @@ void drawDuck(QPainter &p, const DuckPose &pose)
     p.restore();
 }
 
+// The game zooms up to 4 times; the duck is drawn with that many pixels to
+// each of its 160 x 200, so it is only ever reduced.
+constexpr int DuckScale = 4;
+constexpr int ClickMeScale = 2; // shown at most at about twice its size
+
 QImage duckFrame(int frame)
 {
     const DuckPose pose = duckPose(frame);
-    QImage image(160, 200, QImage::Format_ARGB32_Premultiplied);
+    QImage image(160 * DuckScale, 200 * DuckScale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(DuckScale, DuckScale);
 
     const double waterY = 150;
 
@@ -567,10 +573,11 @@ double paintWord(QPainter &p, const char *word, QPointF origin, double height, d
 
 QImage clickMePicture()
 {
-    QImage image(192, 170, QImage::Format_RGB32);
+    QImage image(192 * ClickMeScale, 170 * ClickMeScale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ClickMeScale, ClickMeScale);
 
     paintWord(p, "CLICK", QPointF(14, 20), 45, -4, 6, 0.4);
     paintWord(p, "ME", QPointF(86, 82), 50, -3, 9, 7.9);
@@ -636,8 +643,8 @@ int main(int argc, char **argv)
     for (int k = 0; k < 15; ++k)
         ok = save(iconFrame(k), dir, QStringLiteral("iconframe%1.bmp").arg(k, 2, 10, QLatin1Char('0')), "BMP") && ok;
     for (int k = 0; k < 5; ++k)
-        ok = save(duckFrame(k), dir, QStringLiteral("duck%1.png").arg(k), "PNG") && ok;
-    ok = save(clickMePicture(), dir, QStringLiteral("clickme.jpg"), "JPEG", 95) && ok;
+        ok = save(duckFrame(k), dir, QStringLiteral("duck%1@%2x.png").arg(k).arg(DuckScale), "PNG") && ok;
+    ok = save(clickMePicture(), dir, QStringLiteral("clickme@%1x.jpg").arg(ClickMeScale), "JPEG", 95) && ok;
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = save(iconImage(size), dir, QStringLiteral("icon-%1.png").arg(size), "PNG") && ok;
     return ok ? 0 : 1;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace zuppix::ui {
 
@@ -33,9 +34,26 @@ void Label::setLook(const LabelLook &look)
         setTransparent();
     setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     m_border = look.border;
-    const int margin = m_border ? 2 : 0;
-    setContentsMargins(margin, margin, margin, margin);
+    SetMargins();
     update();
+}
+
+qreal Label::EdgeWidth() const
+{
+    const qreal ratio = devicePixelRatio();
+    return qMax(1, qRound(zoom() * ratio)) / ratio;
+}
+
+void Label::SetMargins()
+{
+    const int margin = m_border ? qCeil(2 * EdgeWidth()) : 0;
+    setContentsMargins(margin, margin, margin, margin);
+}
+
+void Label::setZoom(qreal zoom)
+{
+    Zoomable::setZoom(zoom);
+    SetMargins();
 }
 
 void Label::setBackground(const QColor &color)
@@ -76,19 +94,19 @@ void Label::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!m_border)
         return;
-    // The classic sunken edge: it shows a black label on a black window too.
+    // The classic sunken edge, two rings as wide as the zoom makes a pixel:
+    // it shows a black label on a black window too.
     QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    const auto edge = [&painter](const QRect &box, const QColor &topLeft, const QColor &bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
+    const qreal t = EdgeWidth();
+    const auto ring = [&painter, t](const QRectF &box, const QColor &topLeft, const QColor &bottomRight) {
+        painter.fillRect(QRectF(box.left(), box.top(), box.width(), t), topLeft);
+        painter.fillRect(QRectF(box.left(), box.top(), t, box.height()), topLeft);
+        painter.fillRect(QRectF(box.left(), box.bottom() - t, box.width(), t), bottomRight);
+        painter.fillRect(QRectF(box.right() - t, box.top(), t, box.height()), bottomRight);
     };
-    edge(r, QColor(0x80, 0x80, 0x80), Qt::white);
-    edge(r.adjusted(1, 1, -1, -1), Qt::black, QColor(0xC0, 0xC0, 0xC0));
+    const QRectF outer = QRectF(rect()).adjusted(0, 0, -t, -t);
+    ring(outer, QColor(0x80, 0x80, 0x80), Qt::white);
+    ring(outer.adjusted(t, t, -t, -t), Qt::black, QColor(0xC0, 0xC0, 0xC0));
 }
 
 void Label::mousePressEvent(QMouseEvent *event)
@@ -113,24 +131,33 @@ Image::Image(QWidget *parent, const QRect &geometry, bool stretched)
 
 void Image::paintEvent(QPaintEvent *event)
 {
-    // QLabel stretches its picture anew after every setPixmap, which an
-    // animation does ten times a second; here each frame is stretched once.
+    // QLabel scales its picture anew at every paint, which an animation asks
+    // for ten times a second; here each frame is scaled once per size.
     const QPixmap source = pixmap();
-    if (!hasScaledContents() || source.isNull()) {
+    if (source.isNull()) {
         Label::paintEvent(event);
         return;
     }
     const QRect box = contentsRect();
-    const QSize size = box.size() * devicePixelRatio();
-    auto stretched = m_stretched.constFind(source.cacheKey());
-    if (stretched == m_stretched.cend() || stretched->size() != size) {
+    const QSizeF shown = hasScaledContents() ? QSizeF(box.size()) : source.deviceIndependentSize() * zoom();
+    const qreal ratio = devicePixelRatio();
+    const QSize size = (shown * ratio).toSize();
+    QPainter painter(this);
+    if (size == source.size() && source.devicePixelRatio() == ratio) {
+        painter.drawPixmap(box.topLeft(), source);
+        return;
+    }
+    auto scaled = m_stretched.constFind(source.cacheKey());
+    if (scaled == m_stretched.cend() || scaled->size() != size) {
         if (m_stretched.size() >= 16) // pictures that are not frames; keep the cache small
             m_stretched.clear();
-        QPixmap picture = QPixmap::fromImage(source.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        picture.setDevicePixelRatio(devicePixelRatio());
-        stretched = m_stretched.insert(source.cacheKey(), picture);
+        const bool enlarged = size.width() >= source.width() && size.height() >= source.height();
+        QPixmap picture = QPixmap::fromImage(source.toImage().scaled(
+            size, Qt::IgnoreAspectRatio, enlarged ? Qt::FastTransformation : Qt::SmoothTransformation));
+        picture.setDevicePixelRatio(ratio);
+        scaled = m_stretched.insert(source.cacheKey(), picture);
     }
-    QPainter(this).drawPixmap(box.topLeft(), *stretched);
+    painter.drawPixmap(box.topLeft(), *scaled);
 }
 
 Shape::Shape(QWidget *parent, const QRect &geometry, const QColor &border)
@@ -145,15 +172,19 @@ void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_border, 1));
+    const int pen = ZoomedWidth(1, zoom());
+    painter.setPen(QPen(m_border, pen));
     painter.setBrush(Qt::NoBrush);
     const qreal radius = qMin(width(), height()) / 6.0;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    const qreal inset = pen / 2.0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
 }
 
 Line::Line(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &color, int width)
     : QWidget(parent)
     , m_color(color)
+    , m_width(width)
+    , m_vertical(x1 == x2)
 {
     const int left = Twips(qMin(x1, x2));
     const int top = Twips(qMin(y1, y2));
@@ -162,6 +193,17 @@ Line::Line(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &color,
     // A line's width grows right of a vertical line and below a horizontal one.
     setGeometry(left, top, qMax(right - left + 1, width), qMax(bottom - top + 1, width));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::setZoom(qreal zoom)
+{
+    Zoomable::setZoom(zoom);
+    // Every line of one width stays equally wide, wherever the zoom puts it.
+    const int thickness = ZoomedWidth(m_width, zoom);
+    if (m_vertical)
+        resize(thickness, height());
+    else
+        resize(width(), thickness);
 }
 
 void Line::paintEvent(QPaintEvent *)
@@ -215,37 +257,44 @@ CaptionFrame::CaptionFrame(QWidget *parent, const QRect &geometry, const QString
     setGeometry(geometry);
     setFont(font);
     PaintBlack(this);
-    const QFontMetrics metrics(font);
-    m_borderTop = metrics.height() / 2;
-    const int textLeft = 8;
-    m_captionRect = QRect(textLeft, 0, metrics.horizontalAdvance(m_caption), metrics.height());
     m_captionText.setText(m_caption);
     m_captionText.setTextFormat(Qt::PlainText);
-    m_captionText.prepare(QTransform(), font);
+    setZoom(1.0);
+}
+
+void CaptionFrame::setZoom(qreal zoom)
+{
+    Zoomable::setZoom(zoom);
+    const QFontMetrics metrics(font());
+    m_borderTop = metrics.height() / 2;
+    const int textLeft = Zoomed(8, zoom);
+    m_captionRect = QRect(textLeft, 0, metrics.horizontalAdvance(m_caption), metrics.height());
+    m_captionText.prepare(QTransform(), font());
 }
 
 void CaptionFrame::paintEvent(QPaintEvent *event)
 {
     // The banner and the animated pictures make the frame repaint small parts
     // many times a second: skip the border and caption when they are not touched.
-    const QRect box = rect().adjusted(0, m_borderTop, -1, -1);
-    const QRegion border = QRegion(rect().adjusted(0, m_borderTop, 0, 0)).subtracted(box.adjusted(3, 3, -3, -3));
+    const int t = ZoomedWidth(1, zoom());
+    const QRect outer = rect().adjusted(0, m_borderTop, 0, 0);
+    const QRegion border = QRegion(outer).subtracted(outer.adjusted(3 * t, 3 * t, -3 * t, -3 * t));
     const bool borderTouched = event->region().intersects(border);
     const bool captionTouched = event->region().intersects(m_captionRect);
     if (!borderTouched && !captionTouched)
         return;
     QPainter painter(this);
     painter.setFont(font());
-    // Two one-pixel outlines, grey then white one pixel down and right, as
+    // Two outlines, grey then white one (zoomed) pixel down and right, as
     // filled lines: clipped fills are far cheaper than stroked rectangles.
-    const auto outline = [&painter](const QRect &r, const QColor &color) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width() + 1, 1), color);
-        painter.fillRect(QRect(r.left(), r.bottom() + 1, r.width() + 1, 1), color);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() + 1), color);
-        painter.fillRect(QRect(r.right() + 1, r.top(), 1, r.height() + 1), color);
+    const auto outline = [&painter, t](const QRect &r, const QColor &color) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), t), color);
+        painter.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), color);
+        painter.fillRect(QRect(r.left(), r.top(), t, r.height()), color);
+        painter.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), color);
     };
-    outline(box.adjusted(0, 0, -1, -1), QColor(0x80, 0x80, 0x80));
-    outline(box.adjusted(1, 1, 0, 0), Qt::white);
+    outline(outer.adjusted(0, 0, -t, -t), QColor(0x80, 0x80, 0x80));
+    outline(outer.adjusted(t, t, 0, 0), Qt::white);
     painter.fillRect(m_captionRect, Qt::black);
     painter.setPen(m_captionColor);
     painter.drawStaticText(m_captionRect.topLeft(), m_captionText);

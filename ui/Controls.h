@@ -8,6 +8,9 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include "ui/Look.h"
+#include "ui/Zoom.h"
+
 #include <optional>
 
 namespace zuppix::ui {
@@ -23,7 +26,7 @@ struct LabelLook {
 
 // A label, picture or board cell. It reports a mouse-down at once (a block must
 // vanish as the button goes down) and a click when the button is released over it.
-class Label : public QLabel
+class Label : public QLabel, public Zoomable
 {
     Q_OBJECT
 public:
@@ -36,6 +39,7 @@ public:
     void setTextColor(const QColor &color);
     QColor background() const;
     QColor textColor() const;
+    void setZoom(qreal zoom) override;
 
 Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
@@ -47,11 +51,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // One ring of the edge: a whole device pixel or more, so that on a
+    // high-DPI screen a small zoom does not make it thicker than the design.
+    qreal EdgeWidth() const;
+    void SetMargins();
+
     bool m_pressed = false;
     bool m_border = false;
 };
 
-// A picture: shown at its own size from the top left, or stretched to the box.
+// A picture: shown at its own size (times the zoom) from the top left, or
+// stretched to the box. Pictures drawn finer than they are shown are reduced
+// smoothly; smaller ones (pixel art) are enlarged on whole pixels, never blurred.
 class Image : public Label
 {
     Q_OBJECT
@@ -62,12 +73,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Animation frames come round again and again: each is stretched once.
+    // Animation frames come round again and again: each is scaled once.
     QHash<qint64, QPixmap> m_stretched;
 };
 
 // A rounded-rectangle outline; it takes no clicks.
-class Shape : public QWidget
+class Shape : public QWidget, public Zoomable
 {
     Q_OBJECT
 public:
@@ -82,22 +93,25 @@ private:
 };
 
 // A horizontal or vertical line between two points given in twips, width in pixels.
-class Line : public QWidget
+class Line : public QWidget, public Zoomable
 {
     Q_OBJECT
 public:
     Line(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &color, int width = 1);
     QColor color() const { return m_color; }
+    void setZoom(qreal zoom) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_color;
+    int m_width;
+    bool m_vertical;
 };
 
 // A push button drawn in its own background colour (or the standard one).
-class Button : public QPushButton
+class Button : public QPushButton, public Zoomable
 {
     Q_OBJECT
 public:
@@ -107,7 +121,7 @@ public:
 };
 
 // A difficulty option on black.
-class OptionButton : public QRadioButton
+class OptionButton : public QRadioButton, public Zoomable
 {
     Q_OBJECT
 public:
@@ -117,13 +131,14 @@ public:
 
 // A frame with a caption in its top border; children are placed from its top
 // left corner, caption strip included.
-class CaptionFrame : public QWidget
+class CaptionFrame : public QWidget, public Zoomable
 {
     Q_OBJECT
 public:
     CaptionFrame(QWidget *parent, const QRect &geometry, const QString &caption, const QFont &font,
                  const QColor &captionColor);
     QString caption() const { return m_caption; }
+    void setZoom(qreal zoom) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

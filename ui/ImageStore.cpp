@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
+#include <QtMath>
 
 #include <memory>
 
@@ -18,6 +19,7 @@ struct Pictures {
     QPixmap programIcon;
     QPixmap staircase;
     QPixmap clickMe;
+    int duckScale = 1; // pixels to each of the duck's own, as far as the zoom needs
 };
 
 std::unique_ptr<Pictures> s_pictures;
@@ -39,10 +41,15 @@ Pictures &Store()
 
 // Each picture is decoded at its first use, once: start-up decodes only what
 // the window shows first, the animation frames come when they are first read.
-const QPixmap &Decoded(QPixmap &picture, const QString &file)
+// A picture drawn with scale pixels to each of its own keeps its own size as
+// its logical size (QImageReader reads the "@Nx" of a name the same way, unless
+// told not to by the environment).
+const QPixmap &Decoded(QPixmap &picture, const QString &file, qreal scale = 1.0)
 {
-    if (picture.isNull())
+    if (picture.isNull()) {
         picture = QPixmap(file);
+        picture.setDevicePixelRatio(scale);
+    }
     return picture;
 }
 } // namespace
@@ -88,6 +95,8 @@ QPixmap ImageStore::DuckFrame(int frame)
 void ImageStore::ShowAbout()
 {
     frmAbout &about = EnsureAbout();
+    // Made hidden earlier: it takes the zoom the game has now.
+    about.FollowZoom();
     about.setWindowState(about.windowState() | Qt::WindowMaximized);
     // Closing deletes the window when its modal run returns.
     about.exec();
@@ -96,7 +105,7 @@ void ImageStore::ShowAbout()
 QPixmap ImageStore::ProgramIcon() { return Decoded(Store().programIcon, QStringLiteral(":/pictures/icon.png")); }
 QIcon ImageStore::WindowIcon() { return QIcon(ProgramIcon()); }
 QPixmap ImageStore::Staircase() { return Decoded(Store().staircase, QStringLiteral(":/pictures/staircase.bmp")); }
-QPixmap ImageStore::ClickMe() { return Decoded(Store().clickMe, QStringLiteral(":/pictures/clickme.jpg")); }
+QPixmap ImageStore::ClickMe() { return Decoded(Store().clickMe, QStringLiteral(":/pictures/clickme@2x.jpg"), 2); }
 
 QPixmap ImageStore::DecodedIconFrame(int frame)
 {
@@ -107,7 +116,34 @@ QPixmap ImageStore::DecodedIconFrame(int frame)
 QPixmap ImageStore::DecodedDuckFrame(int frame)
 {
     const int k = qBound(0, frame, DuckFrameCount - 1);
-    return Decoded(Store().duck[k], QStringLiteral(":/pictures/duck%1.png").arg(k));
+    Pictures &store = Store();
+    QPixmap &picture = store.duck[k];
+    if (picture.isNull()) {
+        // Drawn four times finer than its size; kept only as fine as the zoom
+        // shows it, so that actual size costs no more memory than before.
+        QImage drawn(QStringLiteral(":/pictures/duck%1@4x.png").arg(k));
+        const QSize size = drawn.size() * store.duckScale / DuckDrawnScale;
+        if (size != drawn.size())
+            drawn = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture = QPixmap::fromImage(drawn);
+        picture.setDevicePixelRatio(store.duckScale);
+    }
+    return picture;
+}
+
+void ImageStore::ShowAtScale(qreal deviceScale)
+{
+    Pictures &store = Store();
+    const int scale = qBound(1, qCeil(deviceScale - 0.01), DuckDrawnScale);
+    if (scale == store.duckScale)
+        return;
+    store.duckScale = scale;
+    for (QPixmap &frame : store.duck)
+        frame = QPixmap();
+    if (m_about) {
+        for (int k = 0; k < DuckFrameCount; ++k)
+            m_about->imgAnim[k]->setPixmap(DecodedDuckFrame(k));
+    }
 }
 
 void StepDuck(qint16 &duckFrame, QLabel *imgDuck, ImageStore &store)

@@ -56,6 +56,11 @@ public:
     static QPixmap DecodedIconFrame(int frame);
     static QPixmap DecodedDuckFrame(int frame);
 
+    // The duck frames are kept as fine as the largest zoom shows them (zoom
+    // times the screen's device pixel ratio), at most as fine as drawn.
+    void ShowAtScale(qreal deviceScale);
+    static constexpr int DuckDrawnScale = 4;
+
 private:
     frmAbout &EnsureAbout();
 

@@ -1,9 +1,13 @@
 #include "ui/Look.h"
 
+#include "ui/Zoom.h"
+
 #include <QApplication>
+#include <QProxyStyle>
 #include <QFontDatabase>
 #include <QResource>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace zuppix::ui {
 
@@ -52,9 +56,37 @@ QFont Font(Face face, qreal points, bool bold, bool underline)
     return font;
 }
 
+namespace {
+// Fusion, with the sizes it draws by (an option's circle, the gap before its
+// caption) grown with the zoom of the control they belong to.
+class ZoomedStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        const auto *control = dynamic_cast<const Zoomable *>(widget);
+        if (!control)
+            return base;
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+        case PM_ButtonMargin:
+        case PM_DefaultFrameWidth:
+            return Zoomed(base, control->zoom());
+        default:
+            return base;
+        }
+    }
+};
+} // namespace
+
 void ApplyStyle()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ZoomedStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 }
 
 } // namespace zuppix::ui

@@ -23,6 +23,33 @@ inline QRect Twips(int x, int y, int width, int height)
     return {Twips(x), Twips(y), Twips(width), Twips(height)};
 }
 
+// Design pixels (what Twips gives) at a zoom: each edge is rounded on its own,
+// so boxes that share a border line in the design still share it.
+inline int Zoomed(int designPixels, qreal zoom)
+{
+    return qRound(designPixels * zoom);
+}
+inline QRect Zoomed(const QRect &design, qreal zoom)
+{
+    const int left = Zoomed(design.x(), zoom);
+    const int top = Zoomed(design.y(), zoom);
+    return {left, top, Zoomed(design.x() + design.width(), zoom) - left,
+            Zoomed(design.y() + design.height(), zoom) - top};
+}
+inline QSize Zoomed(QSize design, qreal zoom)
+{
+    return {Zoomed(design.width(), zoom), Zoomed(design.height(), zoom)};
+}
+inline QPoint Zoomed(QPoint design, qreal zoom)
+{
+    return {Zoomed(design.x(), zoom), Zoomed(design.y(), zoom)};
+}
+// A line or edge of the design, never thinner than one pixel.
+inline int ZoomedWidth(int designPixels, qreal zoom)
+{
+    return qMax(1, qRound(designPixels * zoom));
+}
+
 // 0xBBGGRR, red in the low byte.
 inline QColor Color(Bgr bgr)
 {

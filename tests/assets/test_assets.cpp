@@ -25,28 +25,31 @@ void TestAssets::pictureHasItsSize_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("icon") << ":/pictures/icon.png" << QSize(32, 32);
-    QTest::newRow("staircase") << ":/pictures/staircase.bmp" << QSize(33, 33);
-    QTest::newRow("clickme") << ":/pictures/clickme.jpg" << QSize(192, 170);
+    QTest::addColumn<int>("scale"); // pixels drawn to each of its own
+    QTest::newRow("icon") << ":/pictures/icon.png" << QSize(32, 32) << 1;
+    QTest::newRow("staircase") << ":/pictures/staircase.bmp" << QSize(33, 33) << 1;
+    QTest::newRow("clickme") << ":/pictures/clickme@2x.jpg" << QSize(192, 170) << 2;
     for (int k = 0; k < 15; ++k) {
         const QString name = QStringLiteral("iconframe%1.bmp").arg(k, 2, 10, QLatin1Char('0'));
-        QTest::newRow(qPrintable(name)) << ":/pictures/" + name << QSize(33, 33);
+        QTest::newRow(qPrintable(name)) << ":/pictures/" + name << QSize(33, 33) << 1;
     }
     for (int k = 0; k < 5; ++k) {
-        const QString name = QStringLiteral("duck%1.png").arg(k);
-        QTest::newRow(qPrintable(name)) << ":/pictures/" + name << QSize(160, 200);
+        const QString name = QStringLiteral("duck%1@4x.png").arg(k);
+        QTest::newRow(qPrintable(name)) << ":/pictures/" + name << QSize(160, 200) << 4;
     }
 }
 
-// Catches a picture missing from the resources, undecodable, or redrawn at
-// a size the windows do not lay out for.
+// Catches a picture missing from the resources, undecodable, redrawn at a
+// size the windows do not lay out for, or drawn too coarse for the zoom.
 void TestAssets::pictureHasItsSize()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
+    QFETCH(int, scale);
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
-    QCOMPARE(image.size(), size);
+    QCOMPARE(image.size(), size * scale);
+    QCOMPARE(image.deviceIndependentSize().toSize(), size);
 }
 
 // Catches a lost transparency, a palette grown past 16 colours, and red and

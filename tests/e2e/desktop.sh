@@ -8,9 +8,12 @@
 # The command finds DISPLAY and PULSE_SERVER set, the sink's monitor in
 # ZUPPIX_MONITOR and a scratch folder in ZUPPIX_DESKTOP_WORK; HOME and
 # XDG_RUNTIME_DIR point inside that folder, so nothing touches the user's own.
+# ZUPPIX_DESKTOP_SIZE picks the screen's size (WIDTHxHEIGHT, 1280x1024 unless set).
 set -euo pipefail
 
 limit=${ZUPPIX_DESKTOP_LIMIT:-150} # seconds for the whole run; the servers die with it
+size=${ZUPPIX_DESKTOP_SIZE:-1280x1024}
+[[ $size =~ ^[0-9]+x[0-9]+$ ]] || { echo "desktop: ZUPPIX_DESKTOP_SIZE must be WIDTHxHEIGHT, not '$size'"; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zuppix-desktop.XXXXXX")
 pids=()
@@ -57,7 +60,7 @@ export XDG_RUNTIME_DIR=$work/run
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/run/no-bus
 
 # X server on a display number it picks itself, so parallel runs never clash.
-timeout "$limit" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+timeout "$limit" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for 20 "Xvfb" test -s "$work/display"
 export DISPLAY=:$(head -n 1 "$work/display")

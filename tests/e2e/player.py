@@ -6,7 +6,11 @@ listens to the sound server's monitor. desktop.sh starts the X server, the
 window manager and the sound server and passes their addresses in the
 environment.
 
-    desktop.sh player.py PROGRAM_DIR
+    desktop.sh player.py PROGRAM_DIR [--zoom=1|fit]
+
+Without --zoom the game is started at actual size (--zoom=1), where every
+pixel is where the design puts it; at fit the same checks run on the scene as
+the game zooms it: the layout below is scaled and centred the way it is.
 """
 
 import array
@@ -18,11 +22,30 @@ import subprocess
 import sys
 import time
 
-# --- Layout, as the window places it: twips, 15 to a pixel ---------------------
+# --- Layout, as the window places it: twips, 15 to a pixel, times the zoom -----
 
 
 def px(twips):
     return (twips + 7) // 15 if twips >= 0 else -((-twips + 7) // 15)
+
+
+DESIGN = (792, 554)  # the scene: the client area of the design, 11880 x 8310 twips
+ZOOM = 1.0  # set once the client area is known
+
+
+def zoomed(pixels):
+    """Design pixels at the zoom, rounded as the game rounds (half away from zero)."""
+    v = pixels * ZOOM
+    return int(v + 0.5) if v >= 0 else -int(-v + 0.5)
+
+
+def edge():
+    """The width of one ring of a bordered label's edge."""
+    return max(1, zoomed(1))
+
+
+def fit_zoom(client_size):
+    return min(client_size[0] / DESIGN[0], client_size[1] / DESIGN[1])
 
 
 def rgb(bgr):
@@ -38,7 +61,7 @@ BLACK = (0, 0, 0)
 GREY = (0x80, 0x80, 0x80)
 EDGE = (0xC0, 0xC0, 0xC0)  # the inner bottom-right edge of a bordered label
 
-FRAME = (px(120), px(240))  # fraZuppix in the client area
+FRAME = (px(120), px(240))  # fraZuppix in the scene, in design pixels
 NORMAL_SIZE = (px(11880), px(8310))
 
 
@@ -51,8 +74,14 @@ def marker_left(target):
 
 
 def box(x, y, w, h):
-    """A control's box in frame pixels, from its twips."""
-    return (px(x), px(y), px(w), px(h))
+    """A control's box in frame pixels, from its twips; each edge rounded on its own."""
+    left, top = zoomed(px(x)), zoomed(px(y))
+    return (left, top, zoomed(px(x) + px(w)) - left, zoomed(px(y) + px(h)) - top)
+
+
+def point(x, y):
+    """A point of the frame, from design pixels."""
+    return (zoomed(x), zoomed(y))
 
 
 def cell_box(index):
@@ -75,10 +104,11 @@ def marker_box(level, target):
     return box(marker_left(target), ladder_top(level - 1), 255, 255)
 
 
-PLAY_BOX = box(2400, 2640, 735, 735)
-PROCEED_BOX = box(2160, 5760, 1215, 495)
-EXIT_BOX = box(2160, 6360, 1215, 495)
-MASTER_BOX = box(9480, 6480, 1215, 375)
+# Boxes at the zoom in force.
+def PLAY_BOX(): return box(2400, 2640, 735, 735)
+def PROCEED_BOX(): return box(2160, 5760, 1215, 495)
+def EXIT_BOX(): return box(2160, 6360, 1215, 495)
+def MASTER_BOX(): return box(9480, 6480, 1215, 375)
 
 
 def centre(b):
@@ -284,8 +314,9 @@ def eventually(what, probe, timeout=5.0):
 class Game:
     """A copy of the program folder and the zuppix running from it."""
 
-    def __init__(self, x, program_dir, folder, with_clips):
+    def __init__(self, x, program_dir, folder, with_clips, zoom="1"):
         self.x = x
+        self.zoom = zoom
         shutil.copytree(program_dir, folder)
         if not with_clips:
             for name in os.listdir(folder):
@@ -294,9 +325,10 @@ class Game:
         self.log = open(folder + ".log", "w+")
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the headless tests' setting; here the X server is real
-        self.process = subprocess.Popen([os.path.join(folder, "zuppix")], cwd=folder, env=env,
+        self.process = subprocess.Popen([os.path.join(folder, "zuppix"), "--zoom=" + zoom], cwd=folder, env=env,
                                         stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = None
+        self.scene = (0, 0)
         self.client = None  # top left of the window's client area, below the menu bar
 
     def output(self):
@@ -351,22 +383,30 @@ class Game:
         if top is None or top - y < 10:
             return [f"no menu bar above a black client area (black from {top}, window top {y})"]
         self.client = (x, top)
+        # Where the game puts its scene: at fit scaled to the client area and
+        # centred in it, at actual size at the top left.
+        global ZOOM
+        size = (w, y + h - top)
+        ZOOM = fit_zoom(size) if self.zoom == "fit" else float(self.zoom)
+        shown = (zoomed(DESIGN[0]), zoomed(DESIGN[1]))
+        self.scene = ((size[0] - shown[0]) // 2, (size[1] - shown[1]) // 2) if self.zoom == "fit" else (0, 0)
         return []
 
     def at(self, point):
         """A point of the frame on the screen."""
-        return (self.client[0] + FRAME[0] + point[0], self.client[1] + FRAME[1] + point[1])
+        return (self.client[0] + self.scene[0] + zoomed(FRAME[0]) + point[0],
+                self.client[1] + self.scene[1] + zoomed(FRAME[1]) + point[1])
 
     def shot(self):
         x, y = self.at((0, 0))
-        return self.x.grab(x, y, px(11655) + 1, px(7695) + 1)
+        return self.x.grab(x, y, zoomed(px(11655)) + 1, zoomed(px(7695)) + 1)
 
     def colour(self, shot, point):
         return shot.pixel(*self.at(point))
 
     def click(self, b, dx=None):
-        point = centre(b) if dx is None else (b[0] + dx, b[1] + b[3] // 2)
-        self.x.click(*self.at(point))
+        spot = centre(b) if dx is None else (b[0] + zoomed(dx), b[1] + b[3] // 2)
+        self.x.click(*self.at(spot))
 
     def wait_exit(self, timeout=10):
         try:
@@ -386,12 +426,14 @@ class Game:
 def probe_origin(game, shot):
     """The board's grey grid lines where the layout puts them: the origin is right."""
     problems = []
-    for point, expected in (((px(360), px(3000)), GREY), ((px(360) - 1, px(3000)), BLACK),
-                            ((px(2760), px(600)), GREY), ((px(2760), px(600) - 1), BLACK),
-                            ((px(5160), px(1000)), GREY)):
-        got = game.colour(shot, point)
+    left, top = point(px(360), px(3000))
+    across, down = point(px(2760), px(600))
+    for spot, expected in (((left, top), GREY), ((left - 1, top), BLACK),
+                           ((across, down), GREY), ((across, down - 1), BLACK),
+                           (point(px(5160), px(1000)), GREY)):
+        got = game.colour(shot, spot)
         if got != expected:
-            problems.append(f"grid line pixel {point}: {got}, expected {expected}")
+            problems.append(f"grid line pixel {spot}: {got}, expected {expected}")
     return problems
 
 
@@ -403,21 +445,21 @@ def probe_start_up(game, shot):
             problems.append(f"board cell {cell} shows {got} before play")
     for level in range(1, 16):
         lx, ly, lw, lh = level_box(level)
-        got = game.colour(shot, (lx + 3, ly + lh // 2))
+        got = game.colour(shot, (lx + 3 * edge(), ly + lh // 2))
         if got != LEVEL_COLORS[level - 1]:
             problems.append(f"Level {level} label is {got}, expected {LEVEL_COLORS[level - 1]}")
         for name, b in (("Tries", tries_box(level)), ("Score", score_box(level))):
-            got = game.colour(shot, (b[0] + 3, b[1] + b[3] // 2))
+            got = game.colour(shot, (b[0] + 3 * edge(), b[1] + b[3] // 2))
             if got != BLACK:
                 problems.append(f"{name} label of level {level} is {got}, expected black")
         # The black staircase: level n shows markers 1..16 - n, bordered; the rest are hidden.
         for target in range(1, 16):
             mx, my, mw, mh = marker_box(level, target)
-            edge = game.colour(shot, (mx + mw - 3, my + mh // 2))
+            rim = game.colour(shot, (mx + mw - 2 * edge() - 1, my + mh // 2))
             inside = game.colour(shot, (mx + mw // 2, my + mh // 2))
-            if target <= 16 - level and (edge != EDGE or inside != BLACK):
-                problems.append(f"marker {level}/{target}: edge {edge}, inside {inside}; expected a black marker")
-            if target > 16 - level and edge == EDGE:
+            if target <= 16 - level and (rim != EDGE or inside != BLACK):
+                problems.append(f"marker {level}/{target}: edge {rim}, inside {inside}; expected a black marker")
+            if target > 16 - level and rim == EDGE:
                 problems.append(f"marker {level}/{target} shows; the staircase leaves it out")
     return problems
 
@@ -446,11 +488,12 @@ def glyphs(game, shot, b, background):
     """The glyphs of a bordered label's black text, left to right: columns of ink, 0 to 1."""
     key = max(range(3), key=lambda k: background[k])
     x0, y0, w, h = b
-    rows = range(y0 + 2, y0 + h - 2)
+    t = edge()
+    rows = range(y0 + 2 * t, y0 + h - 2 * t)
     found, current = [], []
-    for x in range(x0 + 2, x0 + w - 1):
+    for x in range(x0 + 2 * t, x0 + w - t):
         ink = tuple(max(0.0, 1 - game.colour(shot, (x, y))[key] / background[key]) for y in rows) \
-            if x < x0 + w - 2 else ()
+            if x < x0 + w - 2 * t else ()
         if max(ink, default=0) > 0.5:
             current.append(ink)
         elif current:
@@ -513,8 +556,8 @@ def keep_screen(x):
     print(f"e2e: the screen is in {path}")
 
 
-def start(x, program_dir, folder, with_clips):
-    game = Game(x, program_dir, folder, with_clips)
+def start(x, program_dir, folder, with_clips, zoom):
+    game = Game(x, program_dir, folder, with_clips, zoom)
     game.wait_shown()
     game.wait_maximised()
     eventually("the client area under the menu bar",
@@ -530,7 +573,7 @@ def play_level_one(game, deadline_seconds=40):
     deadline = time.monotonic() + deadline_seconds
     while time.monotonic() < deadline:
         shot = game.shot()
-        if game.colour(shot, (tries_box(1)[0] + 3, tries_box(1)[1] + 8)) != BLACK:
+        if game.colour(shot, (tries_box(1)[0] + 3 * edge(), tries_box(1)[1] + tries_box(1)[3] // 2)) != BLACK:
             return hits  # a try was counted: the level ended, won or lost
         for cell in range(25):
             if game.colour(shot, centre(cell_box(cell))) == colour:
@@ -543,29 +586,30 @@ def play_level_one(game, deadline_seconds=40):
     raise Failure("level 1 did not end in time")
 
 
-def scenario_play(x, program_dir, work, monitor):
-    print("e2e: run with the clips: start-up clip, layout, Master, level 1, Exit")
+def scenario_play(x, program_dir, work, monitor, zoom):
+    print(f"e2e: run with the clips at zoom {zoom}: start-up clip, layout, Master, level 1, Exit")
     recorder = Recorder(monitor, os.path.join(work, "play.raw"))
-    game = start(x, program_dir, os.path.join(work, "play"), with_clips=True)
+    game = start(x, program_dir, os.path.join(work, "play"), with_clips=True, zoom=zoom)
     try:
         shown = recorder.position()
         time.sleep(2.0)
         check(recorder.loud(0), "the start-up clip was not heard")
-        print(f"e2e: start-up clip heard (peak {recorder.peak(0)}), window maximised at {game.geometry}")
+        print(f"e2e: start-up clip heard (peak {recorder.peak(0)}), window maximised at {game.geometry}, "
+              f"scene at {game.scene} zoomed {ZOOM:.3f}")
 
         eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
         print("e2e: board, ladder and black staircase as laid out")
 
         quiet = recorder.wait_quiet()
         check(quiet > shown, "no quiet before choosing")
-        game.click(MASTER_BOX, dx=8)  # on the option's round indicator
+        game.click(MASTER_BOX(), dx=8)  # on the option's round indicator
         eventually("Play after choosing Master",
-                   lambda: [] if button_shows(game, game.shot(), PLAY_BOX, 0x00C000) else ["no green Play button"])
+                   lambda: [] if button_shows(game, game.shot(), PLAY_BOX(), 0x00C000) else ["no green Play button"])
         time.sleep(1.5)
         check(recorder.loud(quiet), "the difficulty clip was not heard after choosing Master")
         print(f"e2e: difficulty clip heard (peak {recorder.peak(quiet)})")
 
-        game.click(PLAY_BOX)
+        game.click(PLAY_BOX())
         hits = play_level_one(game)
         done = recorder.position()
 
@@ -574,7 +618,7 @@ def scenario_play(x, program_dir, work, monitor):
             problems = []
             templates = digit_templates(game, shot)
             for name, b, expected in (("Tries", tries_box(1), "1"), ("Score", score_box(1), "175")):
-                bg = game.colour(shot, (b[0] + 3, b[1] + 8))
+                bg = game.colour(shot, (b[0] + 3 * edge(), b[1] + b[3] // 2))
                 if bg != LEVEL_COLORS[0]:
                     problems.append(f"{name} label is {bg}, expected the level's colour {LEVEL_COLORS[0]}")
                     continue
@@ -585,7 +629,7 @@ def scenario_play(x, program_dir, work, monitor):
                 got = game.colour(shot, centre(marker_box(1, target)))
                 if got != LEVEL_COLORS[0]:
                     problems.append(f"marker of target {target} is {got}, expected the level's colour")
-            if not button_shows(game, shot, PROCEED_BOX, 0x8080FF):
+            if not button_shows(game, shot, PROCEED_BOX(), 0x8080FF):
                 problems.append("Continue does not show")
             if problems:
                 shot.save_ppm(os.path.join(os.getcwd(), "e2e-level-done.ppm"))
@@ -596,7 +640,7 @@ def scenario_play(x, program_dir, work, monitor):
         time.sleep(1.5)
         check(recorder.loud(done - RATE // 2), "the level-completed clip was not heard")
 
-        game.click(EXIT_BOX)
+        game.click(EXIT_BOX())
         status = game.wait_exit()
         check(status == 0, f"Exit ended zuppix with status {status}")
         print("e2e: Exit ended the process with status 0")
@@ -609,19 +653,19 @@ def scenario_play(x, program_dir, work, monitor):
         recorder.stop()
 
 
-def scenario_silent(x, program_dir, work, monitor):
-    print("e2e: run without the clips: starts, plays silently, Exit")
+def scenario_silent(x, program_dir, work, monitor, zoom):
+    print(f"e2e: run without the clips at zoom {zoom}: starts, plays silently, Exit")
     recorder = Recorder(monitor, os.path.join(work, "silent.raw"))
-    game = start(x, program_dir, os.path.join(work, "silent"), with_clips=False)
+    game = start(x, program_dir, os.path.join(work, "silent"), with_clips=False, zoom=zoom)
     try:
         eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
         time.sleep(2.0)
         windows = game.visible_windows()
         check(windows == [game.window], f"a window beside the main one shows: {windows}")
-        game.click(MASTER_BOX, dx=8)
+        game.click(MASTER_BOX(), dx=8)
         eventually("Play after choosing Master",
-                   lambda: [] if button_shows(game, game.shot(), PLAY_BOX, 0x00C000) else ["no green Play button"])
-        game.click(PLAY_BOX)
+                   lambda: [] if button_shows(game, game.shot(), PLAY_BOX(), 0x00C000) else ["no green Play button"])
+        game.click(PLAY_BOX())
 
         def probe_target():
             shot = game.shot()
@@ -633,7 +677,7 @@ def scenario_silent(x, program_dir, work, monitor):
         check(game.process.poll() is None, "zuppix ended while playing")
         peak = recorder.peak(0)
         check(peak <= QUIET, f"sound without the clips: peak {peak}")
-        game.click(EXIT_BOX)
+        game.click(EXIT_BOX())
         status = game.wait_exit()
         check(status == 0, f"Exit ended zuppix with status {status}")
         print("e2e: silent run started, played a target and ended with status 0")
@@ -661,12 +705,13 @@ def run_checks(name, scenario):
 
 def main():
     program_dir = sys.argv[1]
+    zoom = next((a.split("=", 1)[1] for a in sys.argv[2:] if a.startswith("--zoom=")), "1")
     work, monitor = os.environ["ZUPPIX_DESKTOP_WORK"], os.environ["ZUPPIX_MONITOR"]
 
     def scenarios():
         x = X()
-        scenario_play(x, program_dir, work, monitor)
-        scenario_silent(x, program_dir, work, monitor)
+        scenario_play(x, program_dir, work, monitor, zoom)
+        scenario_silent(x, program_dir, work, monitor, zoom)
 
     return run_checks("e2e", scenarios)
 

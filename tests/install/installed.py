@@ -149,7 +149,10 @@ def start(x, install, log_path):
     game.log = open(log_path, "w+")
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
-    game.process = subprocess.Popen(install.command, cwd=install.home, env=env,
+    # Actual size: this checks the installation, not the zoom.
+    game.zoom = "1"
+    game.scene = (0, 0)
+    game.process = subprocess.Popen(install.command + ["--zoom=1"], cwd=install.home, env=env,
                                     stdin=subprocess.DEVNULL, stdout=game.log, stderr=subprocess.STDOUT)
     game.window = None
     game.client = None
@@ -201,7 +204,7 @@ def scenario(x, install, work, monitor):
         keys("alt+f", "x")
         gone("Zuppix File Handler")
         eventually("Play after the load",
-                   lambda: [] if player.button_shows(game, game.shot(), player.PLAY_BOX, 0x00C000)
+                   lambda: [] if player.button_shows(game, game.shot(), player.PLAY_BOX(), 0x00C000)
                    else ["no green Play button"])
         print("installed: game loaded at level 15")
 
@@ -217,7 +220,7 @@ def scenario(x, install, work, monitor):
         print("installed: game saved as Kept")
 
         # Win level 15 and enter a name.
-        game.click(player.PLAY_BOX)
+        game.click(player.PLAY_BOX())
         play_level_15(game)
         focus(window_named("Zuppix \\(Beginner Level\\) Top Ten", timeout=10))
         type_text("Ace")
@@ -229,7 +232,7 @@ def scenario(x, install, work, monitor):
         gone("Zuppix High Scores")
         print("installed: level 15 won, name entered, High Scores closed")
 
-        game.click(player.EXIT_BOX)
+        game.click(player.EXIT_BOX())
         status = game.wait_exit()
         check(status == 0, f"Exit ended zuppix with status {status}")
     except Failure:

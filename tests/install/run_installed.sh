@@ -8,15 +8,8 @@ set -euo pipefail
 build_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
-missing=()
-for tool in Xvfb openbox pulseaudio pactl parec xdotool xprop python3 timeout; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "installed: missing ${missing[*]} (scripts/test.sh installs them)"
-    [ "${CI:-}" = true ] && exit 1
-    exit 77
-fi
+source "$here/../e2e/need_tools.sh"
+need_tools installed Xvfb openbox pulseaudio pactl parec xdotool xprop python3 timeout
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/zuppix-prefix.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT

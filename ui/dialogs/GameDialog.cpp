@@ -2,6 +2,7 @@
 
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
+#include "ui/Zoom.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,10 +30,9 @@ void GameDialog::SetUpWindow(const QString &title, Qt::WindowFlags extra)
 
 void GameDialog::PlaceOnScreen(const QRect &geometry)
 {
-    QWidget *opener = parentWidget();
-    QScreen *screen = opener && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    setGeometry(geometry.translated(origin));
+    // Moved in where a zoomed window would reach past the available area.
+    const QWidget *opener = parentWidget();
+    setGeometry(OnScreen(geometry.translated(ScreenOrigin(opener)), opener));
 }
 
 void GameDialog::keyPressEvent(QKeyEvent *event)

@@ -33,7 +33,8 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(ImageStore::WindowIcon());
     PaintBlack(this);
-    resize(TwipsSize(11910, 8625));
+    const ZoomChoice zoom = SecondaryZoom(parent, Design());
+    resize(Zoomed(Design(), zoom.factor));
 
     // The store's frames: never shown, only handed out.
     for (int k = 0; k < IconFrameCount; ++k) {
@@ -95,6 +96,7 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
     connect(imgClickMe, &Label::clicked, this, &frmAbout::imgClickMe_Click);
 
     m_iconAnimation = new IconAnimation(this, m_store, Image1, -1);
+    m_scene = new Scene(this, Design(), zoom);
 
     Timer1.setInterval(100);
     Timer2.setInterval(1000);
@@ -116,6 +118,17 @@ QString frmAbout::ProgramTitle()
 QString frmAbout::VersionText()
 {
     return QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+}
+
+QSize frmAbout::Design()
+{
+    return TwipsSize(11910, 8625);
+}
+
+void frmAbout::FollowZoom()
+{
+    m_scene->setChoice(SecondaryZoom(parentWidget(), Design()));
+    m_store.ShowAtScale(m_scene->zoom() * devicePixelRatio());
 }
 
 void frmAbout::Form_Load()

@@ -15,6 +15,7 @@ class IconAnimation;
 class Image;
 class Label;
 class Line;
+class Scene;
 class Shape;
 class SoundCue;
 
@@ -33,6 +34,8 @@ public:
     static QString VersionText();
 
     void Form_Load();
+    // Takes the zoom of the main window (shown maximised, it fits like it).
+    void FollowZoom();
     void cmdClose_Click();
     void lblVisitSite_Click();
     void imgDuck_Click();
@@ -74,7 +77,10 @@ private:
 
     ImageStore &m_store;
     SoundCue &m_sound;
+    static QSize Design();
+
     IconAnimation *m_iconAnimation = nullptr;
+    Scene *m_scene = nullptr;
     qint16 m_duckFrame = -1;
     bool m_clickMeOn = true;
 };

@@ -43,7 +43,9 @@ frmFileHandler::frmFileHandler(QWidget *parent, SavedGames &saved, Session &sess
     mnuFile = menuBar->addMenu(QStringLiteral("&File"));
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmFileHandler::mnuExit_Click);
     const int menuHeight = menuBar->sizeHint().height();
-    const QSize clientSize = TwipsSize(11880, 8310);
+    const QSize design = TwipsSize(11880, 8310);
+    const ZoomChoice zoom = SecondaryZoom(parent, design, menuHeight);
+    const QSize clientSize = Zoomed(design, zoom.factor);
     menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
 
     auto *client = new QWidget(this);
@@ -51,7 +53,8 @@ frmFileHandler::frmFileHandler(QWidget *parent, SavedGames &saved, Session &sess
     client->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
     CreateControls(client);
 
-    PlaceOnScreen(QRect(Twips(60, 630), QSize(clientSize.width(), menuHeight + clientSize.height())));
+    new Scene(client, design, ZoomChoice::Factor(zoom.factor));
+    PlaceOnScreen(QRect(Zoomed(Twips(60, 630), zoom.factor), QSize(clientSize.width(), menuHeight + clientSize.height())));
 
     tmrUnload.setInterval(250);
     connect(&tmrUnload, &QTimer::timeout, this, &frmFileHandler::tmrUnload_Timer);

@@ -42,7 +42,7 @@ QListWidget *MakeList(QWidget *parent, const QRect &geometry)
 void Append(QListWidget *list, const QString &text)
 {
     auto *item = new QListWidgetItem(text, list);
-    item->setSizeHint(QSize(0, Twips(RowHeight)));
+    item->setSizeHint(QSize(0, Zoomed(Twips(RowHeight), ZoomOf(list))));
 }
 
 void Warn(QWidget *parent, const QString &message)
@@ -59,7 +59,9 @@ frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, Session &sessi
 {
     SetUpWindow(QStringLiteral("Zuppix High Scores"));
     PaintBlack(this);
-    resize(TwipsSize(11880, 8595));
+    const QSize design = TwipsSize(11880, 8595);
+    const ZoomChoice zoom = SecondaryZoom(parent, design);
+    resize(Zoomed(design, zoom.factor));
 
     const QFont large = Font(Face::SansSerif, 12);
     const QFont buttonFont = Font(Face::SansSerif, 9.75);
@@ -107,6 +109,7 @@ frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, Session &sessi
     connect(cmdCancel, &QPushButton::clicked, this, &frmHighScores::cmdCancel_Click);
 
     m_iconAnimation = new IconAnimation(this, store, imgIcon, -1);
+    new Scene(this, design, zoom);
 
     Form_Load();
 }

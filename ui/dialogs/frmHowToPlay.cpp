@@ -16,7 +16,8 @@ frmHowToPlay::frmHowToPlay(QWidget *parent, ImageStore &store)
 {
     SetUpWindow(QStringLiteral("How To Play Zuppix"), Qt::WindowMaximizeButtonHint);
     PaintBlack(this);
-    PlaceOnScreen(Twips(60, 345, 11880, 8595));
+    const ZoomChoice zoom = SecondaryZoom(parent, InfoWindowDesign());
+    PlaceOnScreen(Zoomed(Twips(60, 345, 11880, 8595), zoom.factor));
 
     Shape1 = new Shape(this, Twips(4440, 240, 2895, 1095), Color(0x000080));
     lblHeader = new Label(this, Twips(4560, 360, 2535, 255), QStringLiteral("How To Play Zuppix"),
@@ -35,6 +36,7 @@ frmHowToPlay::frmHowToPlay(QWidget *parent, ImageStore &store)
     // emblem shows frame 1 first.
     m_iconAnimation = new IconAnimation(this, store, Image1, 0);
     m_iconAnimation->tmrIcon().start();
+    new Scene(this, InfoWindowDesign(), zoom);
 
     tmrBlink.setInterval(500);
     connect(&tmrBlink, &QTimer::timeout, this, &frmHowToPlay::tmrBlink_Timer);

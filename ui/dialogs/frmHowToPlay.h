@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Look.h"
+#include "ui/Zoom.h"
 #include "ui/dialogs/GameDialog.h"
 #include <QString>
 #include <QTimer>
@@ -11,6 +13,9 @@ class Image;
 class ImageStore;
 class Label;
 class Shape;
+
+// The client area of How To Play and Scoring System, in design pixels.
+inline QSize InfoWindowDesign() { return TwipsSize(11880, 8595); }
 
 // How To Play: the rules and the menus in one help text, and a blinking
 // "Good Luck!".

@@ -45,7 +45,8 @@ frmScoring::frmScoring(QWidget *parent, ImageStore &store)
 {
     SetUpWindow(QStringLiteral("Zuppix Scoring System"), Qt::WindowMaximizeButtonHint);
     PaintBlack(this);
-    PlaceOnScreen(Twips(60, 345, 11880, 8595));
+    const ZoomChoice zoom = SecondaryZoom(parent, InfoWindowDesign());
+    PlaceOnScreen(Zoomed(Twips(60, 345, 11880, 8595), zoom.factor));
 
     Shape1 = new Shape(this, Twips(4200, 240, 3495, 1215), Color(0x000080));
     lblHeader = new Label(this, Twips(4440, 360, 3015, 375), QStringLiteral("Zuppix Scoring System"),
@@ -85,6 +86,7 @@ frmScoring::frmScoring(QWidget *parent, ImageStore &store)
     // Nothing here loads: the frame timer simply runs from creation, counter at 0.
     m_iconAnimation = new IconAnimation(this, store, Image1, 0);
     m_iconAnimation->tmrIcon().start();
+    new Scene(this, InfoWindowDesign(), zoom);
 }
 
 frmScoring::~frmScoring() = default;

@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 
 namespace zuppix::ui {
 
@@ -75,6 +76,7 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
 
     CreateControls();
     CreateMenus();
+    CreateZoomKeys();
 
     tmrPlay.setTimerType(Qt::PreciseTimer); // a target stays up for its full time
     tmrWait.setTimerType(Qt::PreciseTimer);
@@ -260,6 +262,12 @@ void frmZuppix::CreateControls()
     // The banner belongs to the window, in the strip above the frame.
     lblAd = new Label(client, Twips(m_adLeft, 0, 2175, 255), PublisherDomain,
                       {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75), true, false});
+
+    // Everything below the menu bar is the scene that the zoom scales.
+    m_scene = new Scene(client, TwipsSize(11880, 8310));
+    connect(m_scene, &Scene::zoomChanged, this, [this](qreal zoom) {
+        m_store->ShowAtScale(zoom * devicePixelRatio());
+    });
 }
 
 void frmZuppix::CreateMenus()
@@ -279,6 +287,41 @@ void frmZuppix::CreateMenus()
     mnuScoring = mnuHelp->addAction(QStringLiteral("&Zuppix Scoring System"), this, &frmZuppix::mnuScoring_Click);
     mnuHelp->addSeparator();
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Zuppix"), this, &frmZuppix::mnuAbout_Click);
+}
+
+void frmZuppix::CreateZoomKeys()
+{
+    // Keys only: the menus stay as they are.
+    const auto key = [this](const QKeySequence &sequence, void (frmZuppix::*handler)()) {
+        connect(new QShortcut(sequence, this), &QShortcut::activated, this, handler);
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_0), &frmZuppix::ZoomToggle);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Plus), &frmZuppix::ZoomIn);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), &frmZuppix::ZoomIn); // + without Shift
+    key(QKeySequence(Qt::CTRL | Qt::Key_Minus), &frmZuppix::ZoomOut);
+}
+
+void frmZuppix::setZoomChoice(ZoomChoice choice)
+{
+    m_scene->setChoice(choice);
+}
+
+void frmZuppix::ZoomToggle()
+{
+    setZoomChoice(zoomChoice().toggled());
+    Q_EMIT zoomChosen(zoomChoice());
+}
+
+void frmZuppix::ZoomIn()
+{
+    setZoomChoice(ZoomChoice::StepIn(m_scene->zoom(), m_scene->fitFactor()));
+    Q_EMIT zoomChosen(zoomChoice());
+}
+
+void frmZuppix::ZoomOut()
+{
+    setZoomChoice(ZoomChoice::StepOut(m_scene->zoom()));
+    Q_EMIT zoomChosen(zoomChoice());
 }
 
 double frmZuppix::Random()
@@ -650,7 +693,7 @@ void frmZuppix::tmrAnim_Timer()
         m_adLeft = 0;
         lblAd->setTextColor(Color(LevelColor(int(LevelCount * Random()) + 1)));
     }
-    lblAd->move(Twips(m_adLeft), lblAd->y());
+    m_scene->move(lblAd, Twips(m_adLeft, 0));
 }
 
 void frmZuppix::Notify(const QString &message)

@@ -5,6 +5,7 @@
 #include "storage/ProgramFolders.h"
 #include "storage/SavedGames.h"
 #include "ui/Session.h"
+#include "ui/Zoom.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -53,6 +54,15 @@ public:
     SoundCue &sound() { return m_sound; }
     const ProgramFolders &folders() const { return m_folders; }
 
+    // How big the scene is drawn: fitted to the window or a fixed factor. The
+    // player steps it with Ctrl+0 (fit or actual size), Ctrl++ and Ctrl+-.
+    void setZoomChoice(ZoomChoice choice);
+    ZoomChoice zoomChoice() const { return m_scene->choice(); }
+    Scene &scene() { return *m_scene; }
+    void ZoomToggle();
+    void ZoomIn();
+    void ZoomOut();
+
     // Start-up initialisation; New Game runs it again.
     void Form_Load();
 
@@ -100,11 +110,16 @@ public:
     void tmrClickMe_Timer();
     void tmrAnim_Timer();
 
+Q_SIGNALS:
+    // The player changed the zoom (for the settings to remember).
+    void zoomChosen(zuppix::ui::ZoomChoice choice);
+
 private:
     friend class TestFrmZuppix;
 
     void CreateControls();
     void CreateMenus();
+    void CreateZoomKeys();
     // Shows the phase the game is in: which commands and messages are
     // visible, which play timers run, and the target when one is placed.
     void ShowPhase();
@@ -129,6 +144,7 @@ private:
     NamePrompt m_namePrompt;
     std::unique_ptr<ImageStore> m_store;
     QPointer<frmHighScores> m_openHighScores;
+    Scene *m_scene = nullptr;
 
     // Controls, as the game names them.
     CaptionFrame *fraZuppix = nullptr;
