@@ -28,6 +28,7 @@ public:
     static Label *marker(frmZuppix &w, int i) { return w.lblmarker[i]; }
     static Line *line(frmZuppix &w, int i) { return w.lines[i]; }
     static Button *play(frmZuppix &w) { return w.cmdPlay; }
+    static OptionButton *option(frmZuppix &w, int i) { return w.optDiff[i]; }
     static Label *loser(frmZuppix &w) { return w.lblLoser; }
     static Image *icon(frmZuppix &w) { return w.Image1; }
     static Label *banner(frmZuppix &w) { return w.lblAd; }
@@ -201,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(Controls::play(*m_window)->geometry(), Controls::cell(*m_window, 12)->geometry());
 
         // A shown block is what lies under every point of it.
-        m_window->optDiff_Click(0);
+        Controls::option(*m_window, 0)->setChecked(true);
         Controls::play(*m_window)->click();
         const QList<int> shownCells = [this] {
             QList<int> cells;
@@ -351,12 +352,12 @@ private Q_SLOTS:
         const QRect available = m_window->screen()->availableGeometry();
         m_window->setZoomChoice(ZoomChoice::Factor(0.75));
         {
-            frmHighScores small(m_window.get(), m_window->highScores(), m_window->imageStore());
+            frmHighScores small(m_window.get(), m_window->highScores(), m_window->session(), m_window->imageStore());
             QCOMPARE(ZoomOf(&small), 0.75);
             QCOMPARE(small.size(), Zoomed(TwipsSize(11880, 8595), 0.75));
         }
         m_window->setZoomChoice(ZoomChoice::Factor(4.0));
-        frmHighScores large(m_window.get(), m_window->highScores(), m_window->imageStore());
+        frmHighScores large(m_window.get(), m_window->highScores(), m_window->session(), m_window->imageStore());
         const qreal zoom = ZoomOf(&large);
         QVERIFY(zoom < 4.0);
         QVERIFY(large.width() <= available.width());

@@ -5,6 +5,7 @@
 #include "ui/Look.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
+#include "ui/dialogs/frmHowToPlay.h"
 
 
 namespace zuppix::ui {
