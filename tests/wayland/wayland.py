@@ -114,10 +114,12 @@ def scenario(program_dir, work):
     # Asking for the desktop starts the accessibility bus and its registry,
     # so they are up before the program looks for them.
     pyatspi.Registry.getDesktop(0).childCount
-    process = subprocess.Popen([os.path.join(folder, "zuppix")], cwd=folder, env=env,
+    # Actual size: the layout is checked where the design puts it.
+    process = subprocess.Popen([os.path.join(folder, "zuppix"), "--zoom=1"], cwd=folder, env=env,
                                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
     game = player.Game.__new__(player.Game)
     game.x, game.client, game.process = None, None, process
+    game.zoom, game.scene = "1", (0, 0)
     try:
         main = accessible("  Zuppix", "frame", timeout=40)
         check(process.poll() is None, f"zuppix ended at start-up with status {process.returncode}")
