@@ -459,7 +459,9 @@ private Q_SLOTS:
 
     void iconAndDuckStartWhereTheyShould()
     {
-        frmZuppix &w = *m_window;
+        // A window of its own, ticked before the event loop runs: on a slow
+        // machine the shown window's real timers may already have ticked.
+        frmZuppix w(m_folder->path(), *m_sound);
         QVERIFY(w.m_icon->tmrIcon().isActive());
         w.m_icon->tmrIcon_Timer();
         QCOMPARE(w.m_icon->iconFrame(), 1);
