@@ -394,8 +394,14 @@ private Q_SLOTS:
         }
         QCOMPARE(w.lblLoser->text(), QStringLiteral(" Good Job!   You  Win"));
         QCOMPARE(w.lblFinalScore->text(), QStringLiteral("21000"));
-        QVERIFY(w.Shape1->isVisible() && w.lblFinalScore->isVisible() && w.cmdRestart->isVisible());
+        QVERIFY(w.Shape1->isVisible() && w.cmdRestart->isVisible());
         QVERIFY(w.tmrFinalScore.isActive() && !w.tmrPlay.isActive());
+        // The final score blinks; the modal High Scores window may have let
+        // a 250 ms tick pass already, so the blink is driven here.
+        w.tmrFinalScore_Timer();
+        const bool shown = w.lblFinalScore->isVisible();
+        w.tmrFinalScore_Timer();
+        QCOMPARE(w.lblFinalScore->isVisible(), !shown);
         QCOMPARE(m_sound->played.last(), Cue::GameWon);
         QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].name, QStringLiteral("Ace"));
         QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].score, 21000);
