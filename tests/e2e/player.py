@@ -541,9 +541,9 @@ def heading_words(x, window):
     shot = x.grab(wx + hx, wy + hy, hw, hh)
     background = rgb(0x000080)
     starts, last = [], None
-    for col in range(hx + 2, hx + hw - 2):
+    for col in range(hx + 3, hx + hw - 3):  # inside the label's edge
         ink = any(sum(abs(a - b) for a, b in zip(shot.pixel(wx + col, wy + y), background)) > 96
-                  for y in range(hy + 2, hy + hh - 2))
+                  for y in range(hy + 3, hy + hh - 3))
         if ink:
             if last is None or col - last > 4:
                 starts.append(col)
