@@ -124,10 +124,10 @@ void frmHighScores::SpaceHeadings()
     QFont font = Label1->font();
     const qreal natural = QFontMetricsF(font).horizontalAdvance(beforeLast);
     font.setWordSpacing(1);
-    const qreal perPixel = QFontMetricsF(font).horizontalAdvance(beforeLast) - natural;
+    const qreal perUnit = QFontMetricsF(font).horizontalAdvance(beforeLast) - natural;
     const qreal wanted = lstScores->x() - Label1->x() - Label1->contentsRect().left();
-    if (perPixel > 0)
-        font.setWordSpacing((wanted - natural) / perPixel);
+    if (perUnit > 0)
+        font.setWordSpacing((wanted - natural) / perUnit);
     Label1->setFont(font);
 }
 
