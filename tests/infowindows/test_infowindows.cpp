@@ -304,6 +304,23 @@ private Q_SLOTS:
         QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
+    // A fixed dialog border: restored, the window cannot be resized from its
+    // designed size; maximised, it fills the screen.
+    void aboutKeepsItsSizeWhenRestored()
+    {
+        m_store->IconFrame(0);
+        frmAbout *about = m_store->About();
+        QVERIFY(about);
+        const QSize designed = TwipsSize(11910, 8625);
+        QCOMPARE(about->minimumSize(), designed);
+        QCOMPARE(about->maximumSize(), designed);
+        about->setWindowState(Qt::WindowMaximized);
+        QVERIFY(about->maximumSize().width() > designed.width());
+        about->setWindowState(Qt::WindowNoState);
+        QCOMPARE(about->minimumSize(), designed);
+        QCOMPARE(about->maximumSize(), designed);
+    }
+
     // Catches a store that opens the window, makes a second one, keeps a closed
     // one, or decodes the pictures again for the new window.
     void readingTheStoreKeepsOneHiddenAboutWindow()
