@@ -181,8 +181,7 @@ def memory(program_dir, bench_dir, x):
     game = player.start(x, program_dir, folder, with_clips=True)
     try:
         game.click(player.MASTER_BOX, dx=8)
-        player.eventually("Play", lambda: [] if player.button_shows(game, game.shot(), player.PLAY_BOX, 0x00C000)
-                          else ["no Play"])
+        player.eventually("Play", lambda: player.probe_face(game, game.shot(), "Play", player.PLAY_BOX, 0x00C000))
         game.click(player.PLAY_BOX)
         player.play_level_one(game)
         time.sleep(1.5)

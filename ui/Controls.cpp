@@ -5,8 +5,45 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 
 namespace zuppix::ui {
+
+namespace {
+
+const QColor EdgeLight(0xDF, 0xDF, 0xDF);
+const QColor EdgeMid(0xC0, 0xC0, 0xC0);
+const QColor EdgeShadow(0x80, 0x80, 0x80);
+
+// A band of the given width just inside box: top and left in one colour,
+// bottom and right in the other, which owns the two corners they share.
+void Edge(QPainter &painter, const QRect &box, int width, const QColor &topLeft, const QColor &bottomRight)
+{
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), topLeft);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), topLeft);
+    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), bottomRight);
+    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), bottomRight);
+}
+
+// The classic focus mark: every other dot of a frame, dots as wide as an edge.
+void DottedFrame(QPainter &painter, const QRect &box, int dot, const QColor &color)
+{
+    for (int x = box.left(); x <= box.right() - dot + 1; x += 2 * dot) {
+        painter.fillRect(QRect(x, box.top(), dot, dot), color);
+        painter.fillRect(QRect(x, box.bottom() - dot + 1, dot, dot), color);
+    }
+    for (int y = box.top(); y <= box.bottom() - dot + 1; y += 2 * dot) {
+        painter.fillRect(QRect(box.left(), y, dot, dot), color);
+        painter.fillRect(QRect(box.right() - dot + 1, y, dot, dot), color);
+    }
+}
+
+} // namespace
+
+int EdgeWidth()
+{
+    return qMax(1, Twips(15));
+}
 
 Label::Label(QWidget *parent, const QRect &geometry, const QString &caption)
     : QLabel(caption, parent)
@@ -33,7 +70,7 @@ void Label::setLook(const LabelLook &look)
         setTransparent();
     setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     m_border = look.border;
-    const int margin = m_border ? 2 : 0;
+    const int margin = m_border ? 2 * EdgeWidth() : 0;
     setContentsMargins(margin, margin, margin, margin);
     update();
 }
@@ -76,19 +113,12 @@ void Label::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!m_border)
         return;
-    // The classic sunken edge: it shows a black label on a black window too.
+    // The classic sunken edge over the label's whole box: it shows a black
+    // label on a black window too.
     QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    const auto edge = [&painter](const QRect &box, const QColor &topLeft, const QColor &bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
-    };
-    edge(r, QColor(0x80, 0x80, 0x80), Qt::white);
-    edge(r.adjusted(1, 1, -1, -1), Qt::black, QColor(0xC0, 0xC0, 0xC0));
+    const int width = EdgeWidth();
+    Edge(painter, rect(), width, EdgeShadow, Qt::white);
+    Edge(painter, rect().adjusted(width, width, -width, -width), width, Qt::black, EdgeMid);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)
@@ -190,6 +220,33 @@ QColor Button::background() const
     return palette().color(QPalette::Button);
 }
 
+void Button::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int width = EdgeWidth();
+    QRect box = rect();
+    painter.fillRect(box, palette().color(QPalette::Button));
+    if (hasFocus() || isDefault()) {
+        Edge(painter, box, width, Qt::black, Qt::black);
+        box.adjust(width, width, -width, -width);
+    }
+    const bool sunk = isDown() || isChecked();
+    if (sunk) {
+        Edge(painter, box, width, EdgeShadow, EdgeShadow);
+    } else {
+        Edge(painter, box, width, Qt::white, Qt::black);
+        Edge(painter, box.adjusted(width, width, -width, -width), width, EdgeLight, EdgeShadow);
+    }
+
+    // A pressed caption moves one pixel right and down, with its face.
+    const QRect caption = sunk ? rect().translated(width, width) : rect();
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus())
+        DottedFrame(painter, rect().adjusted(4 * width, 4 * width, -4 * width, -4 * width), width, Qt::black);
+}
+
 OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString &caption,
                            const QFont &font, const QColor &text)
     : QRadioButton(caption, parent)
@@ -204,6 +261,30 @@ OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString
     pal.setColor(QPalette::ButtonText, text);
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void OptionButton::focusInEvent(QFocusEvent *event)
+{
+    QRadioButton::focusInEvent(event);
+    // Qt keeps only the focused option of an exclusive group in the Tab
+    // chain; here every option is a Tab stop, and arrow keys still move
+    // between them.
+    if (QWidget *group = parentWidget()) {
+        for (OptionButton *option : group->findChildren<OptionButton *>(Qt::FindDirectChildrenOnly))
+            option->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void OptionButton::paintEvent(QPaintEvent *event)
+{
+    QRadioButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect caption = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+    QPainter painter(this);
+    DottedFrame(painter, caption.intersected(rect()), EdgeWidth(), palette().color(QPalette::WindowText));
 }
 
 CaptionFrame::CaptionFrame(QWidget *parent, const QRect &geometry, const QString &caption,

@@ -96,7 +96,9 @@ private:
     QColor m_color;
 };
 
-// A push button drawn in its own background colour (or the standard one).
+// A push button with a flat face of exactly its own background colour (or the
+// standard one) and the classic raised edge: light top left, dark bottom right,
+// sunk while pressed, framed in black with a dotted mark while it has focus.
 class Button : public QPushButton
 {
     Q_OBJECT
@@ -104,15 +106,23 @@ public:
     Button(QWidget *parent, const QRect &geometry, const QString &caption, const QFont &font,
            const std::optional<QColor> &background = std::nullopt);
     QColor background() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
-// A difficulty option on black.
+// A difficulty option on black. Each option is a Tab stop of its own; a dotted
+// frame round the caption marks the one with focus.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
 public:
     OptionButton(QWidget *parent, const QRect &geometry, const QString &caption, const QFont &font,
                  const QColor &text);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A frame with a caption in its top border; children are placed from its top
@@ -138,5 +148,9 @@ private:
 
 // Windows of the game are black.
 void PaintBlack(QWidget *widget);
+
+// The width of one design pixel of an edge or mark, in logical pixels; it
+// grows with the layout's twips.
+int EdgeWidth();
 
 } // namespace zuppix::ui

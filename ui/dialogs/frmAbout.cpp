@@ -6,6 +6,8 @@
 #include "ui/IconAnimation.h"
 #include "ui/SoundCue.h"
 
+#include <QEvent>
+
 namespace zuppix::ui {
 
 namespace {
@@ -33,7 +35,7 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(ImageStore::WindowIcon());
     PaintBlack(this);
-    resize(TwipsSize(11910, 8625));
+    setFixedSize(TwipsSize(11910, 8625));
 
     // The store's frames: never shown, only handed out.
     for (int k = 0; k < IconFrameCount; ++k) {
@@ -143,6 +145,19 @@ void frmAbout::cmdClose_Click()
 void frmAbout::reject()
 {
     cmdClose_Click();
+}
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(TwipsSize(11910, 8625));
+    }
 }
 
 void frmAbout::lblVisitSite_Click()

@@ -67,6 +67,11 @@ public Q_SLOTS:
     // Esc and the title bar's close box end here too.
     void reject() override;
 
+protected:
+    // A fixed dialog border: the restored window keeps its designed size,
+    // which a maximised one must be free to leave.
+    void changeEvent(QEvent *event) override;
+
 private:
     friend class ImageStore;
     // Only the store creates the window: its frames must be the store's.

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -47,10 +48,28 @@ QString DifficultyCaption(int index)
     return QString::fromLatin1(captions[index]);
 }
 
+// Turns a timer on; one already running keeps its phase.
+void StartIfStopped(QTimer &timer)
+{
+    if (!timer.isActive())
+        timer.start();
+}
+
 QString AskName(QWidget *parent, const QString &title)
 {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(QString::fromLatin1(HighScores::NamePromptText));
+    dialog.setTextValue(QString());
+    // The box is as wide as its text field: wide enough for the whole title
+    // beside the title bar's icon and buttons.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMinimumWidth(metrics.horizontalAdvance(title) + 8 * metrics.height());
     // A cancelled box gives the empty text, as an empty entry does.
-    return QInputDialog::getText(parent, title, QString::fromLatin1(HighScores::NamePromptText));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 } // namespace
@@ -71,10 +90,11 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
 {
     setWindowTitle(QStringLiteral("  Zuppix"));
     setWindowIcon(ImageStore::WindowIcon());
-    resize(TwipsSize(11880, 8310));
 
     CreateControls();
     CreateMenus();
+    // The normal size is the client area's, below the menu bar.
+    resize(TwipsSize(11880, 8310) + QSize(0, menuBar()->sizeHint().height()));
 
     tmrPlay.setTimerType(Qt::PreciseTimer); // a target stays up for its full time
     tmrWait.setTimerType(Qt::PreciseTimer);
@@ -309,7 +329,7 @@ void frmZuppix::Form_Load()
 
     m_sound.Open(m_folders.clips);
     m_sound.Play(Cue::StartUp);
-    m_icon->tmrIcon().start();
+    StartIfStopped(m_icon->tmrIcon());
 }
 
 void frmZuppix::ShowPhase()
@@ -364,7 +384,7 @@ void frmZuppix::ShowPhase()
     else
         tmrWait.stop();
     if (choosing)
-        tmrChooseDiff.start();
+        StartIfStopped(tmrChooseDiff);
     else
         tmrChooseDiff.stop();
     // The winner animation starts only once the High Scores window has closed.
