@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -126,6 +127,7 @@ SavedGames::Table SavedGames::readTable() const
     // each name once, however many there are.
     const QList<QByteArray> lines = RecordFormat::splitLines(content.data);
     bool countSeen = false;
+    QSet<QString> seen;
     for (const QByteArray &line : lines) {
         if (line.trimmed().isEmpty())
             continue;
@@ -140,8 +142,10 @@ SavedGames::Table SavedGames::readTable() const
             table.complete = false;
             continue;
         }
-        if (!table.names.contains(*name))
+        if (!seen.contains(*name)) {
+            seen.insert(*name);
             table.names.append(*name);
+        }
     }
     if (!table.complete) {
         table.keepAsideAs = QStringLiteral("damaged");
