@@ -394,7 +394,9 @@ private Q_SLOTS:
         }
         QCOMPARE(w.lblLoser->text(), QStringLiteral(" Good Job!   You  Win"));
         QCOMPARE(w.lblFinalScore->text(), QStringLiteral("21000"));
-        QVERIFY(w.Shape1->isVisible() && w.lblFinalScore->isVisible() && w.cmdRestart->isVisible());
+        // The score itself already blinks (every 250 ms, also while the High
+        // Scores window is open), so whether it shows depends on how long that took.
+        QVERIFY(w.Shape1->isVisible() && w.cmdRestart->isVisible());
         QVERIFY(w.tmrFinalScore.isActive() && !w.tmrPlay.isActive());
         QCOMPARE(m_sound->played.last(), Cue::GameWon);
         QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].name, QStringLiteral("Ace"));
