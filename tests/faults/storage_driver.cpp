@@ -115,8 +115,7 @@ int Churn(const QString &folder, quint32 seed)
                                 static_cast<qint16>(12000 + random.bounded(9001)),
                                 [n](const QString &) { return QStringLiteral("Kill %1").arg(n); });
         } else {
-            scores.setClearWhich(static_cast<qint16>(random.bounded(4)));
-            scores.ClearScores();
+            scores.ResetTables(static_cast<ResetScope>(random.bounded(4)));
         }
     }
 }

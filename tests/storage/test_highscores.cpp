@@ -287,8 +287,7 @@ private Q_SLOTS:
                     });
                     return other.ok ? QStringLiteral("First") : other.message;
                 }).ok);
-        second.setClearWhich(1);
-        QVERIFY(second.ClearScores().ok);
+        QVERIFY(second.ResetTables(ResetScope::Beginner).ok);
 
         HighScores reread(dir.path());
         QVERIFY(reread.ReadHighScores().ok);
