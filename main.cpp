@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QStandardPaths>
+#include <QProcessEnvironment>
 
 int main(int argc, char *argv[])
 {
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     zuppix::ui::LoadFonts();
 
     const zuppix::ProgramFolders folders = zuppix::LocateFolders(
-        QApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QApplication::applicationDirPath(), zuppix::UserDataFolder(QProcessEnvironment::systemEnvironment()));
     if (const zuppix::FileResult ready = zuppix::PrepareDataFolder(folders); !ready.ok)
         QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), ready.message);
 
