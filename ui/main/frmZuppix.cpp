@@ -76,8 +76,6 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
     CreateControls();
     CreateMenus();
 
-    tmrPlay.setTimerType(Qt::PreciseTimer); // a target stays up for its full time
-    tmrWait.setTimerType(Qt::PreciseTimer);
     tmrWait.setInterval(PauseMs);
     tmrChooseDiff.setInterval(500);
     tmrFinalScore.setInterval(250);
@@ -85,8 +83,8 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
     tmrDuckAnim.setInterval(100);
     tmrClickMe.setInterval(1000);
     tmrAnim.setInterval(10);
-    connect(&tmrPlay, &QTimer::timeout, this, &frmZuppix::tmrPlay_Timer);
-    connect(&tmrWait, &QTimer::timeout, this, &frmZuppix::tmrWait_Timer);
+    connect(&tmrPlay, &DeadlineTimer::timeout, this, &frmZuppix::tmrPlay_Timer);
+    connect(&tmrWait, &DeadlineTimer::timeout, this, &frmZuppix::tmrWait_Timer);
     connect(&tmrChooseDiff, &QTimer::timeout, this, &frmZuppix::tmrChooseDiff_Timer);
     connect(&tmrFinalScore, &QTimer::timeout, this, &frmZuppix::tmrFinalScore_Timer);
     connect(&tmrWinner, &QTimer::timeout, this, &frmZuppix::tmrWinner_Timer);
@@ -561,7 +559,9 @@ void frmZuppix::cmdExit_Click()
 {
     ClearGrid();
     // Nothing runs after Exit: every timer stops and the event loop ends.
-    for (QTimer *timer : {&tmrPlay, &tmrWait, &tmrChooseDiff, &tmrFinalScore, &tmrWinner, &tmrDuckAnim,
+    tmrPlay.stop();
+    tmrWait.stop();
+    for (QTimer *timer : {&tmrChooseDiff, &tmrFinalScore, &tmrWinner, &tmrDuckAnim,
                           &tmrClickMe, &tmrAnim, &m_icon->tmrIcon(), &m_icon->tmrIconWait()})
         timer->stop();
     QCoreApplication::exit(0);

@@ -5,6 +5,7 @@
 #include "storage/ProgramFolders.h"
 #include "storage/SavedGames.h"
 #include "ui/Session.h"
+#include "ui/DeadlineTimer.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -166,8 +167,8 @@ private:
     QAction *mnuScoring = nullptr;
     QAction *mnuAbout = nullptr;
 
-    QTimer tmrPlay;
-    QTimer tmrWait;
+    DeadlineTimer tmrPlay; // a target stays up for its full time, to the kernel's wake-up
+    DeadlineTimer tmrWait;
     QTimer tmrChooseDiff;
     QTimer tmrFinalScore;
     QTimer tmrWinner;
