@@ -353,6 +353,7 @@ void frmZuppix::ShowPhase()
         // A new target: it is shown and its time starts in the same step.
         tmrPlay.setInterval(m_game.TargetTime());
         ShowGrid();
+        PaintBoardNow(); // its time starts once the player can see it
         tmrPlay.start();
     } else {
         tmrPlay.stop();
@@ -398,6 +399,13 @@ void frmZuppix::ClearScores()
             label->setText(QStringLiteral("0"));
         }
     }
+}
+
+// Qt paints a change a few milliseconds after it is asked for; the board is
+// what the player is timed on, so its changes go to the screen at once.
+void frmZuppix::PaintBoardNow()
+{
+    fraZuppix->repaint(lblgrid.front()->geometry().united(lblgrid.back()->geometry()));
 }
 
 void frmZuppix::ShowGrid()
@@ -503,6 +511,7 @@ void frmZuppix::lblgrid_Click(int Index)
     if (!lblgrid[Index]->isVisible())
         return;
     lblgrid[Index]->hide();
+    PaintBoardNow(); // the block vanishes as the button goes down
     m_game.Hit(Index + 1);
 }
 

@@ -109,6 +109,7 @@ private:
     // Shows the phase the game is in: which commands and messages are
     // visible, which play timers run, and the target when one is placed.
     void ShowPhase();
+    void PaintBoardNow();
     void ShowTries(int level, qint16 tries);
     void ShowScore(int level, qint16 score);
     void ColourMarker(int index, int level);
