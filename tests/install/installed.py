@@ -101,7 +101,8 @@ def start(x, prefix, log_path):
     game.client = None
     game.wait_shown()
     game.wait_maximised()
-    game.find_client_area()
+    # A window just maximised may not have painted its menu bar yet.
+    player.eventually("the client area under the menu bar", game.find_client_area)
     return game
 
 
