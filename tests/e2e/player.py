@@ -195,9 +195,19 @@ class X:
                              capture_output=True, text=True, timeout=10).stdout.split()
         return int(out[0]) if out else None
 
-    def click(self, x, y):
+    def move(self, x, y):
         self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
         self.xlib.XFlush(self.display)
+
+    def press(self, down=True):
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 1 if down else 0, 0)
+        self.xlib.XFlush(self.display)
+
+    def release(self):
+        self.press(False)
+
+    def click(self, x, y):
+        self.move(x, y)
         time.sleep(0.01)
         self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
         self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)

@@ -96,8 +96,6 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
     // The normal size is the client area's, below the menu bar.
     resize(TwipsSize(11880, 8310) + QSize(0, menuBar()->sizeHint().height()));
 
-    tmrPlay.setTimerType(Qt::PreciseTimer); // a target stays up for its full time
-    tmrWait.setTimerType(Qt::PreciseTimer);
     tmrWait.setInterval(PauseMs);
     tmrChooseDiff.setInterval(500);
     tmrFinalScore.setInterval(250);
@@ -105,8 +103,8 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
     tmrDuckAnim.setInterval(100);
     tmrClickMe.setInterval(1000);
     tmrAnim.setInterval(10);
-    connect(&tmrPlay, &QTimer::timeout, this, &frmZuppix::tmrPlay_Timer);
-    connect(&tmrWait, &QTimer::timeout, this, &frmZuppix::tmrWait_Timer);
+    connect(&tmrPlay, &DeadlineTimer::timeout, this, &frmZuppix::tmrPlay_Timer);
+    connect(&tmrWait, &DeadlineTimer::timeout, this, &frmZuppix::tmrWait_Timer);
     connect(&tmrChooseDiff, &QTimer::timeout, this, &frmZuppix::tmrChooseDiff_Timer);
     connect(&tmrFinalScore, &QTimer::timeout, this, &frmZuppix::tmrFinalScore_Timer);
     connect(&tmrWinner, &QTimer::timeout, this, &frmZuppix::tmrWinner_Timer);
@@ -375,6 +373,7 @@ void frmZuppix::ShowPhase()
         // A new target: it is shown and its time starts in the same step.
         tmrPlay.setInterval(m_game.TargetTime());
         ShowGrid();
+        PaintBoardNow(); // its time starts once the player can see it
         tmrPlay.start();
     } else {
         tmrPlay.stop();
@@ -420,6 +419,13 @@ void frmZuppix::ClearScores()
             label->setText(QStringLiteral("0"));
         }
     }
+}
+
+// Qt paints a change a few milliseconds after it is asked for; the board is
+// what the player is timed on, so its changes go to the screen at once.
+void frmZuppix::PaintBoardNow()
+{
+    fraZuppix->repaint(lblgrid.front()->geometry().united(lblgrid.back()->geometry()));
 }
 
 void frmZuppix::ShowGrid()
@@ -525,6 +531,7 @@ void frmZuppix::lblgrid_Click(int Index)
     if (!lblgrid[Index]->isVisible())
         return;
     lblgrid[Index]->hide();
+    PaintBoardNow(); // the block vanishes as the button goes down
     m_game.Hit(Index + 1);
 }
 
@@ -581,7 +588,9 @@ void frmZuppix::cmdExit_Click()
 {
     ClearGrid();
     // Nothing runs after Exit: every timer stops and the event loop ends.
-    for (QTimer *timer : {&tmrPlay, &tmrWait, &tmrChooseDiff, &tmrFinalScore, &tmrWinner, &tmrDuckAnim,
+    tmrPlay.stop();
+    tmrWait.stop();
+    for (QTimer *timer : {&tmrChooseDiff, &tmrFinalScore, &tmrWinner, &tmrDuckAnim,
                           &tmrClickMe, &tmrAnim, &m_icon->tmrIcon(), &m_icon->tmrIconWait()})
         timer->stop();
     QCoreApplication::exit(0);
