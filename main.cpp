@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     zuppix::ui::LoadFonts();
 
     const zuppix::ProgramFolders folders = zuppix::LocateFolders(
-        QApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QApplication::applicationDirPath(), zuppix::UserDataFolder(QProcessEnvironment::systemEnvironment()));
     if (const zuppix::FileResult ready = zuppix::PrepareDataFolder(folders); !ready.ok)
         QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), ready.message);
 

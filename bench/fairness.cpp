@@ -6,6 +6,7 @@
 //   bench_fairness [--targets N]
 
 #include "ui/Controls.h"
+#include "ui/DeadlineTimer.h"
 #include "ui/Look.h"
 #include "ui/SoundCue.h"
 #include "ui/main/frmZuppix.h"
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 using namespace zuppix;
@@ -158,16 +160,18 @@ bool Report(const char *condition, std::vector<double> samples, int targetTime, 
     const double worst = size.back();
     const bool met = p99 <= goal;
     std::printf("fairness, %s: %zu targets of %d ms: deviation median %+.2f ms, p99 %.2f ms, worst %.2f ms "
-                "(goal: p99 <= %.0f ms) %s\n",
+                "(goal: p99 <= %.1f ms) %s\n",
                 condition, samples.size(), targetTime, median, p99, worst, goal, met ? "MET" : "MISSED");
     std::fflush(stdout);
     return met;
 }
 
-// The floor: a bare precise QTimer, no window, alone or beside a timer that
-// does nothing every 10 ms (as the banner's does). Each wake-up of the event
-// loop waits for the next deadline in whole milliseconds, rounded up, so a
-// busy neighbour alone spreads the bare timer over a millisecond.
+// The floor: a bare timer, no window, alone or beside a timer that does
+// nothing every 10 ms (as the banner's does). A precise QTimer waits in whole
+// milliseconds, rounded up, at each wake-up of the event loop, so a busy
+// neighbour alone spreads it over a millisecond; the kernel deadline timer the
+// window uses for tmrPlay does not depend on those wake-ups.
+template<typename Timer>
 std::vector<double> BareTimer(int count, int interval, int neighbour)
 {
     QTimer idle;
@@ -177,11 +181,12 @@ std::vector<double> BareTimer(int count, int interval, int neighbour)
     }
     std::vector<double> samples;
     QElapsedTimer clock;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
+    Timer timer;
+    if constexpr (std::is_same_v<Timer, QTimer>)
+        timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
     QEventLoop loop;
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+    QObject::connect(&timer, &Timer::timeout, &loop, [&] {
         samples.push_back(clock.nsecsElapsed() / 1e6 - interval);
         if (int(samples.size()) == count)
             return loop.quit();
@@ -217,8 +222,9 @@ int main(int argc, char *argv[])
     ApplyStyle();
     LoadFonts();
 
-    Report("bare QTimer, no window", BareTimer(targets, 100, 0), 100, 1);
-    Report("bare QTimer beside a 10 ms timer", BareTimer(targets, 100, 10), 100, 1);
+    // The floors are not goals; "MET" beside them compares with the idle goal.
+    Report("floor: bare precise QTimer beside a 10 ms timer", BareTimer<QTimer>(targets, 100, 10), 100, 0.5);
+    Report("floor: bare DeadlineTimer beside a 10 ms timer", BareTimer<DeadlineTimer>(targets, 100, 10), 100, 0.5);
 
     QTemporaryDir folder;
     if (!QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), folder.filePath(QStringLiteral("HighScores.dat")))) {
@@ -243,12 +249,12 @@ int main(int argc, char *argv[])
     QProcess spinner;
     bool met = true;
     player->Run(targets, [&](std::vector<double> idle) {
-        met &= Report("idle", idle, window.game().TargetTime(), 1);
+        met &= Report("idle", idle, window.game().TargetTime(), 0.5);
         spinner.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spin")});
         spinner.waitForStarted();
         QTimer::singleShot(1000, player, [&] {
             player->Run(targets, [&](std::vector<double> loaded) {
-                met &= Report("other core busy", loaded, window.game().TargetTime(), 4);
+                met &= Report("other core busy", loaded, window.game().TargetTime(), 2);
                 spinner.kill();
                 spinner.waitForFinished();
                 QCoreApplication::exit(met ? 0 : 2);

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Measures the real zuppix on a private desktop against the baseline programs:
-CPU while every animation runs, start-up time to the window first shown, and
-peak memory over a played level.
+CPU while every animation runs, start-up time to the window first shown and
+first painted, peak memory over a played level, and what a player feels: the
+time from a mouse-down to the block gone from the screen, and how long each
+target really stays on the screen.
 
-    desktop.sh measure.py PROGRAM_DIR BENCH_DIR [lightness|lightness-fit|startup|memory ...]
+    desktop.sh measure.py PROGRAM_DIR BENCH_DIR [lightness|lightness-fit|startup|memory|feel ...]
 """
 
 import ctypes
@@ -98,7 +100,7 @@ def lightness(program_dir, bench_dir, x, zoom="1", seconds=20):
     ratio = game / base if base > 0 else float("inf")
     print(f"lightness: zuppix at zoom {zoom} on {x.size[0]}x{x.size[1]}: {game:.2f} % of one core over "
           f"{seconds} s with every animation running; baseline label window {base:.2f} %; ratio {ratio:.2f} "
-          f"(goal: <= 2 % and ratio <= 1.5) {verdict(game <= 2 and ratio <= 1.5)}")
+          f"(goal: ratio <= 1.0) {verdict(ratio <= 1.0)}")
 
 
 # --- Start-up ---------------------------------------------------------------------
@@ -144,33 +146,206 @@ class MapWatch:
         raise RuntimeError("no window was mapped")
 
 
-def startup_time(command, folder, watch):
+class PaintWatch:
+    """Sees a maximised window's first complete paint: a one-pixel column near
+    the right edge of the work area, from its top to its bottom (the menu bar,
+    if any, and the background), turns into what the program shows once it has
+    settled. Qt flushes a window's first frame in one piece, so that column
+    shows the whole window painted."""
+
+    def __init__(self, x):
+        self.x = x
+        area = player.numbers(player.xprop(None, "_NET_WORKAREA").get("_NET_WORKAREA", ""))[:4]
+        self.column = (area[0] + area[2] - 10, area[1], 1, area[3])
+
+    def shot(self):
+        return self.x.grab(*self.column).data
+
+    def learn(self, command, folder, watch):
+        """What the column shows once the program has settled."""
+        process = launch(command, folder)
+        try:
+            watch.wait_map()
+            time.sleep(2)
+            return self.shot()
+        finally:
+            stop(process)
+            time.sleep(0.3)
+            watch.drain()
+
+
+def startup_time(command, folder, watch, paint, settled):
+    """Seconds to the first top-level window mapped and to its first complete paint."""
     watch.drain()
+    if paint.shot() == settled:
+        raise RuntimeError("the screen shows the settled window before it starts")
     start = time.monotonic()
     process = launch(command, folder)
     try:
-        return watch.wait_map() - start
+        mapped = watch.wait_map() - start
+        deadline = time.monotonic() + 20
+        while paint.shot() != settled:
+            if time.monotonic() > deadline:
+                raise RuntimeError("the window never painted as it settles")
+            time.sleep(0.0005)
+        return mapped, time.monotonic() - start
     finally:
         stop(process)
         time.sleep(0.3)
         watch.drain()
 
 
-def startup(program_dir, bench_dir, runs=15):
+def startup(program_dir, bench_dir, x, runs=15):
     watch = MapWatch()
+    paint = PaintWatch(x)
     folder = program_copy(program_dir, "startup")
     game_command, base_command = [os.path.join(folder, "zuppix"), "--zoom=1"], [os.path.join(bench_dir, "baseline_empty")]
-    startup_time(game_command, folder, watch)  # warm the caches for both
-    startup_time(base_command, WORK, watch)
+    game_settled = paint.learn(game_command, folder, watch)  # also warms the caches
+    base_settled = paint.learn(base_command, WORK, watch)
     game, base = [], []
     for _ in range(runs):
-        game.append(startup_time(game_command, folder, watch))
-        base.append(startup_time(base_command, WORK, watch))
-    g, b = statistics.median(game), statistics.median(base)
-    print(f"start-up: zuppix {1000 * g:.0f} ms to the main window shown (median of {runs}, "
-          f"{1000 * min(game):.0f}..{1000 * max(game):.0f}); baseline empty window {1000 * b:.0f} ms "
-          f"({1000 * min(base):.0f}..{1000 * max(base):.0f}); ratio {g / b:.2f}, of the fastest runs "
-          f"{min(game) / min(base):.2f} (goal: ratio <= 1.5) {verdict(g / b <= 1.5)}")
+        game.append(startup_time(game_command, folder, watch, paint, game_settled))
+        base.append(startup_time(base_command, WORK, watch, paint, base_settled))
+    for which, label, goal in ((0, "first map", None), (1, "first complete paint", 1.3)):
+        g = statistics.median(r[which] for r in game)
+        b = statistics.median(r[which] for r in base)
+        line = (f"start-up to the {label}: zuppix {1000 * g:.0f} ms (median of {runs}, "
+                f"{1000 * min(r[which] for r in game):.0f}..{1000 * max(r[which] for r in game):.0f}); "
+                f"baseline empty window {1000 * b:.0f} ms; ratio {g / b:.2f}")
+        print(line + (f" (goal: ratio <= {goal}) {verdict(g / b <= goal)}" if goal else ""))
+
+
+# --- What a player feels: click to vanish and target on screen ----------------------
+
+class Board:
+    """The 25 cells of the board on the screen, seen through their centre pixels;
+    a block is a cell in level 3's colour (the Play button is another green)."""
+
+    BLOCK = player.LEVEL_COLORS[2]
+
+    def __init__(self, x, origin):
+        self.x = x
+        self.centres = [(origin[0] + cx, origin[1] + cy)
+                        for cx, cy in (player.centre(player.cell_box(i)) for i in range(25))]
+
+    def lit(self):
+        cells = []
+        for row in range(5):
+            left, y = self.centres[row * 5]
+            shot = self.x.grab(left, y, self.centres[row * 5 + 4][0] - left + 1, 1)
+            cells += [row * 5 + c for c in range(5) if shot.pixel(*self.centres[row * 5 + c]) == self.BLOCK]
+        return cells
+
+    def shows(self, cell):
+        return self.x.grab(*self.centres[cell], 1, 1).pixel(*self.centres[cell]) == self.BLOCK
+
+
+def watch_and_click(x, board, target_ms, clicks, leave=None):
+    """Waits for each target's first pixel, presses its first block through XTest
+    and times the press to the block's pixels gone. Returns the deviations of the
+    time from one target's first pixel to the next one's from target_ms, and the
+    click-to-vanish latencies, in ms. leave(n) says whether the n-th target is
+    left alone; it returns a step to run while that target times out."""
+    deviations, latencies = [], []
+    previous, n = None, 0
+    while len(latencies) < clicks:
+        deadline = time.monotonic() + 10
+        while True:
+            lit = board.lit()
+            now = time.monotonic()
+            if lit:
+                break
+            if now > deadline:
+                raise RuntimeError("no target showed for 10 s")
+        if previous is not None:
+            deviations.append(1000 * (now - previous) - target_ms)
+        previous, n = now, n + 1
+        step = leave(n) if leave else None
+        if step:
+            step()
+            previous = None
+            continue
+        cell = lit[0]
+        x.move(*board.centres[cell])
+        time.sleep(0.05)  # whatever the pointer's arrival does is over before the press
+        pressed = time.monotonic()
+        x.press()
+        while board.shows(cell):
+            if time.monotonic() - pressed > 2:
+                raise RuntimeError(f"cell {cell} did not vanish on mouse-down")
+        latencies.append(1000 * (time.monotonic() - pressed))
+        x.release()
+        while board.lit():  # any other block of the target, and the block under the pointer
+            if time.monotonic() - previous > 5:
+                raise RuntimeError("the board did not empty")
+    return deviations, latencies
+
+
+def quantiles(samples, absolute=False):
+    values = sorted(abs(v) for v in samples) if absolute else sorted(samples)
+    return statistics.median(samples), values[max(0, -(-99 * len(values) // 100) - 1)]
+
+
+def seed_level_three(folder):
+    """A saved Master game with levels 1 and 2 done: loading it makes level 3 (800 ms) next."""
+    def crlf(*lines):
+        return "".join(line + "\r\n" for line in lines).encode()
+    with open(os.path.join(folder, "filetable.dat"), "wb") as f:
+        f.write(crlf("1", '"Three"'))
+    with open(os.path.join(folder, "Three.dat"), "wb") as f:
+        f.write(crlf("3,2", "1,175", "1,350"))
+
+
+def feel(program_dir, bench_dir, x, clicks=int(os.environ.get("ZUPPIX_BENCH_CLICKS", "200"))):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "install"))
+    import installed  # noqa: E402  the installed-program test's keyboard helpers
+
+    # The baseline: a bare Qt window, its block at the board's places every 800 ms.
+    process = launch([os.path.join(bench_dir, "baseline_click")], WORK)
+    try:
+        window = wait_window(x, process.pid)
+        time.sleep(1.5)  # maximised and painted
+        gx, gy, _, _ = x.geometry(window)
+        board = Board(x, (gx + player.FRAME[0], gy + player.FRAME[1]))
+        base_dev, base_lat = watch_and_click(x, board, 800, clicks)
+    finally:
+        stop(process)
+
+    # zuppix: a saved game loaded at Master level 3; its last target is left to
+    # time out each time, and Repeat and Play start the level again.
+    folder = os.path.join(WORK, "feel")
+    shutil.rmtree(folder, ignore_errors=True)
+    game = player.start(x, program_dir, folder, with_clips=True, zoom="1")
+    try:
+        seed_level_three(folder)
+        game.click(installed.LOAD_GAME_BOX)
+        installed.focus(installed.window_named("Zuppix File Handler"))
+        installed.keys("Down", "space")
+        time.sleep(0.3)
+        installed.keys("alt+f", "x")
+        installed.gone("Zuppix File Handler")
+        player.eventually("Play", lambda: player.probe_face(game, game.shot(), "Play", player.PLAY_BOX(), 0x00C000))
+        game.click(player.PLAY_BOX())
+
+        def replay():
+            time.sleep(1.0)  # the target times out: the level is failed
+            game.click(player.box(3720, 6360, 1215, 495))  # Repeat
+            time.sleep(0.3)
+            game.click(player.PLAY_BOX())
+
+        board = Board(x, game.at((0, 0)))
+        game_dev, game_lat = watch_and_click(x, board, 800, clicks, leave=lambda n: replay if n % 13 == 0 else None)
+    finally:
+        game.kill()
+
+    (bm, b99), (gm, g99) = quantiles(base_lat), quantiles(game_lat)
+    print(f"click to vanish: zuppix median {gm:.2f} ms, p99 {g99:.2f} ms over {len(game_lat)} clicks; "
+          f"baseline window median {bm:.2f} ms, p99 {b99:.2f} ms over {len(base_lat)}; ratios {gm / bm:.2f} and "
+          f"{g99 / b99:.2f} (goal: both <= 1.2) {verdict(gm / bm <= 1.2 and g99 / b99 <= 1.2)}")
+    (bm, b99), (gm, g99) = quantiles(base_dev, True), quantiles(game_dev, True)
+    print(f"target on screen: zuppix deviation from 800 ms median {gm:+.2f} ms, p99 {g99:.2f} ms over "
+          f"{len(game_dev)} targets (Master level 3); baseline window's 800 ms QTimer median {bm:+.2f} ms, "
+          f"p99 {b99:.2f} ms over {len(base_dev)} (goal: p99 <= 2 ms) {verdict(g99 <= 2)}")
 
 
 # --- Memory -----------------------------------------------------------------------
@@ -181,8 +356,7 @@ def memory(program_dir, bench_dir, x):
     game = player.start(x, program_dir, folder, with_clips=True, zoom="1")
     try:
         game.click(player.MASTER_BOX(), dx=8)
-        player.eventually("Play", lambda: [] if player.button_shows(game, game.shot(), player.PLAY_BOX(), 0x00C000)
-                          else ["no Play"])
+        player.eventually("Play", lambda: player.probe_face(game, game.shot(), "Play", player.PLAY_BOX(), 0x00C000))
         game.click(player.PLAY_BOX())
         player.play_level_one(game)
         time.sleep(1.5)
@@ -198,12 +372,12 @@ def memory(program_dir, bench_dir, x):
     finally:
         stop(process)
     print(f"memory: zuppix peak resident {played:.1f} MB over a played level; baseline empty window "
-          f"{base:.1f} MB; difference {played - base:+.1f} MB (goal: <= +15 MB) {verdict(played - base <= 15)}")
+          f"{base:.1f} MB; difference {played - base:+.1f} MB (goal: <= +12 MB) {verdict(played - base <= 12)}")
 
 
 def main():
     program_dir, bench_dir = (os.path.abspath(p) for p in sys.argv[1:3])
-    wanted = sys.argv[3:] or ["lightness", "startup", "memory"]
+    wanted = sys.argv[3:] or ["lightness", "startup", "memory", "feel"]
     x = player.X()
     for name in wanted:
         if name == "lightness":
@@ -211,9 +385,11 @@ def main():
         elif name == "lightness-fit":
             lightness(program_dir, bench_dir, x, zoom="fit")
         elif name == "startup":
-            startup(program_dir, bench_dir)
+            startup(program_dir, bench_dir, x)
         elif name == "memory":
             memory(program_dir, bench_dir, x)
+        elif name == "feel":
+            feel(program_dir, bench_dir, x)
         sys.stdout.flush()
 
 

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+
+#include <algorithm>
 
 namespace zuppix::ReadChecks {
 
@@ -144,13 +147,16 @@ QString FileTable(const QString &folder, const QByteArray &data)
     if (!WriteBytes(first.tablePath(), data))
         return QStringLiteral("cannot set up ") + first.tablePath();
 
-    if (const FileResult read = first.ReadTable(); !read.ok)
-        return QStringLiteral("a table that is a plain file could not be read: ") + read.message;
+    // Damage is told with a message; the names that could be read are listed, each once.
+    if (const FileResult read = first.ReadTable(); !read.ok && read.message.isEmpty())
+        return QStringLiteral("a damaged table gave no message");
     const QStringList names = first.fileNames();
-    if (first.fileCount() != names.size() || names.size() > SavedGames::MaxGames)
+    if (first.fileCount() != std::min<qsizetype>(names.size(), 32767))
         return QStringLiteral("FileCount %1 for %2 names").arg(first.fileCount()).arg(names.size());
     if (names.contains(QString()))
         return QStringLiteral("an empty name was listed");
+    if (QSet<QString>(names.begin(), names.end()).size() != names.size())
+        return QStringLiteral("a name was listed twice");
 
     GameState state;
     state.level = 2;

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks in their own folder and runs
-# them: fairness of target times, CPU of the animations, start-up time and
-# peak memory, each against its goal. Not part of the tests.
+# them, each against a baseline program in the same run and against its goal:
+# fairness of target times in-process, CPU of the animations, start-up time,
+# peak memory, and on a private X desktop what a player meets: the time from a
+# mouse-down to the block gone from the screen, and how long each target is
+# really on the screen. Not part of the tests. Every pass prints the load.
 #
-#   ./scripts/bench.sh [--targets N]   (N targets per fairness run, default 240)
+#   ./scripts/bench.sh [--runs R] [--targets N] [--clicks C]
+#     R passes of everything (default 3), N targets per fairness run
+#     (default 240), C clicks per click-to-vanish run (default 200)
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
@@ -14,24 +19,37 @@ zuppix_install_missing xvfb openbox pulseaudio pulseaudio-utils xdotool x11-util
 ZUPPIX_BUILD=$ZUPPIX_ROOT/build-bench
 zuppix_build -DBUILD_TESTING=OFF -DZUPPIX_BUILD_BENCH=ON
 
-targets=240
-if [ "${1:-}" = --targets ]; then
-    targets=$2
-fi
+runs=3 targets=240 clicks=200
+while [ $# -gt 0 ]; do
+    case $1 in
+        --runs) runs=$2 ;;
+        --targets) targets=$2 ;;
+        --clicks) clicks=$2 ;;
+        *) echo "usage: $0 [--runs R] [--targets N] [--clicks C]" >&2; exit 2 ;;
+    esac
+    shift 2
+done
 
-echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+load() { echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 
-echo "== fairness (offscreen, real event loop)"
-QT_QPA_PLATFORM=offscreen "$ZUPPIX_BUILD/bench/bench_fairness" --targets "$targets" 2>/dev/null || true
+echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(load)"
 
-echo "== lightness, start-up, memory (Xvfb with openbox, PulseAudio null sink)"
-ZUPPIX_DESKTOP_LIMIT=600 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
-    python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" 2>&1 | grep -v '^W: '
+for run in $(seq "$runs"); do
+    echo "== run $run of $runs, $(date -u +%H:%M) UTC"
 
-echo "== lightness at fit on a 3840x2160 screen, against the baseline window at that size"
-ZUPPIX_DESKTOP_SIZE=3840x2160 ZUPPIX_DESKTOP_LIMIT=300 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
-    python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" lightness-fit 2>&1 | grep -v '^W: '
+    echo "-- fairness (offscreen, real event loop), $(load)"
+    QT_QPA_PLATFORM=offscreen "$ZUPPIX_BUILD/bench/bench_fairness" --targets "$targets" 2>/dev/null || true
 
-echo "== where start-up goes (one run)"
+    echo "-- lightness, start-up, memory, click to vanish, target on screen (Xvfb with openbox, PulseAudio null sink), $(load)"
+    ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_LIMIT=1200 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
+        python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" 2>&1 | grep -v '^W: ' || true
+
+    echo "-- lightness at fit on a 3840x2160 screen, against the baseline window at that size, $(load)"
+    ZUPPIX_DESKTOP_SIZE=3840x2160 ZUPPIX_DESKTOP_LIMIT=300 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
+        python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" lightness-fit 2>&1 | grep -v '^W: ' || true
+    echo "-- end of run $run, $(load)"
+done
+
+echo "== where start-up goes (one run), $(load)"
 ZUPPIX_DESKTOP_LIMIT=60 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
     env -u QT_QPA_PLATFORM "$ZUPPIX_BUILD/bin/startup_phases" 2>/dev/null | grep -v '^W: '

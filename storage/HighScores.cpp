@@ -1,6 +1,11 @@
 #include "storage/HighScores.h"
 
+#include "storage/DataFiles.h"
+
 #include <QDir>
+#include <QFileInfo>
+
+#include <optional>
 
 #include <utility>
 
@@ -36,6 +41,19 @@ QString LeftCharacters(const QString &text, int limit)
     return text.left(end);
 }
 
+// Only spaces are trimmed: other blanks (a no-break space, an ideographic
+// space) are part of the name as typed.
+QString TrimSpaces(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 } // namespace
 
 const char *const HighScores::NamePromptText = "Enter name:";
@@ -66,11 +84,11 @@ QString HighScores::EntryName(const QString &typed)
 {
     // The file has no way to hold a double quote, so it is changed before the
     // name is entered: the table and the file then hold the same name.
-    QString name = RecordFormat::storableText(typed).trimmed();
+    QString name = TrimSpaces(RecordFormat::storableText(typed));
     if (name.isEmpty())
         name = QStringLiteral("Zuppix Player");
     // Trimmed again so that a cut landing on a space leaves none at the end.
-    return LeftCharacters(name, NameLimit).trimmed();
+    return TrimSpaces(LeftCharacters(name, NameLimit));
 }
 
 TopTenRow HighScores::ResetRow(Difficulty difficulty, ResetScope scope)
@@ -94,16 +112,24 @@ QString HighScores::filePath() const
     return QDir(m_dataDir).filePath(QStringLiteral("HighScores.dat"));
 }
 
-FileResult HighScores::ReadHighScores()
+HighScores::FileState HighScores::readFile() const
 {
+    FileState state;
     for (Difficulty difficulty : AllDifficulties())
-        resetTable(difficulty, ResetScope::AllTables);
+        state.tables[IndexOf(difficulty)].fill(ResetRow(difficulty, ResetScope::AllTables));
 
     const FileContent content = RecordFormat::readFile(filePath());
     if (!content.exists)
-        return {};  // no scores yet: the reset tables stand until the first entry
-    if (!content.result.ok)
-        return content.result;
+        return state;  // no scores yet: the reset tables stand until the first entry
+    if (!content.result.ok) {
+        state.result = content.result;
+        if (QFileInfo(filePath()).isFile()) {
+            state.keepAsideAs = QStringLiteral("unreadable");
+            state.result.message += QStringLiteral("\nThe file will be kept as %1 when scores are next saved.")
+                                        .arg(QDir::toNativeSeparators(DataFiles::KeptAsidePath(filePath(), state.keepAsideAs)));
+        }
+        return state;
+    }
 
     const QList<QByteArray> lines = RecordFormat::splitLines(content.data);
     bool mended = lines.size() < RowCount;
@@ -116,19 +142,38 @@ FileResult HighScores::ReadHighScores()
             const auto name = record ? RecordFormat::stringAt(*record, first) : std::nullopt;
             const auto score = record ? RecordFormat::int16At(*record, first + 1) : std::nullopt;
             if (name && score)
-                (*tableFor(difficulty))[row] = {*name, *score};
+                state.tables[IndexOf(difficulty)][row] = {*name, *score};
             else
                 mended = true;
         }
     }
     if (mended) {
-        return {false, QStringLiteral("Some high scores in %1 could not be read and were reset.")
-                           .arg(QDir::toNativeSeparators(filePath()))};
+        QString message = QStringLiteral("Some high scores in %1 could not be read and were reset.")
+                              .arg(QDir::toNativeSeparators(filePath()));
+        // An empty file holds nothing worth keeping.
+        if (!content.data.isEmpty()) {
+            state.keepAsideAs = QStringLiteral("damaged");
+            message += QStringLiteral("\nThe file will be kept as %1 when scores are next saved.")
+                           .arg(QDir::toNativeSeparators(DataFiles::KeptAsidePath(filePath(), state.keepAsideAs)));
+        }
+        state.result = {false, message};
     }
-    return {};
+    return state;
 }
 
-FileResult HighScores::WriteHighScores() const
+FileResult HighScores::ReadHighScores()
+{
+    if (!hasFolder()) {
+        for (Difficulty difficulty : AllDifficulties())
+            resetTable(difficulty, ResetScope::AllTables);
+        return {};
+    }
+    FileState state = readFile();
+    m_tables = state.tables;
+    return state.result;
+}
+
+FileResult HighScores::writeTables(const QString &keepAsideAs) const
 {
     QByteArray data;
     for (int row = 0; row < RowCount; ++row) {
@@ -139,7 +184,18 @@ FileResult HighScores::WriteHighScores() const
         }
         data += RecordFormat::formatLine(record);
     }
-    return RecordFormat::writeFile(filePath(), data);
+    return DataFiles::Replace({{filePath(), data, keepAsideAs}});
+}
+
+FileResult HighScores::WriteHighScores() const
+{
+    // Without a folder of its own the game plays on and keeps nothing.
+    if (!hasFolder())
+        return {};
+    const DataFiles::FolderLock lock(m_dataDir, filePath());
+    if (!lock.held())
+        return lock.result();
+    return writeTables(readFile().keepAsideAs);
 }
 
 void HighScores::SortHighScores(Difficulty difficulty)
@@ -162,24 +218,59 @@ FileResult HighScores::AddHighScore(Difficulty difficulty, qint16 finalScore, co
     if (!table)
         return {false, QStringLiteral("No difficulty was chosen, so the score cannot be entered.")};
 
-    SortHighScores(difficulty);
-    TopTenRow &last = (*table)[RowCount - 1];
-    if (finalScore > last.score) {
-        const QString typed = askName ? askName(TitleFor(difficulty)) : QString();
-        last = {EntryName(typed), finalScore};
+    std::optional<QString> typed;
+    while (true) {
+        std::optional<DataFiles::FolderLock> lock;
+        QString keepAsideAs;
+        FileResult locked;
+        if (hasFolder()) {
+            lock.emplace(m_dataDir, filePath());
+            locked = lock->result();
+            // Another copy of the game may have entered scores since this
+            // one read the file: the entry goes into the table as it is now.
+            if (locked.ok) {
+                const FileState current = readFile();
+                m_tables = current.tables;
+                keepAsideAs = current.keepAsideAs;
+            }
+        }
+        SortHighScores(difficulty);
+        TopTenRow &last = (*table)[RowCount - 1];
+        const bool enters = finalScore > last.score;
+        if (enters && !typed) {
+            // The player may take their time: no other copy waits meanwhile.
+            lock.reset();
+            typed = askName ? askName(TitleFor(difficulty)) : QString();
+            continue;
+        }
+        if (enters)
+            last = {EntryName(*typed), finalScore};
+        SortHighScores(difficulty);
+        // Without the lock the entry stands in memory only, and the player is told.
+        if (!locked.ok)
+            return locked;
+        return hasFolder() ? writeTables(keepAsideAs) : FileResult {};
     }
-    SortHighScores(difficulty);
-    return WriteHighScores();
 }
 
 FileResult HighScores::ResetTables(ResetScope scope)
 {
+    std::optional<DataFiles::FolderLock> lock;
+    QString keepAsideAs;
+    if (hasFolder()) {
+        lock.emplace(m_dataDir, filePath());
+        if (!lock->held())
+            return lock->result();
+        const FileState current = readFile();
+        m_tables = current.tables;
+        keepAsideAs = current.keepAsideAs;
+    }
     const std::array<TopTenTable, 3> before = m_tables;
     for (Difficulty difficulty : AllDifficulties()) {
         if (scope == ResetScope::AllTables || scope == ScopeOf(difficulty))
             resetTable(difficulty, scope);
     }
-    const FileResult written = WriteHighScores();
+    const FileResult written = hasFolder() ? writeTables(keepAsideAs) : FileResult {};
     // A reset that did not reach the file did not happen: memory keeps what the file holds.
     if (!written.ok)
         m_tables = before;

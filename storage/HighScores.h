@@ -52,18 +52,33 @@ public:
     // gets its reset content. !ok (with a message) when something had to be
     // mended; the file itself is never touched here.
     FileResult ReadHighScores();
+    // Writes the tables as they are in memory. A file that could not be read
+    // is kept aside first, never simply overwritten.
     FileResult WriteHighScores() const;
     // The exchange sort the game has always used; not stable.
     void SortHighScores(Difficulty difficulty);
-    // Offers finalScore to the table; asks for a name only when it enters.
-    // Writes the file in every case.
+    // Offers finalScore to the table as the file now holds it, so entries
+    // made meanwhile by another copy of the game stay; asks for a name only
+    // when the score enters, without holding the folder's lock while the
+    // player types. Writes the file in every case.
     FileResult AddHighScore(Difficulty difficulty, qint16 finalScore, const NamePrompt &askName);
-    // Resets the tables of the scope, then writes the file.
+    // Resets the tables of the scope in the file as it now stands, then
+    // writes it.
     FileResult ResetTables(ResetScope scope);
 
     const TopTenTable &table(Difficulty difficulty) const;
 
 private:
+    // What the file holds now, and what to call it if it is kept aside.
+    struct FileState {
+        std::array<TopTenTable, 3> tables;
+        FileResult result;
+        QString keepAsideAs;
+    };
+    FileState readFile() const;
+    FileResult writeTables(const QString &keepAsideAs) const;
+    bool hasFolder() const { return !m_dataDir.isEmpty(); }
+
     TopTenTable *tableFor(Difficulty difficulty);
     void resetTable(Difficulty difficulty, ResetScope scope);
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QProcessEnvironment;
+
 namespace zuppix {
 
 // Where the program finds its files.
@@ -21,8 +23,17 @@ struct ProgramFolders {
 // in userDataDir, the user's own data folder.
 ProgramFolders LocateFolders(const QString &executableDir, const QString &userDataDir);
 
-// Makes the data folder ready: it exists, and a first run there starts from
-// the default HighScores.dat. Existing files are never replaced.
+// The user's own folder for the game's data, from the environment as the XDG
+// rules give it: $XDG_DATA_HOME/Zuppix, or ~/.local/share/Zuppix. A relative
+// XDG_DATA_HOME is ignored; with HOME unset, empty or relative there is no
+// such folder and the result is empty.
+QString UserDataFolder(const QProcessEnvironment &environment);
+
+// Makes the data folder ready: it exists, the temporary files of a write
+// that was cut short are gone, and a first run there starts from the default
+// HighScores.dat. Existing data files are never replaced. With no data
+// folder at all (folders.data empty) the game keeps nothing, and the message
+// says so.
 FileResult PrepareDataFolder(const ProgramFolders &folders);
 
 } // namespace zuppix

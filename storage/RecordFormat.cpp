@@ -1,9 +1,10 @@
 #include "storage/RecordFormat.h"
 
+#include "storage/DataFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace zuppix {
@@ -56,18 +57,29 @@ namespace RecordFormat {
 
 QList<QByteArray> splitLines(const QByteArray &data)
 {
+    // A file saved by an editor as UTF-16 (or UTF-32) says so in its
+    // byte-order mark; its text is read like any other.
+    QByteArray converted;
     QByteArrayView rest(data);
-    if (rest.startsWith("\xEF\xBB\xBF"))  // a byte-order mark left by an editor
+    if (const auto encoding = QStringConverter::encodingForData(data);
+        encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(*encoding, QStringDecoder::Flag::Default);
+        converted = QString(decoder(data)).toUtf8();
+        rest = converted;
+    } else if (rest.startsWith("\xEF\xBB\xBF")) {  // a byte-order mark left by an editor
         rest = rest.sliced(3);
+    }
 
+    // CR LF, a lone LF and a lone CR all end a line; no field can hold either.
     QList<QByteArray> lines;
     while (!rest.isEmpty()) {
-        const qsizetype end = rest.indexOf('\n');
-        QByteArrayView line = end < 0 ? rest : rest.first(end);
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.append(line.toByteArray());
+        qsizetype end = 0;
+        while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r')
+            ++end;
+        lines.append(rest.first(end).toByteArray());
+        if (end < rest.size() && rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n')
+            ++end;
+        rest = end < rest.size() ? rest.sliced(end + 1) : QByteArrayView();
     }
     return lines;
 }
@@ -189,28 +201,9 @@ FileContent readFile(const QString &path)
     return content;
 }
 
-static FileResult WriteError(const QString &path, const QString &reason)
-{
-    return {false, QStringLiteral("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason)};
-}
-
 FileResult writeFile(const QString &path, const QByteArray &data)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteError(path, file.errorString());
-    // commit() succeeds after a short write (a full disk, a file-size limit),
-    // so every byte is checked before the old file is replaced.
-    if (file.write(data) != data.size() || !file.flush()) {
-        const QString reason = file.error() == QFileDevice::NoError || file.errorString().isEmpty()
-                                   ? QStringLiteral("not all of it could be written (is the disk full?)")
-                                   : file.errorString();
-        file.cancelWriting();
-        return WriteError(path, reason);
-    }
-    if (!file.commit())
-        return WriteError(path, file.errorString());
-    return {};
+    return DataFiles::Replace({{path, data, QString()}});
 }
 
 } // namespace RecordFormat

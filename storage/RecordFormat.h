@@ -41,8 +41,9 @@ struct FileContent {
 // decimal. Reading never trusts the file; writing is all or nothing.
 namespace RecordFormat {
 
-// The lines of a file. A lone LF also ends a line, and a last line without an
-// end counts; the empty tail after the final line end is not a line.
+// The lines of a file. A lone LF or a lone CR also ends a line, and a last
+// line without an end counts; the empty tail after the final line end is not
+// a line. Text in UTF-16 or UTF-32 with a byte-order mark is read as UTF-8.
 QList<QByteArray> splitLines(const QByteArray &data);
 
 // The fields of one line (its end already removed), or nothing when the line
@@ -68,7 +69,8 @@ QString storableText(const QString &text);
 FileContent readFile(const QString &path);
 
 // Replaces the file in one step: either the whole new content is there or the
-// old file is left as it was.
+// old file is left as it was (see DataFiles::Replace). The caller holds the
+// folder's lock.
 FileResult writeFile(const QString &path, const QByteArray &data);
 
 } // namespace RecordFormat

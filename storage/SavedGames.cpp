@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <climits>
 
 #include <utility>
 
@@ -9,9 +14,19 @@ namespace zuppix {
 
 namespace {
 
-// Longest file name most file systems take, in bytes, ".dat" included, less
-// room for the suffix of the temporary file a safe write goes through.
-constexpr qsizetype MaxFileNameBytes = 255 - 7;
+// Longest file name most file systems take, in bytes, ".dat" included.
+constexpr qsizetype MaxFileNameBytes = 255;
+
+const QString NoFolderMessage = QStringLiteral(
+    "Games cannot be saved: Zuppix has no folder of your own to keep them in (HOME is not set).");
+
+bool IsOwnFileName(const QString &name)
+{
+    // The game's own data files share the folder and the ".dat" ending; any
+    // case, since some file systems do not tell case apart.
+    return name.compare(QStringLiteral("filetable"), Qt::CaseInsensitive) == 0
+        || name.compare(QStringLiteral("HighScores"), Qt::CaseInsensitive) == 0;
+}
 
 QString Native(const QString &path)
 {
@@ -60,17 +75,22 @@ std::optional<QString> SavedGames::nameProblem(const QString &name)
         if (QStringLiteral("<>:\"/\\|?*").contains(c))
             return QStringLiteral("A game name cannot contain any of these characters: < > : \" / \\ | ? *");
     }
-    // This also keeps out "." and "..", and names Windows would quietly change.
-    if (name.startsWith(u' ') || name.endsWith(u' ') || name.startsWith(u'.') || name.endsWith(u'.'))
-        return QStringLiteral("A game name cannot begin or end with a space or a dot.");
     if (name.toUtf8().size() + 4 > MaxFileNameBytes)
         return QStringLiteral("That game name is too long.");
-    // The game's own data files share the folder and the ".dat" ending.
-    if (name.compare(QStringLiteral("filetable"), Qt::CaseInsensitive) == 0
-        || name.compare(QStringLiteral("HighScores"), Qt::CaseInsensitive) == 0)
+    if (IsOwnFileName(name))
         return QStringLiteral("\"%1\" is the name of one of Zuppix's own files. Choose another name.").arg(name);
     if (IsDeviceName(name.section(u'.', 0, 0).trimmed()))
         return QStringLiteral("\"%1\" is a name the system keeps for a device. Choose another name.").arg(name);
+    return std::nullopt;
+}
+
+std::optional<QString> SavedGames::listedNameProblem(const QString &name)
+{
+    // A separator or a NUL would make the file name lead somewhere else.
+    if (name.isEmpty() || QDir::fromNativeSeparators(name).contains(u'/') || name.contains(QChar(u'\0')))
+        return QStringLiteral("The name \"%1\" would lead outside the folder of saved games.").arg(name);
+    if (IsOwnFileName(name))
+        return QStringLiteral("\"%1\" is the name of one of Zuppix's own files, not of a saved game.").arg(name);
     return std::nullopt;
 }
 
@@ -87,36 +107,68 @@ QString SavedGames::gamePath(const QString &name) const
 SavedGames::Table SavedGames::readTable() const
 {
     Table table;
+    if (!hasFolder())
+        return table;
     const FileContent content = RecordFormat::readFile(tablePath());
+    if (!content.exists)
+        return table;
+    const QString kept = QStringLiteral("\nIt will be kept as %1 before the list of saved games is next written.");
     if (!content.result.ok) {
         table.result = content.result;
+        table.complete = false;
+        table.replaceable = QFileInfo(tablePath()).isFile();
+        if (table.replaceable) {
+            table.keepAsideAs = QStringLiteral("unreadable");
+            table.result.message += kept.arg(Native(DataFiles::KeptAsidePath(tablePath(), table.keepAsideAs)));
+        }
         return table;
     }
-    // The count line is not trusted: the names that are there are the table.
+    // The count line is not trusted: the names that are there are the table,
+    // each name once, however many there are.
     const QList<QByteArray> lines = RecordFormat::splitLines(content.data);
-    for (qsizetype i = 0; i < lines.size() && table.names.size() < MaxGames; ++i) {
-        const std::optional<Record> record = RecordFormat::parseLine(lines[i]);
-        if (!record || record->size() != 1)
+    bool countSeen = false;
+    QSet<QString> seen;
+    for (const QByteArray &line : lines) {
+        if (line.trimmed().isEmpty())
             continue;
-        const auto name = RecordFormat::stringAt(*record, 0);
-        if (name && !name->isEmpty())
+        const std::optional<Record> record = RecordFormat::parseLine(line);
+        const bool single = record && record->size() == 1;
+        if (single && !countSeen && table.names.isEmpty() && RecordFormat::integerAt(*record, 0, LLONG_MIN, LLONG_MAX)) {
+            countSeen = true;
+            continue;
+        }
+        const auto name = single ? RecordFormat::stringAt(*record, 0) : std::nullopt;
+        if (!name || name->isEmpty()) {
+            table.complete = false;
+            continue;
+        }
+        if (!seen.contains(*name)) {
+            seen.insert(*name);
             table.names.append(*name);
+        }
+    }
+    if (!table.complete) {
+        table.keepAsideAs = QStringLiteral("damaged");
+        table.result = {false, QStringLiteral("Some names in %1 could not be read; only the saved games that could "
+                                              "be read are listed. Their files are all still there.")
+                                       .arg(Native(tablePath()))
+                                   + kept.arg(Native(DataFiles::KeptAsidePath(tablePath(), table.keepAsideAs)))};
     }
     return table;
 }
 
-FileResult SavedGames::writeTable(const QStringList &names) const
+DataFiles::Replacement SavedGames::tableReplacement(const Table &table, const QStringList &names) const
 {
     QByteArray data = RecordFormat::formatLine({RecordField::integer(names.size())});
     for (const QString &name : names)
         data += RecordFormat::formatLine({RecordField::string(name)});
-    return RecordFormat::writeFile(tablePath(), data);
+    return {tablePath(), data, table.keepAsideAs};
 }
 
 void SavedGames::setNames(const QStringList &names)
 {
     m_fileNames = names;
-    m_fileCount = static_cast<qint16>(names.size());
+    m_fileCount = static_cast<qint16>(std::min<qsizetype>(names.size(), 32767));
 }
 
 FileResult SavedGames::ReadTable()
@@ -129,7 +181,8 @@ FileResult SavedGames::ReadTable()
 std::optional<QString> SavedGames::LoadCommandProblem()
 {
     const FileResult read = ReadTable();
-    if (!read.ok)
+    // A table with some names left still opens the window, which tells of the damage.
+    if (!read.ok && m_fileNames.isEmpty())
         return read.message;
     if (m_fileCount == 0)
         return QStringLiteral("No game files are currently saved");
@@ -144,16 +197,21 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
     if (difficulty != Difficulty::Beginner && difficulty != Difficulty::Intermediate
         && difficulty != Difficulty::Master)
         return {false, QStringLiteral("Choose a difficulty before saving the game.")};
-    if (const auto problem = nameProblem(name))
-        return {false, *problem};
+    if (!hasFolder())
+        return {false, NoFolderMessage};
 
+    const DataFiles::FolderLock lock(m_dataDir, gamePath(name));
+    if (!lock.held())
+        return lock.result();
     const Table table = readTable();
     setNames(table.names);
-    // An unreadable table must not be replaced: its names would be lost.
-    if (!table.result.ok)
+    if (!table.replaceable)
         return table.result;
+    // The full table is told before anything about the name.
     if (table.names.size() >= MaxGames)
         return {false, QStringLiteral("Zuppix cannot save more than 100 game files")};
+    if (const auto problem = nameProblem(name))
+        return {false, *problem};
 
     const qint16 levels = static_cast<qint16>(state.level - 1);
     QByteArray data = RecordFormat::formatLine(
@@ -163,21 +221,16 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
             {RecordField::integer(state.tries[level]), RecordField::integer(state.levelScore[level])});
     }
 
-    // The game file goes first, so that a listed name always has its file.
-    const QString path = gamePath(name);
+    // The game file goes first, so that a listed name always has its file;
+    // both land together or neither does.
+    QList<DataFiles::Replacement> files {{gamePath(name), data, QString()}};
     const bool isNew = !table.names.contains(name);
-    const bool fileExisted = QFile::exists(path);
-    if (const FileResult written = RecordFormat::writeFile(path, data); !written.ok)
+    const QStringList names = isNew ? table.names + QStringList {name} : table.names;
+    if (isNew)
+        files.append(tableReplacement(table, names));
+    if (const FileResult written = DataFiles::Replace(files); !written.ok)
         return written;
-    if (isNew) {
-        const QStringList names = table.names + QStringList {name};
-        if (const FileResult written = writeTable(names); !written.ok) {
-            if (!fileExisted)
-                QFile::remove(path);  // not listed, so nobody could load it
-            return written;
-        }
-        setNames(names);
-    }
+    setNames(names);
 
     m_savedDifficulty = static_cast<qint16>(difficulty);
     m_savedLevels = levels;
@@ -186,8 +239,10 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
 
 LoadResult SavedGames::LoadGame(const QString &name)
 {
-    if (const auto problem = nameProblem(name))
+    if (const auto problem = listedNameProblem(name))
         return {std::nullopt, *problem};
+    if (!hasFolder())
+        return {std::nullopt, NoFolderMessage};
 
     const QString path = gamePath(name);
     const FileContent content = RecordFormat::readFile(path);
@@ -239,27 +294,34 @@ LoadResult SavedGames::LoadGame(const QString &name)
 
 FileResult SavedGames::DeleteGame(const QString &name)
 {
+    if (!hasFolder())
+        return {};
+    const DataFiles::FolderLock lock(m_dataDir, tablePath());
+    if (!lock.held())
+        return lock.result();
     const Table table = readTable();
     setNames(table.names);
-    if (!table.result.ok)
+    if (!table.replaceable)
         return table.result;
 
     // The table may have changed since the list was shown; only a name that
     // is still there is taken out, and the count written is always true.
-    if (const qsizetype index = table.names.indexOf(name); index >= 0) {
+    const bool listed = table.names.contains(name);
+    if (listed) {
         QStringList names = table.names;
-        names.removeAt(index);
-        if (const FileResult written = writeTable(names); !written.ok)
+        names.removeAll(name);
+        if (const FileResult written = DataFiles::Replace({tableReplacement(table, names)}); !written.ok)
             return written;
         setNames(names);
     }
 
-    // A name that could point outside the folder never reaches the disk.
-    if (nameProblem(name))
+    // A name that could lead outside the folder never reaches the disk, and
+    // a file whose name may only have been lost from a damaged table stays.
+    if (listedNameProblem(name) || (!listed && !table.complete))
         return {};
     const QString path = gamePath(name);
     QFile file(path);
-    if (file.exists() && !file.remove()) {
+    if ((file.exists() || QFileInfo(path).isSymLink()) && !file.remove()) {
         return {false, QStringLiteral("The game \"%1\" was taken off the list, but %2 could not be deleted:\n%3.")
                            .arg(name, Native(path), file.errorString())};
     }

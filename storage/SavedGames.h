@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "storage/DataFiles.h"
 #include "storage/RecordFormat.h"
 #include "storage/SavedGame.h"
 
@@ -28,9 +29,14 @@ public:
 
     // The Save Game command's guard: a message when the window must not open.
     static std::optional<QString> SaveCommandProblem(qint16 level);
-    // Why a name cannot be a game's name, or nothing when it can. A game name
-    // becomes a file name, so it must stay a plain file in the program's folder.
+    // Why a typed name cannot be a new game's name, or nothing when it can.
+    // A game name becomes a file name, so it must stay a plain file in the
+    // program's folder on every system. Spaces and dots at either end are
+    // fine: ".dat" always follows.
     static std::optional<QString> nameProblem(const QString &name);
+    // Why a listed name cannot be loaded or deleted: only when its file would
+    // not be a game file inside the folder.
+    static std::optional<QString> listedNameProblem(const QString &name);
 
     // The Load Game command's guard: reads the table, then a message when
     // there is nothing to load.
@@ -38,16 +44,21 @@ public:
 
     // Fills fileCount() and fileNames() from filetable.dat. A missing or
     // empty table holds no games; a wrong count is ignored in favour of the
-    // names actually there, at most MaxGames.
+    // names actually there, each name once. !ok with a message naming the
+    // file when it could not be read, or not all of it: fileNames() then
+    // holds what could be read, and the file is kept aside before it is
+    // next replaced.
     FileResult ReadTable();
     // Saves the completed levels (Level - 1) of state under name; the
-    // difficulty is the one the main window's options show.
+    // difficulty is the one the main window's options show. The table is
+    // changed as it stands in the file at the time, so names saved meanwhile
+    // by another copy of the game stay.
     FileResult SaveGame(const QString &name, Difficulty difficulty, const GameState &state);
     // Reads and checks the whole game file; nothing is returned unless all of
     // it is sound; the caller applies the game.
     LoadResult LoadGame(const QString &name);
-    // Takes the name out of the table, then removes its game file. fileNames()
-    // is the table as it now stands, whatever the result.
+    // Takes every entry of the name out of the table, then removes its game
+    // file. fileNames() is the table as it now stands, whatever the result.
     FileResult DeleteGame(const QString &name);
 
     QString tablePath() const;
@@ -63,9 +74,13 @@ private:
     struct Table {
         QStringList names;
         FileResult result;
+        bool replaceable = true;  // false when something other than a plain file is in its place
+        bool complete = true;     // every name in the file was read
+        QString keepAsideAs;      // what to call the file when it is replaced
     };
     Table readTable() const;
-    FileResult writeTable(const QStringList &names) const;
+    DataFiles::Replacement tableReplacement(const Table &table, const QStringList &names) const;
+    bool hasFolder() const { return !m_dataDir.isEmpty(); }
     void setNames(const QStringList &names);
 
     QString m_dataDir;

@@ -5,9 +5,52 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QtMath>
 
 namespace zuppix::ui {
+
+namespace {
+
+const QColor EdgeLight(0xDF, 0xDF, 0xDF);
+const QColor EdgeMid(0xC0, 0xC0, 0xC0);
+const QColor EdgeShadow(0x80, 0x80, 0x80);
+
+// A band of the given width just inside box: top and left in one colour,
+// bottom and right in the other, which owns the two corners they share.
+void Edge(QPainter &painter, const QRectF &box, qreal width, const QColor &topLeft, const QColor &bottomRight)
+{
+    painter.fillRect(QRectF(box.left(), box.top(), box.width(), width), topLeft);
+    painter.fillRect(QRectF(box.left(), box.top(), width, box.height()), topLeft);
+    painter.fillRect(QRectF(box.left(), box.bottom() - width, box.width(), width), bottomRight);
+    painter.fillRect(QRectF(box.right() - width, box.top(), width, box.height()), bottomRight);
+}
+
+// The classic focus mark: every other dot of a frame, dots as wide as an edge.
+void DottedFrame(QPainter &painter, const QRectF &box, qreal dot, const QColor &color)
+{
+    for (qreal x = box.left(); x <= box.right() - dot; x += 2 * dot) {
+        painter.fillRect(QRectF(x, box.top(), dot, dot), color);
+        painter.fillRect(QRectF(x, box.bottom() - dot, dot, dot), color);
+    }
+    for (qreal y = box.top(); y <= box.bottom() - dot; y += 2 * dot) {
+        painter.fillRect(QRectF(box.left(), y, dot, dot), color);
+        painter.fillRect(QRectF(box.right() - dot, y, dot, dot), color);
+    }
+}
+
+} // namespace
+
+int EdgeWidth()
+{
+    return qMax(1, Twips(15));
+}
+
+qreal EdgeWidth(const QWidget *widget, qreal zoom)
+{
+    const qreal ratio = widget->devicePixelRatio();
+    return qMax(1, qRound(EdgeWidth() * zoom * ratio)) / ratio;
+}
 
 Label::Label(QWidget *parent, const QRect &geometry, const QString &caption)
     : QLabel(caption, parent)
@@ -40,8 +83,7 @@ void Label::setLook(const LabelLook &look)
 
 qreal Label::EdgeWidth() const
 {
-    const qreal ratio = devicePixelRatio();
-    return qMax(1, qRound(zoom() * ratio)) / ratio;
+    return ui::EdgeWidth(this, zoom());
 }
 
 void Label::SetMargins()
@@ -94,19 +136,13 @@ void Label::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!m_border)
         return;
-    // The classic sunken edge, two rings as wide as the zoom makes a pixel:
-    // it shows a black label on a black window too.
+    // The classic sunken edge over the label's whole box, two rings as wide as
+    // the zoom makes a pixel: it shows a black label on a black window too.
     QPainter painter(this);
-    const qreal t = EdgeWidth();
-    const auto ring = [&painter, t](const QRectF &box, const QColor &topLeft, const QColor &bottomRight) {
-        painter.fillRect(QRectF(box.left(), box.top(), box.width(), t), topLeft);
-        painter.fillRect(QRectF(box.left(), box.top(), t, box.height()), topLeft);
-        painter.fillRect(QRectF(box.left(), box.bottom() - t, box.width(), t), bottomRight);
-        painter.fillRect(QRectF(box.right() - t, box.top(), t, box.height()), bottomRight);
-    };
-    const QRectF outer = QRectF(rect()).adjusted(0, 0, -t, -t);
-    ring(outer, QColor(0x80, 0x80, 0x80), Qt::white);
-    ring(outer.adjusted(t, t, -t, -t), Qt::black, QColor(0xC0, 0xC0, 0xC0));
+    const qreal width = EdgeWidth();
+    const QRectF box(rect());
+    Edge(painter, box, width, EdgeShadow, Qt::white);
+    Edge(painter, box.adjusted(width, width, -width, -width), width, Qt::black, EdgeMid);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)
@@ -232,6 +268,33 @@ QColor Button::background() const
     return palette().color(QPalette::Button);
 }
 
+void Button::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const qreal width = EdgeWidth(this, zoom());
+    QRectF box(rect());
+    painter.fillRect(box, palette().color(QPalette::Button));
+    if (hasFocus() || isDefault()) {
+        Edge(painter, box, width, Qt::black, Qt::black);
+        box.adjust(width, width, -width, -width);
+    }
+    const bool sunk = isDown() || isChecked();
+    if (sunk) {
+        Edge(painter, box, width, EdgeShadow, EdgeShadow);
+    } else {
+        Edge(painter, box, width, Qt::white, Qt::black);
+        Edge(painter, box.adjusted(width, width, -width, -width), width, EdgeLight, EdgeShadow);
+    }
+
+    // A pressed caption moves one pixel right and down, with its face.
+    const QRectF caption = sunk ? QRectF(rect()).translated(width, width) : QRectF(rect());
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus())
+        DottedFrame(painter, QRectF(rect()).adjusted(4 * width, 4 * width, -4 * width, -4 * width), width, Qt::black);
+}
+
 OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString &caption,
                            const QFont &font, const QColor &text)
     : QRadioButton(caption, parent)
@@ -246,6 +309,31 @@ OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString
     pal.setColor(QPalette::ButtonText, text);
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void OptionButton::focusInEvent(QFocusEvent *event)
+{
+    QRadioButton::focusInEvent(event);
+    // Qt keeps only the focused option of an exclusive group in the Tab
+    // chain; here every option is a Tab stop, and arrow keys still move
+    // between them.
+    if (QWidget *group = parentWidget()) {
+        for (OptionButton *option : group->findChildren<OptionButton *>(Qt::FindDirectChildrenOnly))
+            option->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void OptionButton::paintEvent(QPaintEvent *event)
+{
+    QRadioButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect caption = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+    QPainter painter(this);
+    DottedFrame(painter, QRectF(caption.intersected(rect())), EdgeWidth(this, zoom()),
+                palette().color(QPalette::WindowText));
 }
 
 CaptionFrame::CaptionFrame(QWidget *parent, const QRect &geometry, const QString &caption,

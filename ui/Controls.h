@@ -51,8 +51,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // One ring of the edge: a whole device pixel or more, so that on a
-    // high-DPI screen a small zoom does not make it thicker than the design.
+    // One ring of the edge at this label's zoom.
     qreal EdgeWidth() const;
     void SetMargins();
 
@@ -110,7 +109,10 @@ private:
     bool m_vertical;
 };
 
-// A push button drawn in its own background colour (or the standard one).
+// A push button with a flat face of exactly its own background colour (or the
+// standard one) and the classic raised edge: light top left, dark bottom right,
+// sunk while pressed, framed in black with a dotted mark while it has focus.
+// Edges and mark grow with the zoom.
 class Button : public QPushButton, public Zoomable
 {
     Q_OBJECT
@@ -118,15 +120,23 @@ public:
     Button(QWidget *parent, const QRect &geometry, const QString &caption, const QFont &font,
            const std::optional<QColor> &background = std::nullopt);
     QColor background() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
-// A difficulty option on black.
+// A difficulty option on black. Each option is a Tab stop of its own; a dotted
+// frame round the caption marks the one with focus.
 class OptionButton : public QRadioButton, public Zoomable
 {
     Q_OBJECT
 public:
     OptionButton(QWidget *parent, const QRect &geometry, const QString &caption, const QFont &font,
                  const QColor &text);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A frame with a caption in its top border; children are placed from its top
@@ -153,5 +163,13 @@ private:
 
 // Windows of the game are black.
 void PaintBlack(QWidget *widget);
+
+// The width of one design pixel of an edge or mark, in logical pixels; it
+// grows with the layout's twips.
+int EdgeWidth();
+// That width at a zoom on a widget's screen: whole device pixels, at least
+// one, so that on a high-DPI screen a small zoom does not make it thicker than
+// the design.
+qreal EdgeWidth(const QWidget *widget, qreal zoom);
 
 } // namespace zuppix::ui

@@ -58,6 +58,7 @@ LEVEL_COLORS = [rgb(c) for c in (
     0x0000FF, 0xFFC0FF, 0xFF80FF, 0xFF00FF, 0xFFC0C0,
     0xFF8080, 0xFF0000, 0xC0FFC0, 0x80FF80, 0x00C000)]
 BLACK = (0, 0, 0)
+WHITE = (0xFF, 0xFF, 0xFF)
 GREY = (0x80, 0x80, 0x80)
 EDGE = (0xC0, 0xC0, 0xC0)  # the inner bottom-right edge of a bordered label
 
@@ -108,7 +109,32 @@ def marker_box(level, target):
 def PLAY_BOX(): return box(2400, 2640, 735, 735)
 def PROCEED_BOX(): return box(2160, 5760, 1215, 495)
 def EXIT_BOX(): return box(2160, 6360, 1215, 495)
+def HELP_BOX(): return box(2160, 6960, 1215, 495)
+def LOAD_GAME_BOX(): return box(9480, 7080, 1815, 375)
 def MASTER_BOX(): return box(9480, 6480, 1215, 375)
+
+
+def OPTIONS():
+    return [("Beginner", box(9480, 5520, 1455, 375), rgb(0xC0C0FF)),
+            ("Intermediate", box(9480, 6000, 1815, 375), rgb(0x8080FF)),
+            ("Master", MASTER_BOX(), rgb(0x0000FF))]
+
+
+# The Tab stops of the choosing state, in the window's keyboard order.
+def TAB_BUTTONS():
+    return {"Exit": (EXIT_BOX(), 0x0000FF), "Help": (HELP_BOX(), 0x8080FF),
+            "Load Saved Game": (LOAD_GAME_BOX(), 0x8080FF)}
+
+
+TAB_ORDER = ["Exit", "Beginner", "Intermediate", "Master", "Help", "Load Saved Game"]
+
+# The High Scores window, in design pixels of its client area: the heading over
+# the three lists. The window has a zoom of its own (the main window's, reduced
+# to fit the screen), read from its width.
+HIGH_SCORES_WIDTH = px(11880)
+HIGH_SCORES_HEADING = (px(3600), px(2880), px(4815), px(375))
+HIGH_SCORES_LIST_LEFTS = (px(3600), px(4080), px(7440))
+HIGH_SCORES_CLOSE = (px(5160), px(7320), px(1575), px(495))
 
 
 def centre(b):
@@ -205,9 +231,24 @@ class X:
         finally:
             self.xlib.XDestroyImage(image)
 
-    def click(self, x, y):
+    def window_named(self, pattern):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                             capture_output=True, text=True, timeout=10).stdout.split()
+        return int(out[0]) if out else None
+
+    def move(self, x, y):
         self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
         self.xlib.XFlush(self.display)
+
+    def press(self, down=True):
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 1 if down else 0, 0)
+        self.xlib.XFlush(self.display)
+
+    def release(self):
+        self.press(False)
+
+    def click(self, x, y):
+        self.move(x, y)
         time.sleep(0.01)
         self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
         self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
@@ -455,30 +496,178 @@ def probe_start_up(game, shot):
         # The black staircase: level n shows markers 1..16 - n, bordered; the rest are hidden.
         for target in range(1, 16):
             mx, my, mw, mh = marker_box(level, target)
-            rim = game.colour(shot, (mx + mw - 2 * edge() - 1, my + mh // 2))
-            inside = game.colour(shot, (mx + mw // 2, my + mh // 2))
-            if target <= 16 - level and (rim != EDGE or inside != BLACK):
-                problems.append(f"marker {level}/{target}: edge {rim}, inside {inside}; expected a black marker")
-            if target > 16 - level and rim == EDGE:
+            rim = game.colour(shot, (mx + mw - 2 * edge(), my + mh // 2))
+            if target <= 16 - level:
+                # Neighbours share their border line: the right and bottom
+                # edges show only where no marker follows.
+                right = target == 16 - level or target % 5 == 0
+                below = target == 16 - level or level % 3 == 0
+                problems += [f"marker {level}/{target}: {p}"
+                             for p in probe_border(game, shot, (mx, my, mw, mh), BLACK, right, below)]
+            elif rim == EDGE:
                 problems.append(f"marker {level}/{target} shows; the staircase leaves it out")
     return problems
 
 
-def same_hue(pixel, colour):
-    """The style shades a button's face; its channels still rank as the colour's do."""
-    for i in range(3):
-        for j in range(3):
-            if colour[i] - colour[j] >= 64 and pixel[i] - pixel[j] < 32:
-                return False
-    return True
-
-
-def button_shows(game, shot, b, colour):
-    """A button drawn in its colour: most of its face has that colour's hue."""
+def probe_border(game, shot, b, fill, right_shows=True, bottom_shows=True):
+    """A bordered label: the sunken edge, two rings each edge() wide, on all four sides
+    of its whole box, the fill inside. A neighbour drawn over the last columns or
+    rows covers that outer edge."""
     x0, y0, w, h = b
-    points = [(x0 + x, y0 + y) for x in range(4, w - 4, 3) for y in range(4, h - 4, 3)]
-    close = sum(1 for p in points if same_hue(game.colour(shot, p), rgb(colour)))
-    return close >= len(points) // 2
+    e = edge()
+    x1, y1 = x0 + w, y0 + h  # just past the box
+
+    def area(xs, ys):
+        return [(x, y) for y in ys for x in xs]
+
+    rings = (
+        ("outer top", area(range(x0, x1 - e), range(y0, y0 + e)), GREY),
+        ("outer left", area(range(x0, x0 + e), range(y0, y1 - e)), GREY),
+        ("outer bottom", area(range(x0 + e, x1), range(y1 - e, y1)) if bottom_shows else [], WHITE),
+        ("outer right", area(range(x1 - e, x1), range(y0 + e, y1)) if right_shows else [], WHITE),
+        ("inner top", area(range(x0 + e, x1 - 2 * e), range(y0 + e, y0 + 2 * e)), BLACK),
+        ("inner left", area(range(x0 + e, x0 + 2 * e), range(y0 + e, y1 - 2 * e)), BLACK),
+        ("inner bottom", area(range(x0 + 2 * e, x1 - e), range(y1 - 2 * e, y1 - e)), EDGE),
+        ("inner right", area(range(x1 - 2 * e, x1 - e), range(y0 + 2 * e, y1 - e)), EDGE),
+        ("inside", [(x0 + 2 * e, y0 + 2 * e), (x0 + w // 2, y0 + h // 2), (x1 - 2 * e - 1, y1 - 2 * e - 1)], fill),
+    )
+    problems = []
+    for name, points, expected in rings:
+        wrong = {game.colour(shot, p) for p in points} - {expected}
+        if wrong:
+            problems.append(f"{name} edge shows {sorted(wrong)}, expected {expected}")
+    return problems
+
+
+def probe_face(game, shot, name, b, colour):
+    """A button's face above its caption is exactly its colour, flat, inside its edge
+    (and inside a focus mark's dotted frame); edges and marks are edge() wide."""
+    x0, y0, w, h = b
+    e = edge()
+    seen = {game.colour(shot, (x, y)) for x in range(x0 + 5 * e, x0 + w - 5 * e) for y in range(y0 + 5 * e, y0 + 8 * e)}
+    problems = [] if seen == {rgb(colour)} else [f"{name}'s face shows {sorted(seen)}, expected {rgb(colour)}"]
+    # The raised edge: dark at the bottom, a shadow inside the right edge (one
+    # ring further in while a black focus frame surrounds the button).
+    middle = y0 + h // 2
+    bottom = game.colour(shot, (x0 + w // 2, y0 + h - 1))
+    shadow = [game.colour(shot, (x0 + w - k, middle)) for k in (e + 1, 2 * e + 1)]
+    if bottom != BLACK or GREY not in shadow:
+        problems.append(f"{name}'s edge shows {bottom} at the bottom and {shadow} inside the right, "
+                        f"expected black and a grey shadow")
+    return problems
+
+
+def dotted(game, shot, b, colour):
+    """A focus mark: a row of the box dotted in colour, every other dot (edge() wide) over at least 8."""
+    x0, y0, w, h = b
+    e = edge()
+    for y in range(y0, y0 + h):
+        row = [game.colour(shot, (x, y)) for x in range(x0, x0 + w)]
+        for start in range(0, len(row) - 16 * e):
+            if all(row[start + 2 * e * k] == colour and row[start + 2 * e * k + e] != colour for k in range(8)):
+                return True
+    return False
+
+
+def focused(game, shot):
+    """The names of the Tab stops of the choosing state that show a focus mark."""
+    names = [name for name, b, colour in OPTIONS() if dotted(game, shot, b, colour)]
+    for name, (b, _) in TAB_BUTTONS().items():
+        if game.colour(shot, (b[0], b[1] + b[3] // 2)) == BLACK and dotted(game, shot, b, BLACK):
+            names.append(name)
+    return names
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=10)
+
+
+def check_tab_order(game):
+    """Tab moves the focus mark through every Tab stop, each option on its own."""
+    visited = []
+    current = None
+    for _ in range(len(TAB_ORDER)):
+        key("Tab")
+        state = {}
+
+        def moved():
+            state["now"] = focused(game, game.shot())
+            if len(state["now"]) == 1 and state["now"][0] != current:
+                return []
+            return [f"focus marks on {state['now']} after Tab from {current}"]
+
+        eventually("the focus after Tab", moved)
+        current = state["now"][0]
+        visited.append(current)
+    start = TAB_ORDER.index(visited[0])
+    expected = TAB_ORDER[start:] + TAB_ORDER[:start]
+    check(visited == expected, f"Tab visited {visited}, expected {expected}")
+    return visited
+
+
+def scaled(b, zoom):
+    """A box of design pixels at a zoom, each edge rounded on its own."""
+    def r(v):
+        return int(v * zoom + 0.5)
+    left, top = r(b[0]), r(b[1])
+    return (left, top, r(b[0] + b[2]) - left, r(b[1] + b[3]) - top)
+
+
+def heading_words(x, window, zoom):
+    """The High Scores heading's words: where each one's ink starts, in client pixels."""
+    wx, wy, _, _ = x.geometry(window)
+    hx, hy, hw, hh = scaled(HIGH_SCORES_HEADING, zoom)
+    e = max(1, int(zoom + 0.5))
+    shot = x.grab(wx + hx, wy + hy, hw, hh)
+    background = rgb(0x000080)
+    starts, last = [], None
+    for col in range(hx + 3 * e, hx + hw - 3 * e):  # inside the label's edge
+        ink = any(sum(abs(a - b) for a, b in zip(shot.pixel(wx + col, wy + y), background)) > 96
+                  for y in range(hy + 3 * e, hy + hh - 3 * e))
+        if ink:
+            if last is None or col - last > 4 * e:
+                starts.append(col)
+            last = col
+    return starts
+
+
+def check_high_scores_heading(game):
+    """Opened from the menu by its access keys, each heading word starts over its list."""
+    key("alt+g")
+    key("h")
+    state = {}
+
+    def opened():
+        state["window"] = game.x.window_named("^Zuppix High Scores$")
+        return [] if state["window"] else ["no High Scores window"]
+
+    eventually("the High Scores window", opened)
+    window = state["window"]
+
+    def probe_heading():
+        # Read each time: a window just mapped may not have its zoomed size yet.
+        state["zoom"] = zoom = game.x.geometry(window)[2] / HIGH_SCORES_WIDTH
+        state["lefts"] = lefts = [int(left * zoom + 0.5) for left in HIGH_SCORES_LIST_LEFTS]
+        slack = 2 * max(1, int(zoom + 0.5))
+        state["words"] = words = heading_words(game.x, window, zoom)
+        if len(words) != 3:
+            return [f"the heading shows {len(words)} words at {words}"]
+        rank, name, score = words
+        problems = []
+        if abs(score - lefts[2]) > slack:
+            problems.append(f"\"Score\" starts at {score}, its list at {lefts[2]}")
+        if not lefts[1] - slack <= name < lefts[2]:
+            problems.append(f"\"Name\" starts at {name}, not over its list ({lefts[1]}..{lefts[2]})")
+        if not lefts[0] - slack <= rank < lefts[1]:
+            problems.append(f"\"Rank\" starts at {rank}, not over its list ({lefts[0]}..{lefts[1]})")
+        return problems
+
+    eventually("the High Scores heading over its lists", probe_heading)
+    wx, wy, _, _ = game.x.geometry(window)
+    close = centre(scaled(HIGH_SCORES_CLOSE, state["zoom"]))
+    game.x.click(wx + close[0], wy + close[1])
+    eventually("High Scores closed", lambda: ["still open"] if game.x.window_named("^Zuppix High Scores$") else [])
+    return state["words"], state["lefts"]
 
 
 # --- Reading the ladder's numbers ------------------------------------------------
@@ -603,8 +792,7 @@ def scenario_play(x, program_dir, work, monitor, zoom):
         quiet = recorder.wait_quiet()
         check(quiet > shown, "no quiet before choosing")
         game.click(MASTER_BOX(), dx=8)  # on the option's round indicator
-        eventually("Play after choosing Master",
-                   lambda: [] if button_shows(game, game.shot(), PLAY_BOX(), 0x00C000) else ["no green Play button"])
+        eventually("Play after choosing Master", lambda: probe_face(game, game.shot(), "Play", PLAY_BOX(), 0x00C000))
         time.sleep(1.5)
         check(recorder.loud(quiet), "the difficulty clip was not heard after choosing Master")
         print(f"e2e: difficulty clip heard (peak {recorder.peak(quiet)})")
@@ -629,8 +817,7 @@ def scenario_play(x, program_dir, work, monitor, zoom):
                 got = game.colour(shot, centre(marker_box(1, target)))
                 if got != LEVEL_COLORS[0]:
                     problems.append(f"marker of target {target} is {got}, expected the level's colour")
-            if not button_shows(game, shot, PROCEED_BOX(), 0x8080FF):
-                problems.append("Continue does not show")
+            problems += probe_face(game, shot, "Continue", PROCEED_BOX(), 0x8080FF)
             if problems:
                 shot.save_ppm(os.path.join(os.getcwd(), "e2e-level-done.ppm"))
             return problems
@@ -662,17 +849,32 @@ def scenario_silent(x, program_dir, work, monitor, zoom):
         time.sleep(2.0)
         windows = game.visible_windows()
         check(windows == [game.window], f"a window beside the main one shows: {windows}")
+
+        def probe_faces():
+            shot = game.shot()
+            return [p for name, (b, colour) in TAB_BUTTONS().items() for p in probe_face(game, shot, name, b, colour)]
+
+        eventually("Exit, Help and Load Saved Game in their colours", probe_faces)
+        print("e2e: Exit, Help and Load Saved Game faces exactly in their colours, with their edges")
+        visited = check_tab_order(game)
+        print(f"e2e: Tab visits {visited}")
+        words, lefts = check_high_scores_heading(game)
+        print(f"e2e: High Scores heading words start at {words}, lists at {lefts}")
+
         game.click(MASTER_BOX(), dx=8)
-        eventually("Play after choosing Master",
-                   lambda: [] if button_shows(game, game.shot(), PLAY_BOX(), 0x00C000) else ["no green Play button"])
+        eventually("Play after choosing Master", lambda: probe_face(game, game.shot(), "Play", PLAY_BOX(), 0x00C000))
+        print("e2e: Play's face exactly in its colour")
         game.click(PLAY_BOX())
 
         def probe_target():
             shot = game.shot()
             lit = [c for c in range(25) if game.colour(shot, centre(cell_box(c))) == LEVEL_COLORS[0]]
-            return [] if len(lit) == 1 else [f"{len(lit)} blocks in the level's colour, expected 1"]
+            if len(lit) != 1:
+                return [f"{len(lit)} blocks in the level's colour, expected 1"]
+            return [f"block {lit[0]}: {p}" for p in probe_border(game, shot, cell_box(lit[0]), LEVEL_COLORS[0])]
 
-        eventually("a target after Play", probe_target)
+        eventually("a target after Play, its block bordered on all four sides", probe_target)
+        print("e2e: the block's sunken edge on all four sides")
         time.sleep(1.0)
         check(game.process.poll() is None, "zuppix ended while playing")
         peak = recorder.peak(0)

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace zuppix;
@@ -37,6 +39,12 @@ enum class Fault {
     FolderInPlace,       // the file is a folder
     HugeWithoutLineEnds, // the file is 16 MiB of one line
     Pipe,                // the file is a named pipe that nobody writes to
+    DanglingLink,        // the file is a link to a missing file outside the folder
+    LinkToDevice,        // the file is a link to a device node outside the folder
+    UnreadableFile,      // the file is there but cannot be read (mode 200)
+    DamagedFile,         // part of the file cannot be read
+    SecondCopy,          // another copy of the game changes the files meanwhile
+    NoHomeFolder,        // there is no folder of the player's own to keep data in
 };
 enum class Operation { ReadHighScores, AddHighScore, ResetScores, ReadTable, SaveNewGame, SaveOverGame, LoadGame, DeleteGame };
 enum class Command { StartUp, WinGame, SaveGame, LoadGame };
@@ -169,6 +177,35 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
+// While this lives the file cannot be read: root reads anything, so as root
+// the folder and the file pass to an unprivileged user that acts meanwhile.
+class UnreadableFile
+{
+public:
+    UnreadableFile(const QString &folder, const QString &path)
+    {
+        if (::geteuid() == 0) {
+            for (const QString &owned : {folder, path})
+                ::chown(QFile::encodeName(owned).constData(), Nobody, Nobody);
+            m_switched = ::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0;
+        }
+        m_effective = !QFile(path).open(QIODevice::ReadOnly);
+    }
+    ~UnreadableFile()
+    {
+        if (m_switched) {
+            ::seteuid(0);
+            ::setegid(0);
+        }
+    }
+    bool effective() const { return m_effective; }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    bool m_switched = false;
+    bool m_effective = false;
+};
+
 // Puts the fault in place: a replaced file now, a condition for the lifetime
 // of the returned guard.
 std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &file)
@@ -198,6 +235,28 @@ std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &f
     case Fault::Pipe:
         QFile::remove(path);
         ::mkfifo(QFile::encodeName(path).constData(), 0644);
+        break;
+    case Fault::DanglingLink:
+    case Fault::LinkToDevice: {
+        const QString elsewhere = QDir(folder).filePath(QStringLiteral("../elsewhere"));
+        QDir().mkpath(elsewhere);
+        const QString target = QDir(elsewhere).filePath(file);
+        if (fault == Fault::LinkToDevice
+            && ::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            return nullptr;
+        QFile::remove(path);
+        QFile::link(target, path);
+        break;
+    }
+    case Fault::UnreadableFile:
+        QFile::setPermissions(path, QFile::WriteOwner);
+        break;
+    case Fault::DamagedFile:
+        WriteBytes(path, file == QStringLiteral("HighScores.dat") ? KnownScores().left(150)
+                                                                   : QByteArray("2\r\n\"Ann\"\r\n\"Øyvind\r\n"));
+        break;
+    case Fault::SecondCopy:
+    case Fault::NoHomeFolder:
         break;
     }
     return std::make_shared<int>(0);
@@ -361,16 +420,45 @@ private Q_SLOTS:
         QTest::newRow("game a folder: deleted") << Fault::FolderInPlace << Operation::DeleteGame << false << QStringList {table};
 
         QTest::newRow("huge scores: read") << Fault::HugeWithoutLineEnds << Operation::ReadHighScores << false << none;
-        // Nothing in it could be read, so the entry starts a sound file.
-        QTest::newRow("huge scores: a score is entered") << Fault::HugeWithoutLineEnds << Operation::AddHighScore << true << QStringList {scores};
-        QTest::newRow("huge table: read") << Fault::HugeWithoutLineEnds << Operation::ReadTable << true << none;
+        // Nothing in it could be read, so the entry starts a sound file; the old one is kept aside.
+        QTest::newRow("huge scores: a score is entered") << Fault::HugeWithoutLineEnds << Operation::AddHighScore << true
+                                                         << QStringList {scores, scores + ".damaged"};
+        QTest::newRow("huge table: read") << Fault::HugeWithoutLineEnds << Operation::ReadTable << false << none;
         QTest::newRow("huge game: loaded") << Fault::HugeWithoutLineEnds << Operation::LoadGame << false << none;
 
         QTest::newRow("scores a pipe: read") << Fault::Pipe << Operation::ReadHighScores << false << none;
-        QTest::newRow("scores a pipe: a score is entered") << Fault::Pipe << Operation::AddHighScore << true << QStringList {scores};
+        QTest::newRow("scores a pipe: a score is entered") << Fault::Pipe << Operation::AddHighScore << false << none;
         QTest::newRow("table a pipe: read") << Fault::Pipe << Operation::ReadTable << false << none;
         QTest::newRow("table a pipe: a game is saved") << Fault::Pipe << Operation::SaveNewGame << false << none;
         QTest::newRow("game a pipe: loaded") << Fault::Pipe << Operation::LoadGame << false << none;
+
+        // Nothing is written through a link that leads nowhere or to something that is not a plain file.
+        QTest::newRow("scores a dangling link: a score is entered") << Fault::DanglingLink << Operation::AddHighScore << false << none;
+        QTest::newRow("table a dangling link: a game is saved") << Fault::DanglingLink << Operation::SaveNewGame << false << none;
+        QTest::newRow("game a dangling link: saved over") << Fault::DanglingLink << Operation::SaveOverGame << false << none;
+        QTest::newRow("scores a link to a device: a score is entered") << Fault::LinkToDevice << Operation::AddHighScore << false << none;
+        QTest::newRow("game a link to a device: saved over") << Fault::LinkToDevice << Operation::SaveOverGame << false << none;
+
+        // A file that could not be read is kept aside before it is replaced.
+        const QString game = NewName + QStringLiteral(".dat");
+        QTest::newRow("unreadable scores: read") << Fault::UnreadableFile << Operation::ReadHighScores << false << none;
+        QTest::newRow("unreadable scores: a score is entered")
+            << Fault::UnreadableFile << Operation::AddHighScore << true << QStringList {scores, scores + ".unreadable"};
+        QTest::newRow("unreadable table: a game is saved")
+            << Fault::UnreadableFile << Operation::SaveNewGame << true << QStringList {table, table + ".unreadable", game};
+        QTest::newRow("damaged scores: a score is entered")
+            << Fault::DamagedFile << Operation::AddHighScore << true << QStringList {scores, scores + ".damaged"};
+        QTest::newRow("damaged table: read") << Fault::DamagedFile << Operation::ReadTable << false << none;
+        QTest::newRow("damaged table: a game is saved")
+            << Fault::DamagedFile << Operation::SaveNewGame << true << QStringList {table, table + ".damaged", game};
+
+        // Another copy's entry and game, made between this copy's reading and writing, stay.
+        const QStringList other = {scores, table, QStringLiteral("Other.dat")};
+        QTest::newRow("second copy: a score is entered") << Fault::SecondCopy << Operation::AddHighScore << true << other;
+        QTest::newRow("second copy: a table is reset") << Fault::SecondCopy << Operation::ResetScores << true << other;
+        QTest::newRow("second copy: a game is saved") << Fault::SecondCopy << Operation::SaveNewGame << true << other + QStringList {game};
+        QTest::newRow("second copy: a game is deleted")
+            << Fault::SecondCopy << Operation::DeleteGame << true << other + QStringList {Listed + ".dat"};
     }
     void storageUnderFaults()
     {
@@ -380,16 +468,34 @@ private Q_SLOTS:
         QFETCH(QStringList, changes);
 
         const QString file = FileOf(operation);
+        const QString elsewhere = QDir(m_root->path()).filePath(QStringLiteral("elsewhere"));
+        GameState playing;
+        playing.level = 3;
+        playing.tries = MasterGame(2).tries;
+        playing.levelScore = MasterGame(2).levelScore;
+        // What another copy of the game does between this copy's reading and writing.
+        const auto meanwhile = [&] {
+            if (fault != Fault::SecondCopy)
+                return;
+            HighScores scores(m_folder);
+            scores.ReadHighScores();
+            QVERIFY(scores.AddHighScore(Difficulty::Master, 20500, [](const QString &) { return QStringLiteral("Other"); }).ok);
+            QVERIFY(SavedGames(m_folder).SaveGame(QStringLiteral("Other"), Difficulty::Master, playing).ok);
+        };
         FileResult result;
+        QMap<QString, QByteArray> before;
         {
             std::shared_ptr<void> guard = Apply(fault, m_folder, file);
             if (!guard)
-                QSKIP("This user's writes cannot be refused by a read-only folder here");
-            const QMap<QString, QByteArray> before = Snapshot(m_folder);
-            GameState playing;
-            playing.level = 3;
-            playing.tries = MasterGame(2).tries;
-            playing.levelScore = MasterGame(2).levelScore;
+                QSKIP("This fault cannot be made by this user here");
+            before = Snapshot(m_folder);
+            const QMap<QString, QByteArray> beforeElsewhere = Snapshot(elsewhere);
+            std::unique_ptr<UnreadableFile> unreadable;
+            if (fault == Fault::UnreadableFile) {
+                unreadable = std::make_unique<UnreadableFile>(m_folder, QDir(m_folder).filePath(file));
+                if (!unreadable->effective())
+                    QSKIP("This user can read any file here");
+            }
 
             switch (operation) {
             case Operation::ReadHighScores:
@@ -398,12 +504,14 @@ private Q_SLOTS:
             case Operation::AddHighScore: {
                 HighScores scores(m_folder);
                 scores.ReadHighScores();
+                meanwhile();
                 result = scores.AddHighScore(Difficulty::Beginner, 21000, [](const QString &) { return QStringLiteral("Zoë"); });
                 break;
             }
             case Operation::ResetScores: {
                 HighScores scores(m_folder);
                 scores.ReadHighScores();
+                meanwhile();
                 const TopTenTable kept = scores.table(Difficulty::Beginner);
                 result = scores.ResetTables(ResetScope::Beginner);
                 // A reset that did not reach the file leaves the tables as the file has them.
@@ -415,11 +523,13 @@ private Q_SLOTS:
                 result = SavedGames(m_folder).ReadTable();
                 break;
             case Operation::SaveNewGame:
-                result = SavedGames(m_folder).SaveGame(NewName, Difficulty::Master, playing);
+            case Operation::SaveOverGame: {
+                SavedGames games(m_folder);
+                games.ReadTable();  // as the File Handler lists the games
+                meanwhile();
+                result = games.SaveGame(operation == Operation::SaveNewGame ? NewName : Listed, Difficulty::Master, playing);
                 break;
-            case Operation::SaveOverGame:
-                result = SavedGames(m_folder).SaveGame(Listed, Difficulty::Master, playing);
-                break;
+            }
             case Operation::LoadGame: {
                 const LoadResult loaded = SavedGames(m_folder).LoadGame(Listed);
                 result = {loaded.game.has_value(), loaded.message};
@@ -427,12 +537,36 @@ private Q_SLOTS:
                     QCOMPARE(*loaded.game, MasterGame(2));
                 break;
             }
-            case Operation::DeleteGame:
-                result = SavedGames(m_folder).DeleteGame(Listed);
+            case Operation::DeleteGame: {
+                SavedGames games(m_folder);
+                games.ReadTable();
+                meanwhile();
+                result = games.DeleteGame(Listed);
                 break;
             }
+            }
+            unreadable.reset();
             guard.reset();
             QCOMPARE(Without(Snapshot(m_folder), changes), Without(before, changes));
+            QCOMPARE(Snapshot(elsewhere), beforeElsewhere);
+        }
+
+        const QMap<QString, QByteArray> now = Snapshot(m_folder);
+        for (const QString &name : std::as_const(changes)) {
+            // What was kept aside is the file as it was, byte for byte.
+            for (const QString &reason : {QStringLiteral(".damaged"), QStringLiteral(".unreadable")}) {
+                if (name.endsWith(reason))
+                    QCOMPARE(now.value(name), before.value(name.chopped(reason.size())));
+            }
+        }
+        if (fault == Fault::SecondCopy) {
+            HighScores scores(m_folder);
+            QVERIFY(scores.ReadHighScores().ok);
+            QCOMPARE(scores.table(Difficulty::Master)[0], (TopTenRow {QStringLiteral("Other"), 20500}));
+            SavedGames games(m_folder);
+            QVERIFY(games.ReadTable().ok);
+            QVERIFY(games.fileNames().contains(QStringLiteral("Other")));
+            QVERIFY(games.LoadGame(QStringLiteral("Other")).game);
         }
 
         QVERIFY2(result.ok == ok, qPrintable(result.message));
@@ -510,6 +644,9 @@ private Q_SLOTS:
         QTest::newRow("game a folder when it is loaded") << Fault::FolderInPlace << game << Command::LoadGame << true << 1;
         QTest::newRow("huge game when it is loaded") << Fault::HugeWithoutLineEnds << game << Command::LoadGame << true << 1;
         QTest::newRow("game a pipe when it is loaded") << Fault::Pipe << game << Command::LoadGame << true << 1;
+        // The start-up said so once; a won game is entered for this run only.
+        QTest::newRow("no home folder when a game is won") << Fault::NoHomeFolder << QString() << Command::WinGame << false << 0;
+        QTest::newRow("no home folder when a game is saved") << Fault::NoHomeFolder << QString() << Command::SaveGame << true << 1;
     }
     void windowGoesOnAfterAFault()
     {
@@ -519,6 +656,10 @@ private Q_SLOTS:
         QFETCH(bool, fileHandlerStays);
         QFETCH(int, messages);
 
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir(m_root->path()).mkdir(QStringLiteral("started here")));
+        QVERIFY(QDir::setCurrent(QDir(m_root->path()).filePath(QStringLiteral("started here"))));
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(started); });
         RecordingSoundCue sound;
         std::unique_ptr<frmZuppix> window;
         std::unique_ptr<ModalPlayer> player;
@@ -535,6 +676,8 @@ private Q_SLOTS:
                 window = std::make_unique<frmZuppix>(m_folder, sound);
                 // The start-up warning is shown before the window is; let it be answered.
                 QTRY_COMPARE(player->messages.size(), 1);
+            } else if (fault == Fault::NoHomeFolder) {
+                window = std::make_unique<frmZuppix>(ProgramFolders {m_folder, QString()}, sound);
             } else {
                 window = std::make_unique<frmZuppix>(m_folder, sound);
             }
@@ -592,8 +735,12 @@ private Q_SLOTS:
         }
 
         QCOMPARE(player->messages.size(), messages);
-        for (const QString &message : std::as_const(player->messages))
-            QVERIFY2(message.contains(QDir::toNativeSeparators(m_folder)), qPrintable(message));
+        for (const QString &message : std::as_const(player->messages)) {
+            const QString named = fault == Fault::NoHomeFolder ? QStringLiteral("cannot be saved") : QDir::toNativeSeparators(m_folder);
+            QVERIFY2(message.contains(named), qPrintable(message));
+        }
+        // Without a folder nothing is written anywhere, not even where the game was started.
+        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(player->fileHandlerCameBack, fileHandlerStays);
 
         // Play goes on: a game can be chosen and its first target comes up.

@@ -1,3 +1,4 @@
+#include "Ink.h"
 #include "RecordingSoundCue.h"
 
 #include "game/LevelTables.h"
@@ -192,6 +193,40 @@ private Q_SLOTS:
         QCOMPARE(row->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     }
 
+    // The rows' texts were spaced for a face with wider spaces: each column of
+    // numbers must still stand under its heading, right-aligned row on row.
+    void scoringNumbersStandUnderTheirHeadings()
+    {
+        frmScoring window(nullptr, *m_store);
+        window.show();
+        const QImage shot = Screenshot(&window);
+        const QRgb black = qRgb(0, 0, 0);
+        QList<InkRun> headings;
+        for (int index : {0, 1, 2, 4}) {
+            const QRect box = window.lbls[index]->geometry();
+            const QList<InkRun> ink = InkRuns(shot, box, black, box.width());
+            QCOMPARE(ink.size(), 1);
+            headings.append(ink.first());
+        }
+        for (int column = 0; column < 4; ++column) {
+            int leftmost = INT_MAX, rightmost = INT_MIN, lowestRight = INT_MAX;
+            for (int level = 1; level <= LevelCount; ++level) {
+                const QRect box = window.lbls[frmScoring::RowLabel(level)]->geometry();
+                const QList<InkRun> numbers = InkRuns(shot, box, black, 8);
+                QCOMPARE(numbers.size(), 4);
+                leftmost = qMin(leftmost, numbers[column].left);
+                rightmost = qMax(rightmost, numbers[column].right);
+                lowestRight = qMin(lowestRight, numbers[column].right);
+            }
+            // The level numbers are centred by their texts (one space more
+            // before a single digit); the other columns are right-aligned.
+            if (column > 0)
+                QVERIFY2(rightmost - lowestRight <= 2, "the numbers of a column are right-aligned");
+            QVERIFY2(leftmost >= headings[column].left - 2 && rightmost <= headings[column].right + 2,
+                     "a column of numbers stands under its heading");
+        }
+    }
+
     // Catches a layout that lost the gaps between the three-level groups.
     void scoringRowsStandInGroupsOfThree()
     {
@@ -267,6 +302,23 @@ private Q_SLOTS:
         QCOMPARE(about->imgDuck->toolTip(), QStringLiteral("Click Me"));
         QCOMPARE(about->imgClickMe->toolTip(), QStringLiteral("Click me (or the duck)"));
         QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    }
+
+    // A fixed dialog border: restored, the window cannot be resized from its
+    // designed size; maximised, it fills the screen.
+    void aboutKeepsItsSizeWhenRestored()
+    {
+        m_store->IconFrame(0);
+        frmAbout *about = m_store->About();
+        QVERIFY(about);
+        const QSize designed = TwipsSize(11910, 8625);
+        QCOMPARE(about->minimumSize(), designed);
+        QCOMPARE(about->maximumSize(), designed);
+        about->setWindowState(Qt::WindowMaximized);
+        QVERIFY(about->maximumSize().width() > designed.width());
+        about->setWindowState(Qt::WindowNoState);
+        QCOMPARE(about->minimumSize(), designed);
+        QCOMPARE(about->maximumSize(), designed);
     }
 
     // Catches a store that opens the window, makes a second one, keeps a closed

@@ -204,8 +204,7 @@ def scenario(x, install, work, monitor):
         keys("alt+f", "x")
         gone("Zuppix File Handler")
         eventually("Play after the load",
-                   lambda: [] if player.button_shows(game, game.shot(), player.PLAY_BOX(), 0x00C000)
-                   else ["no green Play button"])
+                   lambda: player.probe_face(game, game.shot(), "Play", player.PLAY_BOX(), 0x00C000))
         print("installed: game loaded at level 15")
 
         # Save it again under a new name.

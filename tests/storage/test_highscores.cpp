@@ -158,6 +158,7 @@ private Q_SLOTS:
         QTest::newRow("comma") << "Smith, Jo" << "Smith, Jo";
         QTest::newRow("double quote") << "Jo \"Ace\" Lee" << "Jo 'Ace' Lee";
         QTest::newRow("cut lands on a space") << "ABCDEFGHIJKLMNOPQRS TUV" << "ABCDEFGHIJKLMNOPQRS";
+        QTest::newRow("other blanks are part of the name") << QStringLiteral(" \u00A0Ann\u3000 ") << QStringLiteral("\u00A0Ann\u3000");
     }
     void nameRules()
     {
@@ -266,6 +267,68 @@ private Q_SLOTS:
         QFile::remove(scores.filePath());
         QVERIFY(scores.ReadHighScores().ok);
         QCOMPARE(Render(scores), Lines(ResetLine, 10));
+    }
+
+    // Two copies of the game: each entry and reset goes into the file as it
+    // stands, so neither copy's entries are lost, and the other copy can
+    // write while this one's name box is open.
+    void twoCopiesKeepEachOthersEntries()
+    {
+        QTemporaryDir dir;
+        WriteRaw(dir.filePath("HighScores.dat"), Lines(GoodLine, 10));
+        HighScores first(dir.path());
+        HighScores second(dir.path());
+        QVERIFY(first.ReadHighScores().ok);
+        QVERIFY(second.ReadHighScores().ok);
+
+        QVERIFY(first.AddHighScore(Difficulty::Master, 21000, [&](const QString &) {
+                    const FileResult other = second.AddHighScore(Difficulty::Master, 20000, [](const QString &) {
+                        return QStringLiteral("Second");
+                    });
+                    return other.ok ? QStringLiteral("First") : other.message;
+                }).ok);
+        QVERIFY(second.ResetTables(ResetScope::Beginner).ok);
+
+        HighScores reread(dir.path());
+        QVERIFY(reread.ReadHighScores().ok);
+        const TopTenTable &master = reread.table(Difficulty::Master);
+        QCOMPARE(master[0], (TopTenRow {"First", 21000}));
+        QCOMPARE(master[1], (TopTenRow {"Second", 20000}));
+        QCOMPARE(reread.table(Difficulty::Beginner)[0], (TopTenRow {"Zuppix Beginner", 0}));
+        // Each copy shows the merged tables.
+        QCOMPARE(first.table(Difficulty::Master)[1].name, QStringLiteral("Second"));
+        QCOMPARE(second.table(Difficulty::Master)[0].name, QStringLiteral("First"));
+    }
+
+    // A file that could not all be read is kept aside before the next write
+    // replaces it, never simply overwritten; an empty one is not worth keeping.
+    void damagedFileIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("three lines") << Lines(GoodLine, 3) << true;
+        QTest::newRow("UTF-16 without its mark") << QByteArray("\"\0B\0\"\0,\0") << true;
+        QTest::newRow("empty") << QByteArray("") << false;
+    }
+    void damagedFileIsKeptAside()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        HighScores scores(dir.path());
+        WriteRaw(scores.filePath(), file);
+        const FileResult read = scores.ReadHighScores();
+        QVERIFY(!read.ok);
+        QCOMPARE(read.message.contains(QDir::toNativeSeparators(scores.filePath() + ".damaged")), kept);
+
+        QVERIFY(scores.AddHighScore(Difficulty::Beginner, 21000, [](const QString &) { return QStringLiteral("Ann"); }).ok);
+        QCOMPARE(QFile::exists(scores.filePath() + ".damaged"), kept);
+        QCOMPARE(ReadAll(scores.filePath() + ".damaged"), kept ? file : QByteArray());
+        QCOMPARE(scores.table(Difficulty::Beginner)[0], (TopTenRow {"Ann", 21000}));
+        // The file is sound now: the next write keeps nothing more aside.
+        QVERIFY(scores.ReadHighScores().ok);
+        QVERIFY(scores.WriteHighScores().ok);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kept ? 2 : 1);
     }
 
     // A write that cannot happen must be reported with the file's path, not passed off as done.

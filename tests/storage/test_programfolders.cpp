@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "TestFiles.h"
+
+#include "storage/DataFiles.h"
 
 using namespace zuppix;
 
@@ -54,6 +57,70 @@ private Q_SLOTS:
         const QString missing = root.filePath("gone/bin");
         const ProgramFolders folders = LocateFolders(missing, root.filePath("user"));
         QCOMPARE(folders, (ProgramFolders {missing, root.filePath("user")}));
+    }
+
+    // The user's folder as the XDG rules give it; without an absolute home
+    // there is none, rather than one at the file system's root or under
+    // whatever folder the game was started from.
+    void userDataFolder_data()
+    {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("home") << QStringList {"HOME=/home/zoe"} << "/home/zoe/.local/share/Zuppix";
+        QTest::newRow("XDG data home") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "/data/Zuppix";
+        QTest::newRow("XDG data home without home") << QStringList {"XDG_DATA_HOME=/data"} << "/data/Zuppix";
+        QTest::newRow("relative XDG data home is ignored") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=data"}
+                                                           << "/home/zoe/.local/share/Zuppix";
+        QTest::newRow("home unset") << QStringList {} << "";
+        QTest::newRow("home empty") << QStringList {"HOME="} << "";
+        QTest::newRow("home relative") << QStringList {"HOME=zoe"} << "";
+        QTest::newRow("home empty, relative XDG data home") << QStringList {"HOME=", "XDG_DATA_HOME=data"} << "";
+    }
+    void userDataFolder()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QString, folder);
+        QProcessEnvironment environment;
+        for (const QString &variable : variables)
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        QCOMPARE(UserDataFolder(environment), folder);
+    }
+
+    // With no folder to keep data in, the start-up says so once and writes nothing.
+    void noDataFolderWritesNothing()
+    {
+        QTemporaryDir root;
+        const QString share = root.filePath("usr/share/zuppix");
+        WriteRaw(share + "/HighScores.dat", "default\r\n");
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root.path()));
+        const ProgramFolders folders = LocateFolders(root.filePath("usr/bin"), UserDataFolder(QProcessEnvironment()));
+        const FileResult result = PrepareDataFolder(folders);
+        QDir::setCurrent(current);
+        QCOMPARE(folders.data, QString());
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.contains("nothing will be saved"), qPrintable(result.message));
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList {"usr"});
+    }
+
+    // The start-up removes the temporary files of a write that was cut short,
+    // and only those.
+    void startUpRemovesLeftoverTemporaryFiles()
+    {
+        QTemporaryDir root;
+        const QStringList leftovers = {".zuppix-a1B2c3.tmp", ".zuppix-ZZZZZZ.tmp"};
+        const QStringList others = {"Game.dat", "Game.dat.backup", ".zuppix-abc.tmp", ".zuppix-abcdefg.tmp",
+                                    "zuppix-abc123.tmp", ".zuppix-abc123.tmp.dat", "HighScores.dat.damaged"};
+        for (const QString &name : leftovers + others)
+            WriteRaw(root.filePath(name), "x");
+        QDir().mkpath(root.filePath(".zuppix-folder.tmp"));
+        QVERIFY(PrepareDataFolder({root.path(), root.path()}).ok);
+        for (const QString &name : leftovers)
+            QVERIFY2(!QFile::exists(root.filePath(name)), qPrintable(name));
+        for (const QString &name : others)
+            QVERIFY2(QFile::exists(root.filePath(name)), qPrintable(name));
+        QVERIFY(QFileInfo(root.filePath(".zuppix-folder.tmp")).isDir());
+        QVERIFY(!QFile::exists(root.filePath(DataFiles::LockFileName)));
     }
 
     void uncreatableDataFolderIsReported()

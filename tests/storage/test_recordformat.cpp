@@ -10,6 +10,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace zuppix;
 
@@ -80,6 +82,11 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray() << QList<QByteArray> {};
         QTest::newRow("blank line kept") << QByteArray("1\r\n\r\n2\r\n") << QList<QByteArray> {"1", "", "2"};
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "3\r\n") << QList<QByteArray> {"3"};
+        QTest::newRow("lone CR") << QByteArray("1\r\"a\"\r") << QList<QByteArray> {"1", "\"a\""};
+        QTest::newRow("CR, LF and CR LF mixed") << QByteArray("1\r2\n3\r\n\r4") << QList<QByteArray> {"1", "2", "3", "", "4"};
+        QTest::newRow("UTF-16 LE with its mark") << QByteArray("\xFF\xFE" "1\0\r\0\n\0\"\0\xEB\0\"\0", 14)
+                                                 << QList<QByteArray> {"1", "\"\xC3\xAB\""};
+        QTest::newRow("UTF-16 BE with its mark") << QByteArray("\xFE\xFF\0" "1\0\r\0\n", 8) << QList<QByteArray> {"1"};
     }
     void splitLines()
     {
@@ -174,6 +181,58 @@ private Q_SLOTS:
         QVERIFY(!result.ok);
         QVERIFY(result.message.contains(QDir::toNativeSeparators(path)));
         QCOMPARE(ReadAll(path), QByteArray("1,2\r\n"));
+    }
+
+    // Only a missing name, a plain file, or the plain file a link leads to is
+    // replaced; whatever else stands in the file's place is refused and left
+    // exactly as it was, and nothing is created where a link points.
+    void linksAndOtherFilesInPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("link to a plain file elsewhere") << "link to file" << true;
+        QTest::newRow("dangling link") << "dangling link" << false;
+        QTest::newRow("link to a pipe") << "link to pipe" << false;
+        QTest::newRow("link to a folder") << "link to folder" << false;
+        QTest::newRow("link to a device") << "link to device" << false;
+        QTest::newRow("pipe") << "pipe" << false;
+    }
+    void linksAndOtherFilesInPlace()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, written);
+        QTemporaryDir root;
+        QDir().mkpath(root.filePath("data"));
+        QDir().mkpath(root.filePath("elsewhere"));
+        const QString path = root.filePath("data/HighScores.dat");
+        const QString target = root.filePath("elsewhere/target");
+        const QByteArray targetPath = QFile::encodeName(target);
+        if (kind == "link to file")
+            WriteRaw(target, "old\r\n");
+        else if (kind == "link to pipe" || kind == "pipe")
+            QCOMPARE(::mkfifo(kind == "pipe" ? QFile::encodeName(path).constData() : targetPath.constData(), 0644), 0);
+        else if (kind == "link to folder")
+            QVERIFY(QDir().mkpath(target));
+        else if (kind == "link to device" && ::mknod(targetPath.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("This user cannot make a device node");
+        if (kind != "pipe")
+            QVERIFY(QFile::link(target, path));
+        QFileInfo before(target);
+        const bool targetExisted = before.exists();
+
+        const FileResult result = RecordFormat::writeFile(path, "new\r\n");
+        QCOMPARE(result.ok, written);
+        if (!written)
+            QVERIFY2(result.message.contains(QDir::toNativeSeparators(path)), qPrintable(result.message));
+        // The link stays a link, and what it leads to keeps its kind.
+        QCOMPARE(QFileInfo(path).isSymLink(), kind != "pipe");
+        const QFileInfo after(target);
+        QCOMPARE(after.exists(), targetExisted);
+        QCOMPARE(after.isFile(), kind == "link to file");
+        if (kind == "link to file")
+            QCOMPARE(ReadAll(target), QByteArray("new\r\n"));
+        const QStringList left = QDir(root.filePath("elsewhere")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(left, targetExisted ? QStringList {"target"} : QStringList {});
     }
 
     // A full disk cuts a write short; that must fail and keep the old file whole.

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,16 @@ QByteArray Table(const QStringList &names)
     for (const QString &name : names)
         data += '"' + name.toUtf8() + "\"\r\n";
     return data;
+}
+
+// A table whose line for B lost its closing quote.
+const QByteArray Damaged = "3\r\n\"A\"\r\n\"B\r\n\"C\"\r\n";
+
+// Text as an editor saving "Unicode" writes it, with or without the byte-order mark.
+QByteArray Utf16(const QString &text, bool mark = false)
+{
+    QStringEncoder encoder(QStringEncoder::Utf16LE, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return encoder(text);
 }
 
 QStringList Numbered(int count)
@@ -145,6 +156,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("listed name") << "Game 42";
         QTest::newRow("new name") << "Brand new";
+        QTest::newRow("unsafe name") << "a/b";
     }
     void fullTableRefusesEveryName()
     {
@@ -197,8 +209,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("empty") << "";
-        QTest::newRow("dot") << ".";
-        QTest::newRow("dot dot") << "..";
         QTest::newRow("parent path") << "../outside";
         QTest::newRow("slash") << "a/b";
         QTest::newRow("backslash") << "a\\b";
@@ -211,15 +221,12 @@ private Q_SLOTS:
         QTest::newRow("bar") << "a|b";
         QTest::newRow("tab") << "a\tb";
         QTest::newRow("line break") << "a\nb";
-        QTest::newRow("leading space") << " game";
-        QTest::newRow("trailing space") << "game ";
-        QTest::newRow("leading dot") << ".hidden";
-        QTest::newRow("trailing dot") << "game.";
         QTest::newRow("the table itself") << "filetable";
         QTest::newRow("the high scores") << "highscores";
         QTest::newRow("device") << "CON";
         QTest::newRow("device with extension") << "com1.old";
-        QTest::newRow("too long") << QString(245, u'x');
+        QTest::newRow("too long") << QString(252, u'x');
+        QTest::newRow("too long in UTF-8") << QString(126, u'é');
     }
     void unsafeNamesAreRefused()
     {
@@ -238,7 +245,8 @@ private Q_SLOTS:
         QVERIFY(!games.LoadGame(name).game);
     }
 
-    // Ordinary names, dots and letters beyond ASCII included, must still save.
+    // Ordinary names, dots, spaces and letters beyond ASCII included, must
+    // still save: ".dat" always follows, so a name's ends need no care.
     void plainNamesAreAccepted_data()
     {
         QTest::addColumn<QString>("name");
@@ -247,7 +255,13 @@ private Q_SLOTS:
         QTest::newRow("accents") << QStringLiteral("Zoë's game");
         QTest::newRow("one letter") << "x";
         QTest::newRow("device-like but longer") << "CONSOLE";
-        QTest::newRow("longest") << QString(244, u'x');
+        QTest::newRow("leading space") << " Bob";
+        QTest::newRow("trailing space") << "game ";
+        QTest::newRow("leading dot") << ".hidden";
+        QTest::newRow("trailing dot") << "Game.";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("longest") << QString(251, u'x');
     }
     void plainNamesAreAccepted()
     {
@@ -286,32 +300,51 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(games.tablePath()) || ReadAll(games.tablePath()) == table);
     }
 
-    // A damaged table must list what is really there, at most 100 names.
+    // The table lists what is really there, each name once; a line that
+    // cannot be read is told about, naming the file.
     void tableReading_data()
     {
         QTest::addColumn<QByteArray>("table");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("missing") << QByteArray() << QStringList();
-        QTest::newRow("empty") << QByteArray("") << QStringList();
-        QTest::newRow("count only") << QByteArray("0\r\n") << QStringList();
-        QTest::newRow("count too small") << QByteArray("1\r\n\"A\"\r\n\"B\"\r\n") << QStringList({"A", "B"});
-        QTest::newRow("count too large") << QByteArray("150\r\n\"A\"\r\n") << QStringList({"A"});
-        QTest::newRow("more than 100 names") << Table(Numbered(120)) << Numbered(100);
-        QTest::newRow("junk lines skipped") << QByteArray("3\r\n\"A\"\r\nrubbish\r\n\"\"\r\n5\r\n\"B\",2\r\n\"C\"\r\n")
-                                            << QStringList({"A", "C"});
-        QTest::newRow("LF, last end missing") << QByteArray("2\n\"A\"\n\"B\"") << QStringList({"A", "B"});
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("missing") << QByteArray() << QStringList() << true;
+        QTest::newRow("empty") << QByteArray("") << QStringList() << true;
+        QTest::newRow("count only") << QByteArray("0\r\n") << QStringList() << true;
+        QTest::newRow("count too small") << QByteArray("1\r\n\"A\"\r\n\"B\"\r\n") << QStringList({"A", "B"}) << true;
+        QTest::newRow("count too large") << QByteArray("150\r\n\"A\"\r\n") << QStringList({"A"}) << true;
+        QTest::newRow("more than 100 names") << Table(Numbered(120)) << Numbered(120) << true;
+        QTest::newRow("LF, last end missing") << QByteArray("2\n\"A\"\n\"B\"") << QStringList({"A", "B"}) << true;
+        QTest::newRow("CR only") << QByteArray("2\r\"A\"\r\"B\"\r") << QStringList({"A", "B"}) << true;
+        QTest::newRow("mixed line ends, blank lines") << QByteArray("3\r\"A\"\n\n\"B\"\r\n\r\n\"C\"")
+                                                      << QStringList({"A", "B", "C"}) << true;
+        QTest::newRow("UTF-16 with its mark") << Utf16(QStringLiteral("2\r\n\"Zoë\"\r\n\"B\"\r\n"), true)
+                                              << QStringList({QStringLiteral("Zoë"), "B"}) << true;
+        QTest::newRow("name listed twice") << Table({"A", "B", "A"}) << QStringList({"A", "B"}) << true;
+        QTest::newRow("one bad line") << QByteArray("3\r\n\"A\"\r\n\"B\r\n\"C\"\r\n") << QStringList({"A", "C"}) << false;
+        QTest::newRow("junk lines") << QByteArray("3\r\n\"A\"\r\nrubbish\r\n\"\"\r\n5\r\n\"B\",2\r\n\"C\"\r\n")
+                                    << QStringList({"A", "C"}) << false;
+        QTest::newRow("UTF-16 without its mark") << Utf16("2\r\n\"A\"\r\n") << QStringList() << false;
     }
     void tableReading()
     {
         QFETCH(QByteArray, table);
         QFETCH(QStringList, names);
+        QFETCH(bool, ok);
         Folder folder;
         SavedGames games(folder.data);
         if (!table.isNull())
             WriteRaw(games.tablePath(), table);
-        QVERIFY(games.ReadTable().ok);
+        const FileResult read = games.ReadTable();
+        QCOMPARE(read.ok, ok);
+        if (!ok)
+            QVERIFY2(read.message.contains(QDir::toNativeSeparators(games.tablePath())), qPrintable(read.message));
         QCOMPARE(games.fileNames(), names);
         QCOMPARE(games.fileCount(), names.size());
+        // Load Game tells of a table it cannot read rather than of no games.
+        const auto problem = games.LoadCommandProblem();
+        if (!ok && names.isEmpty())
+            QCOMPARE(*problem, read.message);
+        QCOMPARE(ReadAll(games.tablePath()), table);
     }
 
     // Every fault in a game file must be caught before anything is handed over or changed.
@@ -395,6 +428,7 @@ private Q_SLOTS:
         QTest::newRow("count disagreed") << QByteArray("9\r\n\"A\"\r\n\"B\"\r\n") << "A" << Table({"B"});
         QTest::newRow("listed name pointing outside") << Table({"A", "../outside"}) << "../outside" << Table({"A"});
         QTest::newRow("last game") << Table({"B"}) << "B" << Table({});
+        QTest::newRow("name listed twice") << Table({"A", "B", "A"}) << "A" << Table({"B"});
     }
     void deleteCopesWithAChangedTable()
     {
@@ -431,19 +465,118 @@ private Q_SLOTS:
         QCOMPARE(Snapshot(folder.root.path()), before);
     }
 
-    // A table that cannot be written must not leave an unlisted game file behind.
-    void failedTableWriteRemovesTheNewGameFile()
+    // A save that fails at the table leaves every file as it was: no new
+    // game file, and an unlisted one already on disk keeps its bytes.
+    void failedTableWriteChangesNoFile_data()
     {
+        QTest::addColumn<QByteArray>("unlisted");  // null: no file under the name yet
+        QTest::newRow("new name") << QByteArray();
+        QTest::newRow("unlisted game file on disk") << QByteArray("1,1\r\n9,100\r\n");
+    }
+    void failedTableWriteChangesNoFile()
+    {
+        QFETCH(QByteArray, unlisted);
         if (!QFile::exists("/proc/version"))
             QSKIP("Needs a file in a folder nobody can write to");
         Folder folder;
         SavedGames games(folder.data);
         // Reads as a table of no names; writing it would need a new file in /proc.
         QVERIFY(QFile::link("/proc/version", games.tablePath()));
-        const FileResult result = games.SaveGame("New", Difficulty::Beginner, Playing(3));
+        if (!unlisted.isNull())
+            WriteRaw(games.gamePath("B"), unlisted);
+        const auto before = Snapshot(folder.root.path());
+        const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
         QVERIFY(!result.ok);
         QVERIFY2(result.message.contains(QDir::toNativeSeparators(games.tablePath())), qPrintable(result.message));
-        QVERIFY(!QFile::exists(games.gamePath("New")));
+        QCOMPARE(Snapshot(folder.root.path()), before);
+    }
+
+    // A table that could not all be read is kept aside, beside itself, before
+    // anything replaces it; no game file goes because its name was lost.
+    void damagedTableIsKeptAside_data()
+    {
+        QTest::addColumn<bool>("save");  // else delete
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("save a new game") << true << "New" << Table({"A", "C", "New"});
+        QTest::newRow("save a listed game") << true << "A" << Damaged;
+        QTest::newRow("delete a listed game") << false << "A" << Table({"C"});
+        QTest::newRow("delete the name that was lost") << false << "B" << Damaged;
+    }
+    void damagedTableIsKeptAside()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, expected);
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), Damaged);
+        for (const char *game : {"A", "B", "C"})
+            WriteRaw(games.gamePath(game), "1,1\r\n1,175\r\n");
+        WriteRaw(games.tablePath() + ".damaged", "an earlier one");
+
+        const FileResult read = games.ReadTable();
+        QVERIFY(!read.ok);
+        QVERIFY2(read.message.contains(QDir::toNativeSeparators(games.tablePath() + ".damaged-2")), qPrintable(read.message));
+        QCOMPARE(games.fileNames(), QStringList({"A", "C"}));
+
+        const FileResult result = save ? games.SaveGame(name, Difficulty::Beginner, Playing(3)) : games.DeleteGame(name);
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QCOMPARE(ReadAll(games.tablePath()), expected);
+        QCOMPARE(ReadAll(games.tablePath() + ".damaged"), QByteArray("an earlier one"));
+        QCOMPARE(ReadAll(games.tablePath() + ".damaged-2"), expected == Damaged ? QByteArray() : Damaged);
+        QVERIFY(QFile::exists(games.gamePath("B")));
+        QCOMPARE(QFile::exists(games.gamePath(name)), save || name == QStringLiteral("B"));
+    }
+
+    // A listed name loads and deletes whatever its ends look like, as long
+    // as its file is a game file inside the folder; deleting it never leaves
+    // the file behind.
+    void listedNamesLoadAndDelete_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("leading space") << " Bob" << true;
+        QTest::newRow("trailing dot") << "Game." << true;
+        QTest::newRow("dot dot") << ".." << true;
+        QTest::newRow("colon, listed by hand") << "a:b" << true;
+        QTest::newRow("device name, listed by hand") << "CON" << true;
+        QTest::newRow("the game's own scores") << "HighScores" << false;
+    }
+    void listedNamesLoadAndDelete()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, loads);
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), Table({"A", name}));
+        WriteRaw(games.gamePath("A"), "1,1\r\n1,175\r\n");
+        WriteRaw(games.gamePath(name), "2,1\r\n1,175\r\n");
+
+        const LoadResult loaded = games.LoadGame(name);
+        QCOMPARE(bool(loaded.game), loads);
+        QVERIFY(loads || loaded.message.contains(name));
+        QVERIFY(games.DeleteGame(name).ok);
+        QCOMPARE(ReadAll(games.tablePath()), Table({"A"}));
+        // The game's own file is never taken for a saved game.
+        QCOMPARE(QFile::exists(games.gamePath(name)), !loads);
+    }
+
+    // Names past the hundredth stay on every rewrite; the limit still refuses new games.
+    void namesPastTheHundredthAreKept()
+    {
+        Folder folder;
+        SavedGames games(folder.data);
+        const QStringList names = Numbered(10000);
+        WriteRaw(games.tablePath(), Table(names));
+        QVERIFY(games.DeleteGame("Game 5000").ok);
+        QStringList left = names;
+        left.removeOne("Game 5000");
+        QCOMPARE(ReadAll(games.tablePath()), Table(left));
+        QCOMPARE(games.fileCount(), qint16(9999));
+        QCOMPARE(games.SaveGame("New", Difficulty::Beginner, Playing(3)).message,
+                 QStringLiteral("Zuppix cannot save more than 100 game files"));
+        QCOMPARE(ReadAll(games.tablePath()), Table(left));
     }
 
     // An unreadable table must not be replaced by one that forgets its names.

@@ -1,3 +1,4 @@
+#include "Ink.h"
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
 
@@ -9,8 +10,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -371,6 +375,178 @@ private Q_SLOTS:
         QVERIFY(!VisibleCells().isEmpty());
     }
 
+    // New Game turns the prompt's blink and the icon animation on; timers
+    // already running keep their phase rather than start a full interval anew.
+    void newGameLeavesRunningTimersInPhase()
+    {
+        frmZuppix &w = *m_window;
+        QTimer &icon = w.m_icon->tmrIcon();
+        QVERIFY(w.tmrChooseDiff.isActive() && icon.isActive());
+        const int blink = w.tmrChooseDiff.timerId();
+        const int frames = icon.timerId();
+        w.mnuNewGame_Click();
+        QCOMPARE(w.tmrChooseDiff.timerId(), blink);
+        QCOMPARE(icon.timerId(), frames);
+
+        w.optDiff[0]->setChecked(true); // the choice stops the blink
+        icon.stop();
+        w.mnuNewGame_Click();
+        QVERIFY(w.tmrChooseDiff.isActive() && icon.isActive());
+    }
+
+    // Each option is a Tab stop in the window's order; arrows still move
+    // between them.
+    void tabVisitsEveryOption()
+    {
+        frmZuppix &w = *m_window;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.cmdExit->setFocus(Qt::TabFocusReason);
+        const QList<QWidget *> order = {w.optDiff[0], w.optDiff[1], w.optDiff[2], w.cmdHelp, w.cmdLoadGame, w.cmdExit};
+        for (QWidget *next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QTest::keyClick(w.cmdExit, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmdLoadGame));
+
+        w.optDiff[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.optDiff[0], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.optDiff[1]));
+        QTest::keyClick(w.optDiff[1], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.optDiff[2]));
+    }
+
+    // Restored, the window's client area below the menu bar has its designed size.
+    void restoredClientAreaIsBelowTheMenuBar()
+    {
+        frmZuppix w(m_folder->path(), *m_sound);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.centralWidget()->size(), TwipsSize(11880, 8310));
+        QCOMPARE(w.centralWidget()->y(), w.menuBar()->geometry().bottom() + 1);
+    }
+
+    // The top-ten prompt is wide enough for its whole title.
+    void namePromptShowsItsWholeTitle()
+    {
+        frmZuppix w(m_folder->path(), *m_sound);
+        const QString title = QStringLiteral("Zuppix (Master Level) Top Ten");
+        int width = 0;
+        int titleWidth = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto *prompt = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(prompt);
+            QCOMPARE(prompt->windowTitle(), title);
+            QFont bold = prompt->font();
+            bold.setBold(true);
+            titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+            width = prompt->width();
+            prompt->setTextValue(QStringLiteral("Ace"));
+            prompt->accept();
+        });
+        QCOMPARE(w.m_namePrompt(title), QStringLiteral("Ace"));
+        // Room for the title bar's icon and its three buttons beside the text.
+        QVERIFY2(width >= titleWidth + 100, qPrintable(QStringLiteral("%1 for %2").arg(width).arg(titleWidth)));
+    }
+
+    // A button's face is exactly its colour, flat, inside the classic raised
+    // edge; pressed it sinks, with focus it is framed and marked, disabled its
+    // caption is grey.
+    void buttonsAreDrawnInTheirColour_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("face");
+        QTest::newRow("Exit") << "Exit" << Color(0x0000FF);
+        QTest::newRow("Play") << "Play" << Color(0x00C000);
+        QTest::newRow("Help") << "Help" << Color(0x8080FF);
+        QTest::newRow("Load Saved Game") << "Load Saved Game" << Color(0x8080FF);
+    }
+    void buttonsAreDrawnInTheirColour()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, face);
+        frmZuppix &w = *m_window;
+        const QMap<QString, Button *> buttons = {{QStringLiteral("Exit"), w.cmdExit},
+                                                 {QStringLiteral("Play"), w.cmdPlay},
+                                                 {QStringLiteral("Help"), w.cmdHelp},
+                                                 {QStringLiteral("Load Saved Game"), w.cmdLoadGame}};
+        Button *button = buttons[name];
+        button->show();
+        button->clearFocus();
+        const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0), shadow = qRgb(0x80, 0x80, 0x80);
+        const QImage raised = Screenshot(button);
+        const int right = raised.width() - 1, bottom = raised.height() - 1, middle = raised.height() / 2;
+        QCOMPARE(raised.pixel(0, middle), white);
+        QCOMPARE(raised.pixel(raised.width() / 2, 0), white);
+        QCOMPARE(raised.pixel(right, middle), black);
+        QCOMPARE(raised.pixel(raised.width() / 2, bottom), black);
+        QCOMPARE(raised.pixel(right - 1, middle), shadow);
+        // Flat: every pixel left of the caption, inside the edge, is the colour.
+        for (int y = 2; y <= bottom - 2; ++y)
+            for (int x = 2; x < 6; ++x)
+                QCOMPARE(QColor(raised.pixel(x, y)), face);
+
+        button->setDown(true);
+        const QImage sunk = Screenshot(button);
+        QCOMPARE(sunk.pixel(0, middle), shadow);
+        QCOMPARE(sunk.pixel(right, middle), shadow);
+        QCOMPARE(QColor(sunk.pixel(right - 1, middle)), face);
+        button->setDown(false);
+
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        button->setFocus(Qt::TabFocusReason);
+        const QImage focused = Screenshot(button);
+        QCOMPARE(focused.pixel(0, middle), black);
+        QCOMPARE(focused.pixel(1, middle), white);
+        QCOMPARE(focused.pixel(4, 4), black); // the dotted focus mark
+        QCOMPARE(QColor(focused.pixel(5, 4)), face);
+
+        // The caption's ink inside the edge: black, or grey when disabled.
+        const auto captionHas = [&](const QImage &image, QRgb ink) {
+            for (int y = 2; y <= bottom - 2; ++y)
+                for (int x = 2; x <= right - 2; ++x)
+                    if (image.pixel(x, y) == ink)
+                        return true;
+            return false;
+        };
+        button->clearFocus();
+        const QImage enabled = Screenshot(button);
+        QVERIFY(captionHas(enabled, black));
+        button->setEnabled(false);
+        const QImage disabled = Screenshot(button);
+        QVERIFY(captionHas(disabled, shadow) && !captionHas(disabled, black));
+    }
+
+    // A bordered label's sunken edge covers its whole box, last column and
+    // row included, and the fill shows only inside it.
+    void borderedLabelsHaveTheirEdgeOnAllFourSides()
+    {
+        frmZuppix &w = *m_window;
+        for (Label *label : {w.lblLevels[0], w.lblmarker[0], w.lblTries[14]}) {
+            const QImage image = Screenshot(label);
+            const int right = image.width() - 1, bottom = image.height() - 1;
+            const QRgb outerTopLeft = qRgb(0x80, 0x80, 0x80), outerBottomRight = qRgb(255, 255, 255);
+            const QRgb innerTopLeft = qRgb(0, 0, 0), innerBottomRight = qRgb(0xC0, 0xC0, 0xC0);
+            for (int x = 0; x < right; ++x) {
+                QCOMPARE(image.pixel(x, 0), outerTopLeft);
+                QCOMPARE(image.pixel(x + 1, bottom), outerBottomRight);
+            }
+            for (int y = 0; y < bottom; ++y) {
+                QCOMPARE(image.pixel(0, y), outerTopLeft);
+                QCOMPARE(image.pixel(right, y + 1), outerBottomRight);
+            }
+            for (int x = 1; x < right - 1; ++x) {
+                QCOMPARE(image.pixel(x, 1), innerTopLeft);
+                QCOMPARE(image.pixel(x + 1, bottom - 1), innerBottomRight);
+            }
+            for (int y = 1; y < bottom - 1; ++y) {
+                QCOMPARE(image.pixel(1, y), innerTopLeft);
+                QCOMPARE(image.pixel(right - 1, y + 1), innerBottomRight);
+            }
+            QCOMPARE(QColor(image.pixel(2, 2)), label->background());
+        }
+    }
+
     void winningShowsTheFinalScoreAndRunsTheWinnerAnimation()
     {
         frmZuppix &w = *m_window;
@@ -394,8 +570,14 @@ private Q_SLOTS:
         }
         QCOMPARE(w.lblLoser->text(), QStringLiteral(" Good Job!   You  Win"));
         QCOMPARE(w.lblFinalScore->text(), QStringLiteral("21000"));
-        QVERIFY(w.Shape1->isVisible() && w.lblFinalScore->isVisible() && w.cmdRestart->isVisible());
+        QVERIFY(w.Shape1->isVisible() && w.cmdRestart->isVisible());
         QVERIFY(w.tmrFinalScore.isActive() && !w.tmrPlay.isActive());
+        // The final score blinks; the modal High Scores window may have let
+        // a 250 ms tick pass already, so the blink is driven here.
+        w.tmrFinalScore_Timer();
+        const bool shown = w.lblFinalScore->isVisible();
+        w.tmrFinalScore_Timer();
+        QCOMPARE(w.lblFinalScore->isVisible(), !shown);
         QCOMPARE(m_sound->played.last(), Cue::GameWon);
         QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].name, QStringLiteral("Ace"));
         QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].score, 21000);
@@ -459,7 +641,9 @@ private Q_SLOTS:
 
     void iconAndDuckStartWhereTheyShould()
     {
-        frmZuppix &w = *m_window;
+        // A window of its own, ticked before the event loop runs: on a slow
+        // machine the shown window's real timers may already have ticked.
+        frmZuppix w(m_folder->path(), *m_sound);
         QVERIFY(w.m_icon->tmrIcon().isActive());
         w.m_icon->tmrIcon_Timer();
         QCOMPARE(w.m_icon->iconFrame(), 1);

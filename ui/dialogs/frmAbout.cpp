@@ -6,6 +6,8 @@
 #include "ui/IconAnimation.h"
 #include "ui/SoundCue.h"
 
+#include <QEvent>
+
 namespace zuppix::ui {
 
 namespace {
@@ -34,7 +36,9 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
     setWindowIcon(ImageStore::WindowIcon());
     PaintBlack(this);
     const ZoomChoice zoom = SecondaryZoom(parent, Design());
-    resize(Zoomed(Design(), zoom.factor));
+    // Restored, the window keeps its designed size at the zoom it opens at.
+    m_restoredSize = Zoomed(Design(), zoom.factor);
+    setFixedSize(m_restoredSize);
 
     // The store's frames: never shown, only handed out.
     for (int k = 0; k < IconFrameCount; ++k) {
@@ -156,6 +160,19 @@ void frmAbout::cmdClose_Click()
 void frmAbout::reject()
 {
     cmdClose_Click();
+}
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(m_restoredSize);
+    }
 }
 
 void frmAbout::lblVisitSite_Click()

@@ -70,6 +70,11 @@ public Q_SLOTS:
     // Esc and the title bar's close box end here too.
     void reject() override;
 
+protected:
+    // A fixed dialog border: the restored window keeps its designed size,
+    // which a maximised one must be free to leave.
+    void changeEvent(QEvent *event) override;
+
 private:
     friend class ImageStore;
     // Only the store creates the window: its frames must be the store's.
@@ -81,6 +86,7 @@ private:
 
     IconAnimation *m_iconAnimation = nullptr;
     Scene *m_scene = nullptr;
+    QSize m_restoredSize;
     qint16 m_duckFrame = -1;
     bool m_clickMeOn = true;
 };

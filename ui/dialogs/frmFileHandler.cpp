@@ -54,7 +54,9 @@ frmFileHandler::frmFileHandler(QWidget *parent, SavedGames &saved, Session &sess
     CreateControls(client);
 
     new Scene(client, design, ZoomChoice::Factor(zoom.factor));
-    PlaceOnScreen(QRect(Zoomed(Twips(60, 630), zoom.factor), QSize(clientSize.width(), menuHeight + clientSize.height())));
+    // The black area below the menu bar is the one placed from the screen's corner.
+    PlaceOnScreen(QRect(Zoomed(Twips(60, 630), zoom.factor) - QPoint(0, menuHeight),
+                        QSize(clientSize.width(), menuHeight + clientSize.height())));
 
     tmrUnload.setInterval(250);
     connect(&tmrUnload, &QTimer::timeout, this, &frmFileHandler::tmrUnload_Timer);
@@ -310,11 +312,13 @@ void frmFileHandler::cmdExit_Click()
 bool frmFileHandler::Save(const QString &name)
 {
     const FileResult saved = m_saved.SaveGame(name, m_difficulty, m_game.state());
-    ShowNames();
     if (!saved.ok) {
+        // The window stays open: its list must show the table as it now stands.
+        ShowNames();
         Warn(saved.message);
         return false;
     }
+    // The window closes shortly; the list keeps showing what it showed.
     return true;
 }
 

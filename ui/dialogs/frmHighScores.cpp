@@ -82,6 +82,7 @@ frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, Session &sessi
     lstRank = MakeList(this, Twips(3600, 3240, 495, 3060));
     lstNames = MakeList(this, Twips(4080, 3240, 3375, 3060));
     lstScores = MakeList(this, Twips(7440, 3240, 975, 3060));
+    SpaceHeadings();
 
     cmdBeginner = new Button(this, Twips(3600, 6360, 1575, 495), QStringLiteral("Beginner"), buttonFont);
     cmdIntermediate = new Button(this, Twips(5160, 6360, 1575, 495), QStringLiteral("Intermediate"), buttonFont);
@@ -115,6 +116,23 @@ frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, Session &sessi
 }
 
 frmHighScores::~frmHighScores() = default;
+
+void frmHighScores::SpaceHeadings()
+{
+    // The heading's spaces were counted for a face with wider spaces. Widening
+    // this face's word spacing until "Score" starts where the score list does
+    // also stands "Name" over the names.
+    const QString text = Label1->text();
+    const QString beforeLast = text.left(text.lastIndexOf(QLatin1Char(' ')) + 1);
+    QFont font = Label1->font();
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(beforeLast);
+    font.setWordSpacing(1);
+    const qreal perUnit = QFontMetricsF(font).horizontalAdvance(beforeLast) - natural;
+    const qreal wanted = lstScores->x() - Label1->x() - Label1->contentsRect().left();
+    if (perUnit > 0)
+        font.setWordSpacing((wanted - natural) / perUnit);
+    Label1->setFont(font);
+}
 
 void frmHighScores::Form_Load()
 {

@@ -62,6 +62,7 @@ public:
     Button *cmdCancel = nullptr;
 
 private:
+    void SpaceHeadings();
     void ChooseLevel(Difficulty level);
     void ChooseReset(ResetScope scope);
 

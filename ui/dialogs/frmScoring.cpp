@@ -67,9 +67,14 @@ frmScoring::frmScoring(QWidget *parent, ImageStore &store)
                         Look(0xE0E0E0, header, true));
 
     const QFont row = Font(Face::SansSerif, 9.75);
+    // The rows were spaced for a face whose characters run wider than this
+    // one's. Spreading every character alike (a digit stays two spaces wide)
+    // keeps the numbers right-aligned and stands each column under its heading.
+    QFont spread = row;
+    spread.setLetterSpacing(QFont::PercentageSpacing, 112);
     for (int level = 1; level <= LevelCount; ++level) {
         lbls[RowLabel(level)] = new Label(this, Twips(2040, Rows[level - 1].top, 8175, 255),
-                                          RowText(level), Look(LevelColor(level), row, false));
+                                          RowText(level), Look(LevelColor(level), spread, false));
     }
 
     lbls[19] = new Label(this, Twips(2880, 6720, 6135, 615),

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
@@ -48,10 +49,28 @@ QString DifficultyCaption(int index)
     return QString::fromLatin1(captions[index]);
 }
 
+// Turns a timer on; one already running keeps its phase.
+void StartIfStopped(QTimer &timer)
+{
+    if (!timer.isActive())
+        timer.start();
+}
+
 QString AskName(QWidget *parent, const QString &title)
 {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(QString::fromLatin1(HighScores::NamePromptText));
+    dialog.setTextValue(QString());
+    // The box is as wide as its text field: wide enough for the whole title
+    // beside the title bar's icon and buttons.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMinimumWidth(metrics.horizontalAdvance(title) + 8 * metrics.height());
     // A cancelled box gives the empty text, as an empty entry does.
-    return QInputDialog::getText(parent, title, QString::fromLatin1(HighScores::NamePromptText));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 } // namespace
@@ -72,14 +91,13 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
 {
     setWindowTitle(QStringLiteral("  Zuppix"));
     setWindowIcon(ImageStore::WindowIcon());
-    resize(TwipsSize(11880, 8310));
 
     CreateControls();
     CreateMenus();
     CreateZoomKeys();
+    // The normal size is the client area's, below the menu bar.
+    resize(TwipsSize(11880, 8310) + QSize(0, menuBar()->sizeHint().height()));
 
-    tmrPlay.setTimerType(Qt::PreciseTimer); // a target stays up for its full time
-    tmrWait.setTimerType(Qt::PreciseTimer);
     tmrWait.setInterval(PauseMs);
     tmrChooseDiff.setInterval(500);
     tmrFinalScore.setInterval(250);
@@ -87,8 +105,8 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
     tmrDuckAnim.setInterval(100);
     tmrClickMe.setInterval(1000);
     tmrAnim.setInterval(10);
-    connect(&tmrPlay, &QTimer::timeout, this, &frmZuppix::tmrPlay_Timer);
-    connect(&tmrWait, &QTimer::timeout, this, &frmZuppix::tmrWait_Timer);
+    connect(&tmrPlay, &DeadlineTimer::timeout, this, &frmZuppix::tmrPlay_Timer);
+    connect(&tmrWait, &DeadlineTimer::timeout, this, &frmZuppix::tmrWait_Timer);
     connect(&tmrChooseDiff, &QTimer::timeout, this, &frmZuppix::tmrChooseDiff_Timer);
     connect(&tmrFinalScore, &QTimer::timeout, this, &frmZuppix::tmrFinalScore_Timer);
     connect(&tmrWinner, &QTimer::timeout, this, &frmZuppix::tmrWinner_Timer);
@@ -352,7 +370,7 @@ void frmZuppix::Form_Load()
 
     m_sound.Open(m_folders.clips);
     m_sound.Play(Cue::StartUp);
-    m_icon->tmrIcon().start();
+    StartIfStopped(m_icon->tmrIcon());
 }
 
 void frmZuppix::ShowPhase()
@@ -398,6 +416,7 @@ void frmZuppix::ShowPhase()
         // A new target: it is shown and its time starts in the same step.
         tmrPlay.setInterval(m_game.TargetTime());
         ShowGrid();
+        PaintBoardNow(); // its time starts once the player can see it
         tmrPlay.start();
     } else {
         tmrPlay.stop();
@@ -407,7 +426,7 @@ void frmZuppix::ShowPhase()
     else
         tmrWait.stop();
     if (choosing)
-        tmrChooseDiff.start();
+        StartIfStopped(tmrChooseDiff);
     else
         tmrChooseDiff.stop();
     // The winner animation starts only once the High Scores window has closed.
@@ -443,6 +462,13 @@ void frmZuppix::ClearScores()
             label->setText(QStringLiteral("0"));
         }
     }
+}
+
+// Qt paints a change a few milliseconds after it is asked for; the board is
+// what the player is timed on, so its changes go to the screen at once.
+void frmZuppix::PaintBoardNow()
+{
+    fraZuppix->repaint(lblgrid.front()->geometry().united(lblgrid.back()->geometry()));
 }
 
 void frmZuppix::ShowGrid()
@@ -548,6 +574,7 @@ void frmZuppix::lblgrid_Click(int Index)
     if (!lblgrid[Index]->isVisible())
         return;
     lblgrid[Index]->hide();
+    PaintBoardNow(); // the block vanishes as the button goes down
     m_game.Hit(Index + 1);
 }
 
@@ -604,7 +631,9 @@ void frmZuppix::cmdExit_Click()
 {
     ClearGrid();
     // Nothing runs after Exit: every timer stops and the event loop ends.
-    for (QTimer *timer : {&tmrPlay, &tmrWait, &tmrChooseDiff, &tmrFinalScore, &tmrWinner, &tmrDuckAnim,
+    tmrPlay.stop();
+    tmrWait.stop();
+    for (QTimer *timer : {&tmrChooseDiff, &tmrFinalScore, &tmrWinner, &tmrDuckAnim,
                           &tmrClickMe, &tmrAnim, &m_icon->tmrIcon(), &m_icon->tmrIconWait()})
         timer->stop();
     QCoreApplication::exit(0);

@@ -5,6 +5,7 @@
 #include "storage/ProgramFolders.h"
 #include "storage/SavedGames.h"
 #include "ui/Session.h"
+#include "ui/DeadlineTimer.h"
 #include "ui/Zoom.h"
 
 #include <QMainWindow>
@@ -123,6 +124,7 @@ private:
     // Shows the phase the game is in: which commands and messages are
     // visible, which play timers run, and the target when one is placed.
     void ShowPhase();
+    void PaintBoardNow();
     void ShowTries(int level, qint16 tries);
     void ShowScore(int level, qint16 score);
     void ColourMarker(int index, int level);
@@ -182,8 +184,8 @@ private:
     QAction *mnuScoring = nullptr;
     QAction *mnuAbout = nullptr;
 
-    QTimer tmrPlay;
-    QTimer tmrWait;
+    DeadlineTimer tmrPlay; // a target stays up for its full time, to the kernel's wake-up
+    DeadlineTimer tmrWait;
     QTimer tmrChooseDiff;
     QTimer tmrFinalScore;
     QTimer tmrWinner;

@@ -1,0 +1,342 @@
+#include "storage/DataFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zuppix::DataFiles {
+
+const char *const LockFileName = "Zuppix.lock";
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A change takes milliseconds; this long means the holder is stuck.
+constexpr auto LockWait = 10s;
+// A lock file without its owner's details (the owner was killed before it
+// wrote them) counts as abandoned after this long. A lock whose owner still
+// runs is never taken over: the owner holds the file's system lock too.
+constexpr int StaleAfterMs = 3000;
+
+const QString TemporaryPrefix = QStringLiteral(".zuppix-");
+const QString TemporarySuffix = QStringLiteral(".tmp");
+constexpr int TemporaryRandomLength = 6;
+
+QString Native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+FileResult WriteError(const QString &path, const QString &reason)
+{
+    return {false, QStringLiteral("Cannot write file %1:\n%2.").arg(Native(path), reason)};
+}
+
+QString ErrnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray Encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Where the bytes of a replacement really go.
+struct Target {
+    QString path;    // the file to replace: the data file itself or the plain file its link leads to
+    bool exists = false;
+    mode_t mode = 0;
+};
+
+std::optional<Target> Resolve(const QString &path, FileResult &problem)
+{
+    struct stat own {};
+    if (::lstat(Encoded(path).constData(), &own) != 0) {
+        if (errno == ENOENT)
+            return Target {path, false, 0};
+        problem = WriteError(path, ErrnoText(errno));
+        return std::nullopt;
+    }
+    if (S_ISREG(own.st_mode))
+        return Target {path, true, own.st_mode};
+    if (S_ISDIR(own.st_mode)) {
+        problem = WriteError(path, QStringLiteral("it is a folder, not a file"));
+        return std::nullopt;
+    }
+    if (!S_ISLNK(own.st_mode)) {
+        problem = WriteError(path, QStringLiteral("it is not a plain file"));
+        return std::nullopt;
+    }
+    // A link to a plain file is followed (data folders are kept in synced
+    // places); writing through any other link would create or replace
+    // something outside the folder.
+    const QString target = QFileInfo(path).symLinkTarget();
+    struct stat led {};
+    if (::stat(Encoded(path).constData(), &led) != 0) {
+        problem = WriteError(path, QStringLiteral("it is a link to %1, which does not exist").arg(Native(target)));
+        return std::nullopt;
+    }
+    if (!S_ISREG(led.st_mode)) {
+        problem = WriteError(path, QStringLiteral("it is a link to %1, which is not a plain file").arg(Native(target)));
+        return std::nullopt;
+    }
+    return Target {QFileInfo(path).canonicalFilePath(), true, led.st_mode};
+}
+
+QString RandomTemporaryName()
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name = TemporaryPrefix;
+    for (int i = 0; i < TemporaryRandomLength; ++i)
+        name += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof(alphabet) - 1))]);
+    return name + TemporarySuffix;
+}
+
+// Creates a new temporary file in folder; -1 with errno set on failure.
+int CreateTemporary(const QString &folder, mode_t mode, QString &created)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = QDir(folder).filePath(RandomTemporaryName());
+        const int fd = ::open(Encoded(created).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes data into a new temporary file beside target, synced to disk.
+FileResult WriteTemporary(const QString &shownPath, const Target &target, const QByteArray &data, QString &temporary)
+{
+    const QString folder = QFileInfo(target.path).absolutePath();
+    const int fd = CreateTemporary(folder, 0666, temporary);
+    if (fd < 0)
+        return WriteError(shownPath, ErrnoText(errno));
+    FileResult result;
+    // The new file keeps the old one's permissions, but always stays
+    // readable and writable by its owner.
+    if (target.exists)
+        ::fchmod(fd, (target.mode & 07777) | S_IRUSR | S_IWUSR);
+    qsizetype written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const bool full = n == 0 || errno == ENOSPC || errno == EFBIG || errno == EDQUOT;
+            result = WriteError(shownPath, full ? QStringLiteral("not all of it could be written (is the disk full?)")
+                                                : ErrnoText(errno));
+            break;
+        }
+        written += n;
+    }
+    if (result.ok && ::fsync(fd) != 0)
+        result = WriteError(shownPath, ErrnoText(errno));
+    if (::close(fd) != 0 && result.ok)
+        result = WriteError(shownPath, ErrnoText(errno));
+    if (!result.ok)
+        ::unlink(Encoded(temporary).constData());
+    return result;
+}
+
+// A second name for the file, without copying when the file system allows.
+bool LinkOrCopy(const QString &from, const QString &to, int &error)
+{
+    if (::link(Encoded(from).constData(), Encoded(to).constData()) == 0)
+        return true;
+    error = errno;
+    if (error == EEXIST)
+        return false;
+    if (QFile::copy(from, to))
+        return true;
+    if (QFileInfo::exists(to))
+        error = EEXIST;
+    return false;
+}
+
+void SyncFolder(const QString &folder)
+{
+    const int fd = ::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+struct Step {
+    Replacement file;
+    Target target;
+    QString temporary;
+    QString keptAside;  // set once the old file has its second name
+    QString backup;     // the old file's own bytes, while a later step may still fail
+    bool renamed = false;
+};
+
+void Undo(QList<Step> &steps)
+{
+    for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+        Step &step = steps[i];
+        if (step.renamed) {
+            if (!step.backup.isEmpty())
+                ::rename(Encoded(step.backup).constData(), Encoded(step.target.path).constData());
+            else if (!step.target.exists)
+                ::unlink(Encoded(step.target.path).constData());
+        } else if (!step.temporary.isEmpty()) {
+            ::unlink(Encoded(step.temporary).constData());
+        }
+        if (!step.backup.isEmpty())
+            ::unlink(Encoded(step.backup).constData());
+        if (!step.keptAside.isEmpty())
+            ::unlink(Encoded(step.keptAside).constData());
+    }
+}
+
+} // namespace
+
+FolderLock::FolderLock(const QString &folder, const QString &file)
+    : m_lock(std::make_unique<QLockFile>(QDir(folder).filePath(QString::fromLatin1(LockFileName))))
+{
+    m_lock->setStaleLockTime(StaleAfterMs);
+    if (m_lock->tryLock(LockWait))
+        return;
+    QString reason;
+    switch (m_lock->error()) {
+    case QLockFile::LockFailedError:
+        reason = QStringLiteral("another copy of Zuppix has been changing its files for too long");
+        break;
+    case QLockFile::PermissionError:
+        reason = QStringLiteral("the folder %1 cannot be written to").arg(Native(folder));
+        break;
+    default:
+        reason = QStringLiteral("the lock file %1 could not be made (is the disk full?)").arg(Native(m_lock->fileName()));
+        break;
+    }
+    m_result = WriteError(file, reason);
+}
+
+FolderLock::~FolderLock() = default;
+
+QString KeptAsidePath(const QString &path, const QString &reason)
+{
+    const QString first = path + u'.' + reason;
+    QString candidate = first;
+    for (int n = 2; QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = first + u'-' + QString::number(n);
+    return candidate;
+}
+
+bool IsTemporaryName(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^%1[A-Za-z0-9]{%2}%3$")
+                                                .arg(QRegularExpression::escape(TemporaryPrefix))
+                                                .arg(TemporaryRandomLength)
+                                                .arg(QRegularExpression::escape(TemporarySuffix)));
+    return pattern.match(fileName).hasMatch();
+}
+
+void RemoveLeftovers(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({TemporaryPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!IsTemporaryName(name))
+            continue;
+        struct stat info {};
+        const QByteArray path = Encoded(dir.filePath(name));
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(path.constData());
+    }
+}
+
+FileResult Replace(const QList<Replacement> &files)
+{
+    QList<Step> steps;
+    for (const Replacement &file : files) {
+        FileResult problem;
+        const std::optional<Target> target = Resolve(file.path, problem);
+        if (!target)
+            return problem;
+        // A read-only file stays as it is, as the player meant it.
+        if (target->exists && ::access(Encoded(target->path).constData(), W_OK) != 0)
+            return WriteError(file.path, ErrnoText(errno));
+        steps.append({file, *target, {}, {}, {}, false});
+    }
+
+    for (Step &step : steps) {
+        if (const FileResult written = WriteTemporary(step.file.path, step.target, step.file.data, step.temporary);
+            !written.ok) {
+            step.temporary.clear();
+            Undo(steps);
+            return written;
+        }
+    }
+
+    for (Step &step : steps) {
+        if (step.file.keepAsideAs.isEmpty() || !step.target.exists)
+            continue;
+        int error = 0;
+        QString aside;
+        bool kept = false;
+        for (int attempt = 0; attempt < 100 && !kept; ++attempt) {
+            aside = KeptAsidePath(step.file.path, step.file.keepAsideAs);
+            kept = LinkOrCopy(step.target.path, aside, error);
+            if (!kept && error != EEXIST)
+                break;
+        }
+        if (!kept) {
+            Undo(steps);
+            return {false, QStringLiteral("Cannot keep %1 aside as %2 before replacing it:\n%3.")
+                               .arg(Native(step.file.path), Native(aside), ErrnoText(error))};
+        }
+        step.keptAside = aside;
+    }
+
+    // With more than one file, each old file keeps a second name until all
+    // are in place, so a failure halfway can put the first ones back.
+    if (steps.size() > 1) {
+        for (Step &step : steps) {
+            if (!step.target.exists)
+                continue;
+            const QString folder = QFileInfo(step.target.path).absolutePath();
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                const QString backup = QDir(folder).filePath(RandomTemporaryName());
+                if (::link(Encoded(step.target.path).constData(), Encoded(backup).constData()) == 0) {
+                    step.backup = backup;
+                    break;
+                }
+                if (errno != EEXIST)
+                    break;
+            }
+        }
+    }
+
+    for (Step &step : steps) {
+        if (::rename(Encoded(step.temporary).constData(), Encoded(step.target.path).constData()) != 0) {
+            const int error = errno;
+            Undo(steps);
+            return WriteError(step.file.path, ErrnoText(error));
+        }
+        step.renamed = true;
+    }
+    for (Step &step : steps) {
+        if (!step.backup.isEmpty())
+            ::unlink(Encoded(step.backup).constData());
+        SyncFolder(QFileInfo(step.target.path).absolutePath());
+    }
+    return {};
+}
+
+} // namespace zuppix::DataFiles

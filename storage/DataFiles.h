@@ -1,0 +1,74 @@
+#pragma once
+
+#include "storage/RecordFormat.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+namespace zuppix {
+
+// How the data folder's files are changed safely: under one lock shared by
+// every copy of the program, by replacing whole files in one step, never
+// through a link that leads nowhere or to something that is not a plain file.
+namespace DataFiles {
+
+// The lock file beside the data files.
+extern const char *const LockFileName;
+
+// Holds the data folder's lock while it lives. Another copy holds it only for
+// the few milliseconds of a change, so waiting is short; the lock of a copy
+// that was killed is taken over.
+class FolderLock
+{
+public:
+    // `file` is the file about to change, named in the message when the lock
+    // cannot be had.
+    FolderLock(const QString &folder, const QString &file);
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    bool held() const { return m_result.ok; }
+    // Why the lock is not held, for the player.
+    const FileResult &result() const { return m_result; }
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+    FileResult m_result;
+};
+
+// A file to replace. A file that could not be read is kept beside itself
+// under `<name>.<keepAsideAs>` before it is replaced, so nothing in it is lost.
+struct Replacement {
+    QString path;
+    QByteArray data;
+    QString keepAsideAs;  // "" when the old file is sound
+};
+
+// Replaces every file or none: a failure leaves each file byte for byte as
+// it was. A missing file or a plain file is replaced, and so is the plain
+// file a link leads to; a dangling link, or anything else in the file's
+// place (a folder, a pipe, a device, or a link to one), is refused.
+FileResult Replace(const QList<Replacement> &files);
+
+// Where a file would be kept aside now: the first free `<path>.<reason>`,
+// `<path>.<reason>-2`, ...
+QString KeptAsidePath(const QString &path, const QString &reason);
+
+// Whether a file name is one of the temporary files a replacement goes
+// through (and leaves behind when the program is killed midway).
+bool IsTemporaryName(const QString &fileName);
+
+// Removes the temporary files an interrupted replacement left in folder, and
+// nothing else. The caller holds the folder's lock, so no other copy is
+// writing one at the time.
+void RemoveLeftovers(const QString &folder);
+
+} // namespace DataFiles
+
+} // namespace zuppix

@@ -1,0 +1,135 @@
+// Drives the storage code from a process of its own, as a copy of the game
+// would, for the tests that need more than one process or one to kill.
+//
+//   storage_driver copy <folder> <id> <rounds>
+//       Reads the scores once (as the game does at start-up), says "ready",
+//       waits for a line on stdin, then saves, deletes and enters scores under
+//       names starting with <id>; prints "fail ..." for anything refused.
+//   storage_driver churn <folder> <seed>
+//       Saves, re-saves, deletes and enters scores for ever, saying "op <n>"
+//       before each change and "delete <name>" before each deletion, until it
+//       is killed.
+
+#include "storage/HighScores.h"
+#include "storage/SavedGames.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace zuppix;
+
+namespace {
+
+GameState Playing(int level)
+{
+    GameState state;
+    state.level = static_cast<qint16>(level);
+    for (int k = 1; k < level; ++k) {
+        state.tries[k] = 1;
+        state.levelScore[k] = ScoreFor(k, 1);
+    }
+    return state;
+}
+
+void Say(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+int Copy(const QString &folder, const QString &id, int rounds)
+{
+    HighScores scores(folder);
+    scores.ReadHighScores();
+    SavedGames games(folder);
+    Say(QStringLiteral("ready"));
+    std::string go;
+    std::getline(std::cin, go);
+
+    int failures = 0;
+    const auto check = [&](const FileResult &result, const QString &what) {
+        if (!result.ok) {
+            ++failures;
+            Say(QStringLiteral("fail %1: %2").arg(what, result.message));
+        }
+    };
+    const int scoreBase = id == QStringLiteral("A") ? 12000 : 13000;
+    for (int i = 1; i <= rounds; ++i) {
+        const QString name = QStringLiteral("%1-%2").arg(id).arg(i);
+        check(games.SaveGame(name, Difficulty::Master, Playing(2 + i % 13)), QStringLiteral("save ") + name);
+        if (i % 3 == 0) {
+            const QString gone = QStringLiteral("%1-%2").arg(id).arg(i - 1);
+            check(games.DeleteGame(gone), QStringLiteral("delete ") + gone);
+        }
+        if (i <= 12) {
+            const auto difficulty = static_cast<Difficulty>(1 + i % 3);
+            check(scores.AddHighScore(difficulty, static_cast<qint16>(scoreBase + i), [&](const QString &) { return name; }),
+                  QStringLiteral("score ") + name);
+        }
+    }
+    Say(QStringLiteral("done"));
+    return failures == 0 ? 0 : 1;
+}
+
+int Churn(const QString &folder, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    HighScores scores(folder);
+    scores.ReadHighScores();
+    SavedGames games(folder);
+    // The first change takes over the lock of the copy killed before, so the
+    // kills that follow land in the changes themselves.
+    games.ReadTable();
+    scores.WriteHighScores();
+    Say(QStringLiteral("ready"));
+
+    for (int n = 1;; ++n) {
+        Say(QStringLiteral("op %1").arg(n));
+        int kind = random.bounded(10);
+        // Deleting more than saving keeps the table clear of the 100-game limit.
+        if (kind >= 3 && kind < 6 && games.fileCount() > 40)
+            kind = 6;
+        if (kind < 3) {
+            games.SaveGame(QStringLiteral("Keeper %1").arg(random.bounded(5)), Difficulty::Intermediate,
+                           Playing(2 + random.bounded(13)));
+        } else if (kind < 6) {
+            games.SaveGame(QStringLiteral("W%1-%2").arg(seed).arg(n), Difficulty::Beginner, Playing(2 + random.bounded(13)));
+        } else if (kind < 8) {
+            games.ReadTable();
+            QStringList own;
+            for (const QString &name : games.fileNames())
+                if (name.startsWith(u'W'))
+                    own.append(name);
+            if (own.isEmpty())
+                continue;
+            const QString gone = own.at(random.bounded(int(own.size())));
+            Say(QStringLiteral("delete ") + gone);
+            games.DeleteGame(gone);
+        } else if (kind < 9) {
+            scores.AddHighScore(static_cast<Difficulty>(1 + random.bounded(3)),
+                                static_cast<qint16>(12000 + random.bounded(9001)),
+                                [n](const QString &) { return QStringLiteral("Kill %1").arg(n); });
+        } else {
+            scores.ResetTables(static_cast<ResetScope>(random.bounded(4)));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == QStringLiteral("copy"))
+        return Copy(args[2], args[3], args[4].toInt());
+    if (args.size() == 4 && args[1] == QStringLiteral("churn"))
+        return Churn(args[2], args[3].toUInt());
+    std::fputs("usage: storage_driver copy <folder> <id> <rounds> | churn <folder> <seed>\n", stderr);
+    return 2;
+}

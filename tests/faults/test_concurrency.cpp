@@ -1,0 +1,189 @@
+#include "storage/DataFiles.h"
+#include "storage/HighScores.h"
+#include "storage/ProgramFolders.h"
+#include "storage/SavedGames.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "TestFiles.h"
+
+using namespace zuppix;
+
+namespace {
+
+const QString Driver = QStringLiteral(ZUPPIX_STORAGE_DRIVER);
+
+// Waits until the process has printed a line holding `text` (or `count` such
+// lines), collecting all it prints in `output`.
+bool WaitForOutput(QProcess &process, QByteArray &output, const QByteArray &text, int count, QDeadlineTimer deadline)
+{
+    while (output.count(text) < count) {
+        if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
+            return false;
+        process.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)));
+        output += process.readAllStandardOutput();
+    }
+    return true;
+}
+
+std::unique_ptr<QProcess> StartDriver(const QStringList &arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(Driver, arguments);
+    return process;
+}
+
+QStringList Listed(const QString &folder)
+{
+    SavedGames games(folder);
+    games.ReadTable();
+    return games.fileNames();
+}
+
+} // namespace
+
+class TestConcurrency : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Two copies of the game at once, each winning, saving and deleting:
+    // neither loses what the other wrote, however their changes interleave.
+    void twoCopiesKeepEachOthersWork()
+    {
+        QTemporaryDir folder;
+        constexpr int Rounds = 30;
+        std::unique_ptr<QProcess> copies[] = {
+            StartDriver({QStringLiteral("copy"), folder.path(), QStringLiteral("A"), QString::number(Rounds)}),
+            StartDriver({QStringLiteral("copy"), folder.path(), QStringLiteral("B"), QString::number(Rounds)}),
+        };
+        QByteArray output[2];
+        const QDeadlineTimer deadline(std::chrono::minutes(2));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(WaitForOutput(*copies[i], output[i], "ready", 1, deadline), output[i].constData());
+        // Both start their changes together, so that they overlap.
+        for (auto &copy : copies)
+            copy->write("go\n");
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(copies[i]->waitForFinished(int(deadline.remainingTime())));
+            output[i] += copies[i]->readAllStandardOutput();
+            QVERIFY2(copies[i]->exitCode() == 0, output[i].constData());
+        }
+
+        SavedGames games(folder.path());
+        QVERIFY(games.ReadTable().ok);
+        QSet<QString> expected;
+        for (const char *id : {"A", "B"}) {
+            QStringList own;
+            for (int i = 1; i <= Rounds; ++i) {
+                const bool deleted = (i + 1) % 3 == 0 && i + 1 <= Rounds;
+                const QString name = QStringLiteral("%1-%2").arg(id).arg(i);
+                QCOMPARE(QFile::exists(games.gamePath(name)), !deleted);
+                if (!deleted)
+                    own.append(name);
+            }
+            // Each copy's names stand in the order it saved them.
+            QStringList listedOwn;
+            for (const QString &name : games.fileNames())
+                if (name.startsWith(QLatin1String(id)))
+                    listedOwn.append(name);
+            QCOMPARE(listedOwn, own);
+            expected.unite(QSet<QString>(own.begin(), own.end()));
+        }
+        QCOMPARE(games.fileNames().size(), expected.size());
+        for (const QString &name : games.fileNames())
+            QVERIFY2(games.LoadGame(name).game, qPrintable(name));
+
+        // Eight entries in each table, four from each copy: all of them are there.
+        HighScores scores(folder.path());
+        QVERIFY(scores.ReadHighScores().ok);
+        for (const char *id : {"A", "B"}) {
+            const int base = QLatin1String(id) == QLatin1String("A") ? 12000 : 13000;
+            for (int i = 1; i <= 12; ++i) {
+                const TopTenTable &table = scores.table(static_cast<Difficulty>(1 + i % 3));
+                const TopTenRow entry {QStringLiteral("%1-%2").arg(id).arg(i), static_cast<qint16>(base + i)};
+                QVERIFY2(std::find(table.begin(), table.end(), entry) != table.end(), qPrintable(entry.name));
+            }
+        }
+        QVERIFY(!QFile::exists(folder.filePath(QString::fromLatin1(DataFiles::LockFileName))));
+    }
+
+    // A writer killed at random moments while it saves, deletes and enters
+    // scores never leaves a file that does not read, never loses a listed
+    // game it was not deleting, and its temporary files go at the next start.
+    void killedWriterLosesNothing()
+    {
+        QTemporaryDir folder;
+        QStringList keepers;
+        QByteArray table = "5\r\n";
+        for (int i = 0; i < 5; ++i) {
+            keepers.append(QStringLiteral("Keeper %1").arg(i));
+            table += "\"Keeper " + QByteArray::number(i) + "\"\r\n";
+            WriteRaw(folder.filePath(keepers.last() + ".dat"), "2,1\r\n1,175\r\n");
+        }
+        WriteRaw(folder.filePath("filetable.dat"), table);
+
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        constexpr int MaxKills = 300;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        int kills = 0;
+        int leftovers = 0;
+        QStringList listed = Listed(folder.path());
+        while (kills < MaxKills && elapsed.elapsed() < 30'000) {
+            std::unique_ptr<QProcess> writer =
+                StartDriver({QStringLiteral("churn"), folder.path(), QString::number(seed + quint32(kills))});
+            QByteArray output;
+            const QDeadlineTimer deadline(std::chrono::seconds(60));
+            QVERIFY2(WaitForOutput(*writer, output, "ready", 1, deadline), output.constData());
+            // The kill comes a random while into the writer's changes.
+            QVERIFY2(WaitForOutput(*writer, output, "op ", 1 + random.bounded(4), deadline), output.constData());
+            std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(3000)));
+            writer->kill();
+            QVERIFY(writer->waitForFinished(int(deadline.remainingTime())));
+            output += writer->readAllStandardOutput();
+            ++kills;
+
+            for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+                leftovers += DataFiles::IsTemporaryName(name) ? 1 : 0;
+            // The next start.
+            QVERIFY(PrepareDataFolder({folder.path(), folder.path()}).ok);
+
+            const QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QString &name : names)
+                QVERIFY2(name.endsWith(QStringLiteral(".dat")), qPrintable(name));
+            QVERIFY2(HighScores(folder.path()).ReadHighScores().ok, "HighScores.dat does not read");
+            SavedGames games(folder.path());
+            QVERIFY2(games.ReadTable().ok, "filetable.dat does not read");
+            for (const QString &name : std::as_const(listed)) {
+                if (!output.contains("delete " + name.toUtf8() + '\n'))
+                    QVERIFY2(games.fileNames().contains(name), qPrintable(name + " was lost"));
+            }
+            for (const QString &name : games.fileNames())
+                QVERIFY2(games.LoadGame(name).game, qPrintable(name + " does not load"));
+            for (const QString &keeper : std::as_const(keepers))
+                QVERIFY(games.fileNames().contains(keeper));
+            listed = games.fileNames();
+        }
+        qInfo("%d kills in %lld ms; %d temporary files were left by a kill and removed at the next start", kills,
+              elapsed.elapsed(), leftovers);
+        QVERIFY(kills >= 20);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConcurrency)
+#include "test_concurrency.moc"

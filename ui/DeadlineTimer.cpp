@@ -1,0 +1,155 @@
+#include "ui/DeadlineTimer.h"
+
+#include <QSocketNotifier>
+
+#if defined(Q_OS_LINUX)
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#define ZUPPIX_HAVE_TIMERFD 1
+#endif
+
+namespace zuppix::ui {
+
+namespace {
+
+constexpr std::int64_t NsPerMs = 1'000'000;
+constexpr std::int64_t NsPerS = 1'000'000'000;
+
+#ifdef ZUPPIX_HAVE_TIMERFD
+timespec ToTimespec(std::int64_t ns)
+{
+    return timespec {time_t(ns / NsPerS), long(ns % NsPerS)};
+}
+
+std::int64_t MonotonicNow()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * NsPerS + now.tv_nsec;
+}
+#endif
+
+} // namespace
+
+DeadlineTimer::DeadlineTimer(QObject *parent)
+    : DeadlineTimer(Clock::Kernel, parent)
+{
+}
+
+DeadlineTimer::DeadlineTimer(Clock clock, QObject *parent)
+    : QObject(parent)
+{
+    m_fallback.setTimerType(Qt::PreciseTimer);
+    connect(&m_fallback, &QTimer::timeout, this, [this] {
+        if (m_singleShot)
+            m_active = false;
+        emit timeout();
+    });
+#ifdef ZUPPIX_HAVE_TIMERFD
+    if (clock == Clock::Kernel)
+        m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_fd >= 0) {
+        m_notifier = new QSocketNotifier(qintptr(m_fd), QSocketNotifier::Read, this);
+        m_notifier->setEnabled(false);
+        connect(m_notifier, &QSocketNotifier::activated, this, &DeadlineTimer::Expired);
+    }
+#else
+    Q_UNUSED(clock);
+#endif
+}
+
+DeadlineTimer::~DeadlineTimer()
+{
+#ifdef ZUPPIX_HAVE_TIMERFD
+    if (m_fd >= 0) {
+        delete m_notifier; // before the descriptor it watches is closed
+        ::close(m_fd);
+    }
+#endif
+}
+
+void DeadlineTimer::setInterval(int msec)
+{
+    m_interval = qMax(0, msec);
+    if (m_active)
+        start(); // as QTimer does: a running timer restarts with the new interval
+}
+
+void DeadlineTimer::setSingleShot(bool singleShot)
+{
+    m_singleShot = singleShot;
+    m_fallback.setSingleShot(singleShot);
+    if (m_active)
+        start();
+}
+
+void DeadlineTimer::start(int msec)
+{
+    m_interval = qMax(0, msec);
+    start();
+}
+
+void DeadlineTimer::start()
+{
+    m_active = true;
+#ifdef ZUPPIX_HAVE_TIMERFD
+    if (m_fd >= 0) {
+        Arm(MonotonicNow() + m_interval * NsPerMs);
+        return;
+    }
+#endif
+    m_fallback.start(m_interval);
+}
+
+void DeadlineTimer::stop()
+{
+    m_active = false;
+#ifdef ZUPPIX_HAVE_TIMERFD
+    if (m_fd >= 0) {
+        const itimerspec off {};
+        timerfd_settime(m_fd, 0, &off, nullptr);
+        m_notifier->setEnabled(false);
+        return;
+    }
+#endif
+    m_fallback.stop();
+}
+
+void DeadlineTimer::Arm(std::int64_t firstNs)
+{
+#ifdef ZUPPIX_HAVE_TIMERFD
+    // The repeats are counted by the kernel from the first deadline, so a late
+    // tick never pushes the ones after it later. A zero interval still has to
+    // arm the timer (a zero deadline would disarm it): the deadline is "now".
+    itimerspec spec {};
+    spec.it_value = ToTimespec(qMax<std::int64_t>(firstNs, 1));
+    if (!m_singleShot)
+        spec.it_interval = ToTimespec(qMax<std::int64_t>(m_interval * NsPerMs, 1));
+    timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    m_notifier->setEnabled(true);
+#else
+    Q_UNUSED(firstNs);
+#endif
+}
+
+void DeadlineTimer::Expired()
+{
+#ifdef ZUPPIX_HAVE_TIMERFD
+    std::uint64_t expirations = 0;
+    // Nothing to read: the timer was stopped or re-armed after the kernel woke
+    // the loop, so this expiry no longer counts.
+    if (::read(m_fd, &expirations, sizeof expirations) != sizeof expirations || expirations == 0 || !m_active)
+        return;
+    if (m_singleShot) {
+        m_active = false;
+        m_notifier->setEnabled(false);
+    }
+    // Expiries missed while the loop was busy come as one, as QTimer's do.
+    emit timeout();
+#endif
+}
+
+} // namespace zuppix::ui

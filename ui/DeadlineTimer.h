@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+
+class QSocketNotifier;
+
+namespace zuppix::ui {
+
+// A timer for the times a player is judged by. Qt's event loop waits for its
+// timers in whole milliseconds, so even a precise QTimer lands up to a
+// millisecond or two late; a kernel timer (timerfd on CLOCK_MONOTONIC, armed
+// with an absolute deadline) wakes the loop within the kernel's own latency.
+// Where no such timer can be made, a precise QTimer stands in.
+//
+// It reads like a QTimer: an interval in milliseconds, repeating unless made
+// single-shot, restarted from now by start(), and one timeout() per expiry.
+class DeadlineTimer : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Clock { Kernel, EventLoop };
+
+    explicit DeadlineTimer(QObject *parent = nullptr);
+    // Clock::EventLoop always uses the precise QTimer; Clock::Kernel uses the
+    // kernel timer when the system has one.
+    explicit DeadlineTimer(Clock clock, QObject *parent = nullptr);
+    ~DeadlineTimer() override;
+
+    void setInterval(int msec);
+    int interval() const { return m_interval; }
+    void setSingleShot(bool singleShot);
+    bool isSingleShot() const { return m_singleShot; }
+    bool isActive() const { return m_active; }
+    Qt::TimerType timerType() const { return Qt::PreciseTimer; }
+    // Whether the kernel timer is in use.
+    bool usesKernelClock() const { return m_fd >= 0; }
+
+    // (Re)starts the interval from now.
+    void start();
+    void start(int msec);
+    void stop();
+
+signals:
+    void timeout();
+
+private:
+    void Arm(std::int64_t firstNs);
+    void Expired();
+
+    int m_interval = 0;
+    bool m_singleShot = false;
+    bool m_active = false;
+    int m_fd = -1;
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer m_fallback;
+};
+
+} // namespace zuppix::ui
