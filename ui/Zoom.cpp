@@ -33,6 +33,12 @@ QFont ZoomedFont(QFont font, qreal zoom)
         font.setPixelSize(qMax(1, qRound(font.pixelSize() * zoom)));
     else if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * zoom);
+    // Spacing given in pixels (a heading's words stood over their columns)
+    // grows with the text.
+    if (font.wordSpacing() != 0)
+        font.setWordSpacing(font.wordSpacing() * zoom);
+    if (font.letterSpacingType() == QFont::AbsoluteSpacing && font.letterSpacing() != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * zoom);
     return font;
 }
 

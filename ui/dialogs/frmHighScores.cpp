@@ -110,7 +110,11 @@ frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, Session &sessi
     connect(cmdCancel, &QPushButton::clicked, this, &frmHighScores::cmdCancel_Click);
 
     m_iconAnimation = new IconAnimation(this, store, imgIcon, -1);
-    new Scene(this, design, zoom);
+    auto *scene = new Scene(this, design, zoom);
+    // Text does not grow exactly with the zoom: the words are stood over their
+    // lists again at each one.
+    connect(scene, &Scene::zoomChanged, this, &frmHighScores::SpaceHeadings);
+    SpaceHeadings();
 
     Form_Load();
 }
@@ -125,6 +129,7 @@ void frmHighScores::SpaceHeadings()
     const QString text = Label1->text();
     const QString beforeLast = text.left(text.lastIndexOf(QLatin1Char(' ')) + 1);
     QFont font = Label1->font();
+    font.setWordSpacing(0);
     const qreal natural = QFontMetricsF(font).horizontalAdvance(beforeLast);
     font.setWordSpacing(1);
     const qreal perUnit = QFontMetricsF(font).horizontalAdvance(beforeLast) - natural;
