@@ -262,6 +262,46 @@ private Q_SLOTS:
         QCOMPARE(picture.pixelColor(25, 25), QColor(Qt::black));
     }
 
+    // Catches a button whose raised edge, black focus frame or dotted focus
+    // mark stays one pixel wide when the button grows with the zoom.
+    void buttonEdgesAndFocusMarkGrowWithTheZoom()
+    {
+        QWidget window;
+        window.resize(200, 200);
+        auto *button = new Button(&window, QRect(10, 10, 150, 99), QStringLiteral("Play"), Font(Face::Serif, 12),
+                                  QColor(0x00, 0xC0, 0x00));
+        button->setZoom(3.0);
+        const QColor face(0x00, 0xC0, 0x00);
+        const int middle = 20; // above the caption
+
+        QImage picture = button->grab().toImage();
+        // Light top left (white, then light grey), dark bottom right (black,
+        // then the grey shadow): each ring three pixels wide.
+        for (int x = 0; x < 3; ++x) {
+            QCOMPARE(picture.pixelColor(x, middle), QColor(Qt::white));
+            QCOMPARE(picture.pixelColor(3 + x, middle), QColor(0xDF, 0xDF, 0xDF));
+            QCOMPARE(picture.pixelColor(149 - x, middle), QColor(Qt::black));
+            QCOMPARE(picture.pixelColor(146 - x, middle), QColor(0x80, 0x80, 0x80));
+        }
+        QCOMPARE(picture.pixelColor(6, middle), face);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        picture = button->grab().toImage();
+        // Focused: a black frame outside the raised edge, and a mark of
+        // three-pixel dots four rings in.
+        for (int x = 0; x < 3; ++x) {
+            QCOMPARE(picture.pixelColor(x, middle), QColor(Qt::black));
+            QCOMPARE(picture.pixelColor(3 + x, middle), QColor(Qt::white));
+        }
+        for (int x = 12; x < 12 + 3 * 6; ++x)
+            QCOMPARE(picture.pixelColor(x, 13), ((x - 12) / 3) % 2 == 0 ? QColor(Qt::black) : face);
+        QCOMPARE(picture.pixelColor(30, 15), face);
+    }
+
     // Catches pixel art blurred when enlarged: the emblem at zoom 3 holds
     // only the colours of its picture, each pixel a 3 x 3 square.
     void pixelArtStaysBlocky()
