@@ -62,12 +62,26 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/run/no-bus
 # X server on a display number it picks itself, so parallel runs never clash.
 timeout "$limit" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-wait_for 20 "Xvfb" test -s "$work/display"
+wait_for 60 "Xvfb" test -s "$work/display"
 export DISPLAY=:$(head -n 1 "$work/display")
+# A loaded machine may be slow to let a client in: wait until one gets in.
+wait_for 60 "Xvfb" xprop -root
 
-timeout "$limit" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# Under load openbox may still give up at once ("Failed to open the display"):
+# it is started again until it manages the screen.
+timeout "$limit" openbox --sm-disable >>"$work/openbox.log" 2>&1 &
 pids+=($!)
-wait_for 20 "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+end=$((SECONDS + 60))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    [ $SECONDS -lt $end ] || { echo "desktop: openbox did not start"; exit 1; }
+    if ! kill -0 "${pids[-1]}" 2>/dev/null; then
+        wait "${pids[-1]}" 2>/dev/null || true
+        echo "desktop: openbox ended before managing the screen; starting it again" >>"$work/openbox.log"
+        timeout "$limit" openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+        pids[${#pids[@]} - 1]=$!
+    fi
+    sleep 0.1
+done
 
 # PulseAudio as the user root is here (no --system), on a private socket.
 cat >"$work/pulse.pa" <<PA
