@@ -18,6 +18,15 @@ windows_build_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis qt6
 # servers and tools (tests/e2e/desktop.sh).
 windows_test_packages=(wine wine64 xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3)
 
+# Media Foundation's import libraries are looked up with Windows' spelling
+# (Mf, Mfplat) by Qt Multimedia's build and again by every program that links
+# it statically; MinGW's are lower case, so both are told where they are.
+windows_wmf_libraries=()
+for windows_lib in mf mfuuid mfplat mfcore propsys; do
+    windows_wmf_libraries+=("-DWMF_${windows_lib^^}_LIBRARY=/usr/x86_64-w64-mingw32/lib/lib$windows_lib.a")
+done
+unset windows_lib
+
 windows_qt_ready() { [ -f "$windows_qt_done" ]; }
 
 # Debian's source packages need a deb-src entry for the same archive as the
@@ -118,12 +127,6 @@ find_package(Qt6ShaderToolsTools $windows_qt_upstream CONFIG REQUIRED
     PATHS /usr/lib/x86_64-linux-gnu/cmake NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 set(Qt6ShaderTools_FOUND TRUE)
 CMAKE
-    # Media Foundation's import libraries are looked up with Windows' spelling
-    # (Mf, Mfplat); MinGW's are lower case, so they are named here.
-    local wmf=() lib
-    for lib in mf mfuuid mfplat mfcore propsys; do
-        wmf+=("-DWMF_${lib^^}_LIBRARY=/usr/x86_64-w64-mingw32/lib/lib$lib.a")
-    done
     # No spatial audio: its bundled Resonance Audio would be built for nothing.
     local subdirs=$ZUPPIX_QT_CACHE/src/qtmultimedia/src/CMakeLists.txt
     if grep -qx 'add_subdirectory(resonance-audio)' "$subdirs"; then
@@ -134,7 +137,7 @@ CMAKE
         -DCMAKE_TOOLCHAIN_FILE="$ZUPPIX_WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DCMAKE_BUILD_TYPE=Release \
         -DQt6ShaderTools_DIR="$shadertools" \
-        "${wmf[@]}" \
+        "${windows_wmf_libraries[@]}" \
         -DFEATURE_spatialaudio=OFF \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     touch "$windows_qt_done"

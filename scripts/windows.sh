@@ -32,6 +32,7 @@ cmake -G Ninja -S "$ZUPPIX_ROOT" -B "$ZUPPIX_WINDOWS_BUILD" \
     -DCMAKE_TOOLCHAIN_FILE="$ZUPPIX_WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+    "${windows_wmf_libraries[@]}" \
     -DBUILD_TESTING=ON >/dev/null
 cmake --build "$ZUPPIX_WINDOWS_BUILD" --parallel "$(nproc)"
 echo "Windows build: $ZUPPIX_WINDOWS_BUILD/bin/zuppix.exe and $(basename "$ZUPPIX_WINDOWS_BUILD"/zuppix-*-setup.exe) in $((SECONDS - started)) s"
