@@ -1,6 +1,7 @@
 ; Installs Zuppix under Program Files with a Start-menu entry and an
 ; uninstaller. Defines come from packaging/windows/CMakeLists.txt:
-; VERSION, PROGRAM (zuppix.exe), ASSETS (clips, default scores, icon), OUTFILE.
+; VERSION, PROGRAM (zuppix.exe), ASSETS (default scores, icon), CLIPS (the
+; macros that install and remove the wave clips), OUTFILE.
 ; Silent: setup.exe /S [/D=folder]; Uninstall.exe /S.
 
 ; A 64-bit installer for the 64-bit program (it would not start on 32-bit
@@ -8,6 +9,7 @@
 Target amd64-unicode
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
+!include "${CLIPS}"
 
 !define APP "Zuppix"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zuppix"
@@ -50,12 +52,7 @@ FunctionEnd
 Section "${APP}"
     SetOutPath "$INSTDIR"
     File "/oname=zuppix.exe" "${PROGRAM}"
-    File "${ASSETS}/quackquack.wav"
-    File "${ASSETS}/wave2.wav"
-    File "${ASSETS}/wave3.wav"
-    File "${ASSETS}/wave4.wav"
-    File "${ASSETS}/wave5.wav"
-    File "${ASSETS}/wave6.wav"
+    !insertmacro InstallClips
     ; The default top-ten tables. Under Program Files the game copies them to
     ; the player's %APPDATA%\Zuppix; elsewhere it keeps scores beside itself,
     ; so an existing file is the player's and stays.
@@ -106,12 +103,7 @@ Section "Uninstall"
     ; player's: they live in %APPDATA%\Zuppix, or beside the program when it
     ; was installed outside Program Files, and are never removed.
     Delete "$INSTDIR\zuppix.exe"
-    Delete "$INSTDIR\quackquack.wav"
-    Delete "$INSTDIR\wave2.wav"
-    Delete "$INSTDIR\wave3.wav"
-    Delete "$INSTDIR\wave4.wav"
-    Delete "$INSTDIR\wave5.wav"
-    Delete "$INSTDIR\wave6.wav"
+    !insertmacro RemoveClips
     !insertmacro UnderProgramFiles "$INSTDIR" $0
     ${If} $0 == 1
         Delete "$INSTDIR\HighScores.dat"
