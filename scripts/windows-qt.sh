@@ -12,7 +12,7 @@ ZUPPIX_WINDOWS_QT=$ZUPPIX_QT_CACHE/prefix
 windows_qt_done=$ZUPPIX_WINDOWS_QT/.complete
 
 # What building the Windows Qt and zuppix.exe needs beyond the Linux build.
-windows_build_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis qt6-shadertools-dev)
+windows_build_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis qt6-shadertools-dev qt6-shader-baker)
 
 # What running the Windows tests needs: Wine, and the private desktop's
 # servers and tools (tests/e2e/desktop.sh).
