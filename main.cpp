@@ -58,7 +58,8 @@ int main(int argc, char *argv[])
     zuppix::ui::LoadFonts();
 
     const zuppix::ProgramFolders folders = zuppix::LocateFolders(
-        QApplication::applicationDirPath(), zuppix::UserDataFolder(QProcessEnvironment::systemEnvironment()));
+        QApplication::applicationDirPath(), zuppix::UserDataFolder(QProcessEnvironment::systemEnvironment()),
+        zuppix::SharedProgramRoots());
     if (const zuppix::FileResult ready = zuppix::PrepareDataFolder(folders); !ready.ok)
         QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), ready.message);
 

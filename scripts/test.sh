@@ -1,6 +1,17 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds and runs every test headless.
+#
+#   ./scripts/test.sh            the Windows build and its Wine tests too, when
+#                                the cached Qt for Windows is present
+#   ./scripts/test.sh --windows  the Windows part always, building that Qt first
+#                                if needed (about half an hour on two cores)
 set -euo pipefail
+test_windows=auto
+case "${1:-}" in
+    "") ;;
+    --windows) test_windows=yes ;;
+    *) echo "usage: $0 [--windows]" >&2; exit 2 ;;
+esac
 source "$(dirname "$0")/setup.sh"
 
 # What the tests need beyond the build, one package a line.
@@ -37,3 +48,15 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_strin
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$ZUPPIX_ROOT/tests/ubsan.supp
 export LSAN_OPTIONS=suppressions=$ZUPPIX_ROOT/tests/lsan.supp:print_suppressions=0
 ctest --test-dir "${ZUPPIX_ASAN_BUILD:-$ZUPPIX_ROOT/build-asan}" --output-on-failure --parallel "$(nproc)" -LE e2e
+
+# The Windows program: cross-built with a static Qt made from Debian's Qt
+# source, then tested under Wine. Building that Qt the first time takes most
+# of CI's time on a new machine, so a plain run does the Windows part only
+# when the cached Qt is already there.
+source "$ZUPPIX_ROOT/scripts/windows-qt.sh"
+if [ "$test_windows" = yes ] || windows_qt_ready; then
+    "$ZUPPIX_ROOT/scripts/windows.sh" --test
+else
+    echo "Windows build and Wine tests: skipped, no cached Qt for Windows in $ZUPPIX_QT_CACHE" \
+        "(./scripts/test.sh --windows or ./scripts/windows.sh builds it once)"
+fi

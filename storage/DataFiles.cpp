@@ -15,6 +15,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace zuppix::DataFiles {
 
 const char *const LockFileName = "Zuppix.lock";
@@ -54,46 +59,242 @@ QByteArray Encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
+// What stands at a path.
+enum class Kind { Missing, Plain, Folder, Link, Other };
+
+// The few system calls a replacement makes; each failure leaves errno set.
+// Windows keeps no permission bits but read-only, has no folder to sync, and
+// replaces a file by name only through MoveFileEx.
+#ifdef Q_OS_WIN
+std::wstring Wide(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// errno for the last Windows error.
+void SetErrnoFromWindows()
+{
+    switch (GetLastError()) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        errno = EEXIST;
+        break;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        errno = ENOENT;
+        break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        errno = ENOSPC;
+        break;
+    default:
+        errno = EACCES;
+        break;
+    }
+}
+
+Kind KindOf(const QFileInfo &info)
+{
+    if (info.isFile())
+        return Kind::Plain;
+    if (info.isDir())
+        return Kind::Folder;
+    return info.exists() ? Kind::Other : Kind::Missing;
+}
+
+// What stands at path itself: a link is not followed.
+bool NameKind(const QString &path, Kind &kind, unsigned &mode)
+{
+    const QFileInfo info(path);
+    mode = 0;
+    kind = info.isSymLink() ? Kind::Link : KindOf(info);
+    return true;
+}
+
+// What path leads to, through a link.
+bool LedKind(const QString &path, Kind &kind, unsigned &mode)
+{
+    mode = 0;
+    kind = KindOf(QFileInfo(path));
+    if (kind == Kind::Missing)
+        errno = ENOENT;
+    return kind != Kind::Missing;
+}
+
+int OpenNew(const QString &path, unsigned mode)
+{
+    return ::_wopen(Wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                    int(mode & (_S_IREAD | _S_IWRITE)));
+}
+
+void KeepMode(int, unsigned) {}
+
+int SyncFile(int fd)
+{
+    return ::_commit(fd);
+}
+
+int LinkName(const QString &from, const QString &to)
+{
+    if (CreateHardLinkW(Wide(to).c_str(), Wide(from).c_str(), nullptr))
+        return 0;
+    SetErrnoFromWindows();
+    return -1;
+}
+
+int RenameOver(const QString &from, const QString &to)
+{
+    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    SetErrnoFromWindows();
+    return -1;
+}
+
+void RemoveName(const QString &path)
+{
+    ::_wunlink(Wide(path).c_str());
+}
+
+bool Writable(const QString &path)
+{
+    return ::_waccess(Wide(path).c_str(), 2) == 0;
+}
+
+void SyncFolder(const QString &) {}
+
+bool DiskFull(int error)
+{
+    return error == ENOSPC || error == EFBIG;
+}
+#else
+Kind KindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return Kind::Plain;
+    if (S_ISDIR(mode))
+        return Kind::Folder;
+    return S_ISLNK(mode) ? Kind::Link : Kind::Other;
+}
+
+// What stands at path itself: a link is not followed.
+bool NameKind(const QString &path, Kind &kind, unsigned &mode)
+{
+    struct stat info {};
+    if (::lstat(Encoded(path).constData(), &info) != 0) {
+        kind = Kind::Missing;
+        return errno == ENOENT;
+    }
+    kind = KindOf(info.st_mode);
+    mode = info.st_mode;
+    return true;
+}
+
+// What path leads to, through a link.
+bool LedKind(const QString &path, Kind &kind, unsigned &mode)
+{
+    struct stat info {};
+    if (::stat(Encoded(path).constData(), &info) != 0)
+        return false;
+    kind = KindOf(info.st_mode);
+    mode = info.st_mode;
+    return true;
+}
+
+int OpenNew(const QString &path, unsigned mode)
+{
+    return ::open(Encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_t(mode));
+}
+
+// The new file keeps the old one's permissions, but always stays readable
+// and writable by its owner.
+void KeepMode(int fd, unsigned mode)
+{
+    ::fchmod(fd, (mode & 07777) | S_IRUSR | S_IWUSR);
+}
+
+int SyncFile(int fd)
+{
+    return ::fsync(fd);
+}
+
+int LinkName(const QString &from, const QString &to)
+{
+    return ::link(Encoded(from).constData(), Encoded(to).constData());
+}
+
+int RenameOver(const QString &from, const QString &to)
+{
+    return ::rename(Encoded(from).constData(), Encoded(to).constData());
+}
+
+void RemoveName(const QString &path)
+{
+    ::unlink(Encoded(path).constData());
+}
+
+bool Writable(const QString &path)
+{
+    return ::access(Encoded(path).constData(), W_OK) == 0;
+}
+
+void SyncFolder(const QString &folder)
+{
+    const int fd = ::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool DiskFull(int error)
+{
+    return error == ENOSPC || error == EFBIG || error == EDQUOT;
+}
+#endif
+
 // Where the bytes of a replacement really go.
 struct Target {
     QString path;    // the file to replace: the data file itself or the plain file its link leads to
     bool exists = false;
-    mode_t mode = 0;
+    unsigned mode = 0;
 };
 
 std::optional<Target> Resolve(const QString &path, FileResult &problem)
 {
-    struct stat own {};
-    if (::lstat(Encoded(path).constData(), &own) != 0) {
-        if (errno == ENOENT)
-            return Target {path, false, 0};
+    Kind own = Kind::Missing;
+    unsigned mode = 0;
+    if (!NameKind(path, own, mode)) {
         problem = WriteError(path, ErrnoText(errno));
         return std::nullopt;
     }
-    if (S_ISREG(own.st_mode))
-        return Target {path, true, own.st_mode};
-    if (S_ISDIR(own.st_mode)) {
+    switch (own) {
+    case Kind::Missing:
+        return Target {path, false, 0};
+    case Kind::Plain:
+        return Target {path, true, mode};
+    case Kind::Folder:
         problem = WriteError(path, QStringLiteral("it is a folder, not a file"));
         return std::nullopt;
-    }
-    if (!S_ISLNK(own.st_mode)) {
+    case Kind::Other:
         problem = WriteError(path, QStringLiteral("it is not a plain file"));
         return std::nullopt;
+    case Kind::Link:
+        break;
     }
     // A link to a plain file is followed (data folders are kept in synced
     // places); writing through any other link would create or replace
     // something outside the folder.
     const QString target = QFileInfo(path).symLinkTarget();
-    struct stat led {};
-    if (::stat(Encoded(path).constData(), &led) != 0) {
+    Kind led = Kind::Missing;
+    if (!LedKind(path, led, mode)) {
         problem = WriteError(path, QStringLiteral("it is a link to %1, which does not exist").arg(Native(target)));
         return std::nullopt;
     }
-    if (!S_ISREG(led.st_mode)) {
+    if (led != Kind::Plain) {
         problem = WriteError(path, QStringLiteral("it is a link to %1, which is not a plain file").arg(Native(target)));
         return std::nullopt;
     }
-    return Target {QFileInfo(path).canonicalFilePath(), true, led.st_mode};
+    return Target {QFileInfo(path).canonicalFilePath(), true, mode};
 }
 
 QString RandomTemporaryName()
@@ -106,11 +307,11 @@ QString RandomTemporaryName()
 }
 
 // Creates a new temporary file in folder; -1 with errno set on failure.
-int CreateTemporary(const QString &folder, mode_t mode, QString &created)
+int CreateTemporary(const QString &folder, unsigned mode, QString &created)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         created = QDir(folder).filePath(RandomTemporaryName());
-        const int fd = ::open(Encoded(created).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        const int fd = OpenNew(created, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -126,36 +327,34 @@ FileResult WriteTemporary(const QString &shownPath, const Target &target, const 
     if (fd < 0)
         return WriteError(shownPath, ErrnoText(errno));
     FileResult result;
-    // The new file keeps the old one's permissions, but always stays
-    // readable and writable by its owner.
     if (target.exists)
-        ::fchmod(fd, (target.mode & 07777) | S_IRUSR | S_IWUSR);
+        KeepMode(fd, target.mode);
     qsizetype written = 0;
     while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
+        const auto n = ::write(fd, data.constData() + written, unsigned(data.size() - written));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            const bool full = n == 0 || errno == ENOSPC || errno == EFBIG || errno == EDQUOT;
+            const bool full = n == 0 || DiskFull(errno);
             result = WriteError(shownPath, full ? QStringLiteral("not all of it could be written (is the disk full?)")
                                                 : ErrnoText(errno));
             break;
         }
         written += n;
     }
-    if (result.ok && ::fsync(fd) != 0)
+    if (result.ok && SyncFile(fd) != 0)
         result = WriteError(shownPath, ErrnoText(errno));
     if (::close(fd) != 0 && result.ok)
         result = WriteError(shownPath, ErrnoText(errno));
     if (!result.ok)
-        ::unlink(Encoded(temporary).constData());
+        RemoveName(temporary);
     return result;
 }
 
 // A second name for the file, without copying when the file system allows.
 bool LinkOrCopy(const QString &from, const QString &to, int &error)
 {
-    if (::link(Encoded(from).constData(), Encoded(to).constData()) == 0)
+    if (LinkName(from, to) == 0)
         return true;
     error = errno;
     if (error == EEXIST)
@@ -165,15 +364,6 @@ bool LinkOrCopy(const QString &from, const QString &to, int &error)
     if (QFileInfo::exists(to))
         error = EEXIST;
     return false;
-}
-
-void SyncFolder(const QString &folder)
-{
-    const int fd = ::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 struct Step {
@@ -191,16 +381,16 @@ void Undo(QList<Step> &steps)
         Step &step = steps[i];
         if (step.renamed) {
             if (!step.backup.isEmpty())
-                ::rename(Encoded(step.backup).constData(), Encoded(step.target.path).constData());
+                RenameOver(step.backup, step.target.path);
             else if (!step.target.exists)
-                ::unlink(Encoded(step.target.path).constData());
+                RemoveName(step.target.path);
         } else if (!step.temporary.isEmpty()) {
-            ::unlink(Encoded(step.temporary).constData());
+            RemoveName(step.temporary);
         }
         if (!step.backup.isEmpty())
-            ::unlink(Encoded(step.backup).constData());
+            RemoveName(step.backup);
         if (!step.keptAside.isEmpty())
-            ::unlink(Encoded(step.keptAside).constData());
+            RemoveName(step.keptAside);
     }
 }
 
@@ -254,10 +444,11 @@ void RemoveLeftovers(const QString &folder)
     for (const QString &name : names) {
         if (!IsTemporaryName(name))
             continue;
-        struct stat info {};
-        const QByteArray path = Encoded(dir.filePath(name));
-        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
-            ::unlink(path.constData());
+        const QString path = dir.filePath(name);
+        Kind kind = Kind::Missing;
+        unsigned mode = 0;
+        if (NameKind(path, kind, mode) && kind == Kind::Plain)
+            RemoveName(path);
     }
 }
 
@@ -270,7 +461,7 @@ FileResult Replace(const QList<Replacement> &files)
         if (!target)
             return problem;
         // A read-only file stays as it is, as the player meant it.
-        if (target->exists && ::access(Encoded(target->path).constData(), W_OK) != 0)
+        if (target->exists && !Writable(target->path))
             return WriteError(file.path, ErrnoText(errno));
         steps.append({file, *target, {}, {}, {}, false});
     }
@@ -313,7 +504,7 @@ FileResult Replace(const QList<Replacement> &files)
             const QString folder = QFileInfo(step.target.path).absolutePath();
             for (int attempt = 0; attempt < 100; ++attempt) {
                 const QString backup = QDir(folder).filePath(RandomTemporaryName());
-                if (::link(Encoded(step.target.path).constData(), Encoded(backup).constData()) == 0) {
+                if (LinkName(step.target.path, backup) == 0) {
                     step.backup = backup;
                     break;
                 }
@@ -324,7 +515,7 @@ FileResult Replace(const QList<Replacement> &files)
     }
 
     for (Step &step : steps) {
-        if (::rename(Encoded(step.temporary).constData(), Encoded(step.target.path).constData()) != 0) {
+        if (RenameOver(step.temporary, step.target.path) != 0) {
             const int error = errno;
             Undo(steps);
             return WriteError(step.file.path, ErrnoText(error));
@@ -333,7 +524,7 @@ FileResult Replace(const QList<Replacement> &files)
     }
     for (Step &step : steps) {
         if (!step.backup.isEmpty())
-            ::unlink(Encoded(step.backup).constData());
+            RemoveName(step.backup);
         SyncFolder(QFileInfo(step.target.path).absolutePath());
     }
     return {};

@@ -14,20 +14,59 @@ namespace {
 // <prefix>/share/games/zuppix.
 const QString InstalledFiles = QStringLiteral("../share/games/zuppix");
 const QString ScoresFile = QStringLiteral("HighScores.dat");
+// The variable naming the user's own folder, which the data folder needs.
+#ifdef Q_OS_WIN
+const QString HomeVariable = QStringLiteral("APPDATA");
+#else
+const QString HomeVariable = QStringLiteral("HOME");
+#endif
+
+// Windows paths compare without case and with either separator.
+bool IsInside(const QString &path, const QString &root)
+{
+    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    const QString base = QDir::cleanPath(QDir::fromNativeSeparators(root));
+    if (base.isEmpty() || base == QStringLiteral("."))
+        return false;
+    return folder.compare(base, Qt::CaseInsensitive) == 0
+        || folder.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'), Qt::CaseInsensitive);
+}
 } // namespace
 
-ProgramFolders LocateFolders(const QString &executableDir, const QString &userDataDir)
+ProgramFolders LocateFolders(const QString &executableDir, const QString &userDataDir, const QStringList &sharedRoots)
 {
     const QDir executable(executableDir);
     const QString installed = QDir::cleanPath(executable.filePath(InstalledFiles));
     if (QFileInfo(installed).isDir())
         return {installed, userDataDir};
+    for (const QString &root : sharedRoots)
+        if (IsInside(executableDir, root))
+            return {executableDir, userDataDir};
     const bool writable = QFileInfo(executableDir).isWritable();
     return {executableDir, writable ? executableDir : userDataDir};
 }
 
+QStringList SharedProgramRoots()
+{
+#ifdef Q_OS_WIN
+    QStringList roots;
+    for (const char *name : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"})
+        if (const QString root = qEnvironmentVariable(name); !root.isEmpty())
+            roots.append(root);
+    return roots;
+#else
+    return {};
+#endif
+}
+
 QString UserDataFolder(const QProcessEnvironment &environment)
 {
+#ifdef Q_OS_WIN
+    const QString roaming = environment.value(HomeVariable);
+    if (!QDir::isAbsolutePath(roaming))
+        return QString();
+    return QDir::cleanPath(QDir(roaming).filePath(QStringLiteral("Zuppix")));
+#else
     QString base = environment.value(QStringLiteral("XDG_DATA_HOME"));
     if (!QDir::isAbsolutePath(base)) {
         const QString home = environment.value(QStringLiteral("HOME"));
@@ -36,13 +75,15 @@ QString UserDataFolder(const QProcessEnvironment &environment)
         base = QDir(home).filePath(QStringLiteral(".local/share"));
     }
     return QDir::cleanPath(QDir(base).filePath(QStringLiteral("Zuppix")));
+#endif
 }
 
 FileResult PrepareDataFolder(const ProgramFolders &folders)
 {
     if (folders.data.isEmpty())
         return {false, QStringLiteral("Zuppix cannot find a folder of your own for scores and saved games "
-                                      "(HOME is not set). You can play, but nothing will be saved.")};
+                                      "(%1 is not set). You can play, but nothing will be saved.")
+                           .arg(HomeVariable)};
     if (folders.data != folders.clips && !QDir().mkpath(folders.data))
         return {false, QStringLiteral("Cannot create the folder %1 for scores and saved games.")
                            .arg(QDir::toNativeSeparators(folders.data))};

@@ -3,6 +3,7 @@
 #include "storage/RecordFormat.h"
 
 #include <QString>
+#include <QStringList>
 
 class QProcessEnvironment;
 
@@ -20,13 +21,21 @@ struct ProgramFolders {
 // its own folder (the build's output), it keeps its data beside itself while
 // that folder is writable. Installed (<prefix>/games with its files under
 // <prefix>/share/games/zuppix), or in a folder it cannot write, it keeps them
-// in userDataDir, the user's own data folder.
-ProgramFolders LocateFolders(const QString &executableDir, const QString &userDataDir);
+// in userDataDir, the user's own data folder. So does a program installed for
+// every user under one of sharedRoots (on Windows, Program Files), where a
+// folder may look writable yet belong to the administrator.
+ProgramFolders LocateFolders(const QString &executableDir, const QString &userDataDir,
+                             const QStringList &sharedRoots = {});
+
+// The folders programs are installed in for every user: Program Files on
+// Windows, none elsewhere.
+QStringList SharedProgramRoots();
 
 // The user's own folder for the game's data, from the environment as the XDG
 // rules give it: $XDG_DATA_HOME/Zuppix, or ~/.local/share/Zuppix. A relative
 // XDG_DATA_HOME is ignored; with HOME unset, empty or relative there is no
-// such folder and the result is empty.
+// such folder and the result is empty. On Windows it is %APPDATA%\Zuppix,
+// and empty when APPDATA is unset or relative.
 QString UserDataFolder(const QProcessEnvironment &environment);
 
 // Makes the data folder ready: it exists, the temporary files of a write

@@ -3,9 +3,11 @@
 //
 //   artgen <output folder>
 
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -55,6 +57,41 @@ bool save(const QImage &image, const QDir &dir, const QString &name, const char 
     const QString path = dir.filePath(name);
     if (!image.save(path, format, quality)) {
         std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return true;
+}
+
+// A Windows icon file holding each image as PNG (the form Windows reads since
+// Vista), largest last; the executable and the installer carry it.
+bool saveIco(const QList<QImage> &images, const QDir &dir, const QString &name)
+{
+    QByteArray directory;
+    QByteArray pictures;
+    const auto put16 = [](QByteArray &out, int v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    const auto put32 = [&](QByteArray &out, qint64 v) { put16(out, int(v & 0xFFFF)); put16(out, int(v >> 16)); };
+    put16(directory, 0); // reserved
+    put16(directory, 1); // icon
+    put16(directory, int(images.size()));
+    const qint64 dataStart = 6 + 16 * images.size();
+    for (const QImage &image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            return false;
+        directory.append(char(image.width() >= 256 ? 0 : image.width()));
+        directory.append(char(image.height() >= 256 ? 0 : image.height()));
+        directory.append(char(0)).append(char(0)); // no palette, reserved
+        put16(directory, 1);                        // planes
+        put16(directory, 32);                       // bits per pixel
+        put32(directory, png.size());
+        put32(directory, dataStart + pictures.size());
+        pictures.append(png);
+    }
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(directory + pictures) != directory.size() + pictures.size()) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(QDir::toNativeSeparators(file.fileName())));
         return false;
     }
     return true;
@@ -645,7 +682,11 @@ int main(int argc, char **argv)
     for (int k = 0; k < 5; ++k)
         ok = save(duckFrame(k), dir, QStringLiteral("duck%1@%2x.png").arg(k).arg(DuckScale), "PNG") && ok;
     ok = save(clickMePicture(), dir, QStringLiteral("clickme@%1x.jpg").arg(ClickMeScale), "JPEG", 95) && ok;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        ok = save(iconImage(size), dir, QStringLiteral("icon-%1.png").arg(size), "PNG") && ok;
+    QList<QImage> icons;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icons.append(iconImage(size));
+        ok = save(icons.last(), dir, QStringLiteral("icon-%1.png").arg(size), "PNG") && ok;
+    }
+    ok = saveIco(icons, dir, QStringLiteral("zuppix.ico")) && ok;
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QTest>
 
@@ -19,6 +20,7 @@ private slots:
     void clipIsShortSixteenBitPcm_data();
     void clipIsShortSixteenBitPcm();
     void programFolderHasHighScores();
+    void windowsIconHoldsEveryDesktopIcon();
 };
 
 void TestAssets::pictureHasItsSize_data()
@@ -168,6 +170,22 @@ void TestAssets::clipIsShortSixteenBitPcm()
 void TestAssets::programFolderHasHighScores()
 {
     QVERIFY(QFile::exists(QDir(QStringLiteral(ZUPPIX_PROGRAM_DIR)).filePath(QStringLiteral("HighScores.dat"))));
+}
+
+// Catches a Windows icon whose directory points at the wrong bytes or whose
+// pictures drifted from the desktop icons they were made with.
+void TestAssets::windowsIconHoldsEveryDesktopIcon()
+{
+    const QDir assets(QStringLiteral(ZUPPIX_ASSETS_DIR));
+    QImageReader reader(assets.filePath(QStringLiteral("zuppix.ico")), "ico");
+    QCOMPARE(reader.imageCount(), 6);
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage expected(assets.filePath(QStringLiteral("icon-%1.png").arg(size)));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+        reader.jumpToNextImage();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAssets)

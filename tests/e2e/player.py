@@ -352,6 +352,11 @@ def eventually(what, probe, timeout=5.0):
         time.sleep(0.05)
 
 
+def command_for(program):
+    """The command that runs a program: a Windows build runs under Wine."""
+    return ["wine", program] if program.endswith(".exe") else [program]
+
+
 class Game:
     """A copy of the program folder and the zuppix running from it."""
 
@@ -366,7 +371,8 @@ class Game:
         self.log = open(folder + ".log", "w+")
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the headless tests' setting; here the X server is real
-        self.process = subprocess.Popen([os.path.join(folder, "zuppix"), "--zoom=" + zoom], cwd=folder, env=env,
+        program = os.path.join(folder, "zuppix.exe" if os.path.exists(os.path.join(folder, "zuppix.exe")) else "zuppix")
+        self.process = subprocess.Popen(command_for(program) + ["--zoom=" + zoom], cwd=folder, env=env,
                                         stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = None
         self.scene = (0, 0)

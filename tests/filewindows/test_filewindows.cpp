@@ -24,11 +24,14 @@
 #include "TestFiles.h"
 #include <QTimer>
 
-#include <fcntl.h>
 #include <functional>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace zuppix;
 using namespace zuppix::ui;
@@ -92,6 +95,7 @@ private:
     std::shared_ptr<std::function<void()>> m_onMessage;
 };
 
+#ifdef Q_OS_UNIX
 // Makes the next file the process opens fail until lifted: a write that
 // cannot even start, while the file itself stays readable (the tests run as
 // root, so permission bits cannot make a write fail).
@@ -114,6 +118,7 @@ public:
 private:
     rlimit m_old {};
 };
+#endif
 
 // "VE" visible and enabled, "VD" visible and disabled, "H" hidden.
 QString Look(const QWidget *widget)
@@ -454,6 +459,9 @@ private Q_SLOTS:
         WriteRaw(path, KnownScores());
         auto w = OpenHighScores(1);
         PressSteps(*w, {QStringLiteral("Clear"), QStringLiteral("AllLevels")});
+#ifndef Q_OS_UNIX
+        QSKIP("A write that cannot start is made with a POSIX descriptor limit");
+#else
         OpenFileLimit limit;
         MessageCatcher messages([&limit] { limit.Lift(); });
         Press(w->cmdConfirm);
@@ -464,6 +472,7 @@ private Q_SLOTS:
         QCOMPARE(w->lstNames->item(0)->text(), QStringLiteral("B1"));
         QCOMPARE(m_main->highScores().table(Difficulty::Master)[0].name, QStringLiteral("M1"));
         QCOMPARE(ButtonLooks(*w), QStringLiteral("VD VE VE H VE H H VE H"));
+#endif
     }
 
     // A game won behind the open window refreshes it: the new entry shows on

@@ -4,9 +4,10 @@
 Installed into a prefix, the program lies in PREFIX/games with its files in
 PREFIX/share/games/zuppix and runs as the desktop's user. Installed on a whole
 system in the folder ROOT (by its Debian package), it runs there through
-chroot as the ordinary user USER. Either way it must be heard starting, show
-maximised, keep its scores and saved games in the user's data folder and leave
-the installed files alone.
+chroot as the ordinary user USER. The Windows program, installed under
+Program Files by its installer, runs under Wine (../windows/installer.py).
+Every way it must be heard starting, show maximised, keep its scores and saved
+games in the user's data folder and leave the installed files alone.
 
     desktop.sh installed.py PREFIX
     desktop.sh installed.py --root ROOT --user USER
@@ -28,6 +29,10 @@ LEVEL_15 = player.LEVEL_COLORS[14]
 LOAD_GAME_BOX = player.box(9480, 7080, 1815, 375)
 
 
+def files_under(folder):
+    return [os.path.join(parent, name) for parent, _, names in os.walk(folder) for name in names]
+
+
 def digest(paths):
     """Each file with its content's hash."""
     files = {}
@@ -43,11 +48,12 @@ class InPrefix:
     def __init__(self, prefix):
         self.share = os.path.join(prefix, "share", "games", "zuppix")
         self.home = os.environ["HOME"]
+        self.data = os.path.join(self.home, ".local", "share", "Zuppix")
         self.command = [os.path.join(prefix, "games", "zuppix")]
         self.prefix = prefix
 
     def installed_files(self):
-        return [os.path.join(folder, name) for folder, _, names in os.walk(self.prefix) for name in names]
+        return files_under(self.prefix)
 
     def own(self, path):
         pass
@@ -63,6 +69,7 @@ class OnSystem:
             entry = next(line.split(":") for line in f if line.split(":")[0] == user)
         self.uid, self.gid = int(entry[2]), int(entry[3])
         self.home = root + entry[5]
+        self.data = os.path.join(self.home, ".local", "share", "Zuppix")
         runtime = f"/run/user/{self.uid}"
         self.command = ["chroot", f"--userspec={self.uid}:{self.gid}", root, "/usr/bin/env", "-i",
                         f"HOME={entry[5]}", f"USER={user}", "PATH=/usr/local/bin:/usr/bin:/bin:/usr/games",
@@ -82,6 +89,25 @@ class OnSystem:
         while path.startswith(self.home) and path != self.home:
             os.chown(path, self.uid, self.gid)
             path = os.path.dirname(path)
+
+
+class InProgramFolder:
+    """The Windows program installed in FOLDER (under Program Files) with its
+    files beside it, run under Wine as the desktop's user; its scores and saved
+    games belong in DATA, %APPDATA%\\Zuppix."""
+
+    def __init__(self, folder, data):
+        self.share = folder
+        self.home = os.environ["HOME"]
+        self.data = data
+        self.command = player.command_for(os.path.join(folder, "zuppix.exe"))
+        self.folder = folder
+
+    def installed_files(self):
+        return files_under(self.folder)
+
+    def own(self, path):
+        pass
 
 
 def crlf(*lines):
@@ -179,7 +205,7 @@ def play_level_15(game, timeout=10):
 
 
 def scenario(x, install, work, monitor):
-    data = os.path.join(install.home, ".local", "share", "Zuppix")
+    data = install.data
     installed = digest(install.installed_files())
     check(installed, "no installed files found")
     seed_saved_game(install, data)

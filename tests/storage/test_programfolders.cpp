@@ -59,13 +59,19 @@ private Q_SLOTS:
         QCOMPARE(folders, (ProgramFolders {missing, root.filePath("user")}));
     }
 
-    // The user's folder as the XDG rules give it; without an absolute home
+    // The user's folder as the XDG rules (on Windows, APPDATA) give it; without an absolute home
     // there is none, rather than one at the file system's root or under
     // whatever folder the game was started from.
     void userDataFolder_data()
     {
         QTest::addColumn<QStringList>("variables");
         QTest::addColumn<QString>("folder");
+#ifdef Q_OS_WIN
+        QTest::newRow("roaming") << QStringList {"APPDATA=C:\\Users\\zoe\\AppData\\Roaming", "HOME=/home/zoe"}
+                                 << "C:/Users/zoe/AppData/Roaming/Zuppix";
+        QTest::newRow("roaming unset") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "";
+        QTest::newRow("roaming relative") << QStringList {"APPDATA=Roaming"} << "";
+#else
         QTest::newRow("home") << QStringList {"HOME=/home/zoe"} << "/home/zoe/.local/share/Zuppix";
         QTest::newRow("XDG data home") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "/data/Zuppix";
         QTest::newRow("XDG data home without home") << QStringList {"XDG_DATA_HOME=/data"} << "/data/Zuppix";
@@ -75,6 +81,7 @@ private Q_SLOTS:
         QTest::newRow("home empty") << QStringList {"HOME="} << "";
         QTest::newRow("home relative") << QStringList {"HOME=zoe"} << "";
         QTest::newRow("home empty, relative XDG data home") << QStringList {"HOME=", "XDG_DATA_HOME=data"} << "";
+#endif
     }
     void userDataFolder()
     {
@@ -121,6 +128,34 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(root.filePath(name)), qPrintable(name));
         QVERIFY(QFileInfo(root.filePath(".zuppix-folder.tmp")).isDir());
         QVERIFY(!QFile::exists(root.filePath(DataFiles::LockFileName)));
+    }
+
+    // Installed for every user (Program Files), the program keeps its clips
+    // beside itself and its data in the user's folder, though its folder is
+    // writable. Roots compare without case and in native separators.
+    void sharedRootUsesTheUsersFolder_data()
+    {
+        QTest::addColumn<QString>("root"); // under the temporary folder; empty: none
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("root") << "Program Files" << true;
+        QTest::newRow("other case") << "PROGRAM files" << true;
+        QTest::newRow("trailing separator") << "Program Files/" << true;
+        QTest::newRow("the program's own folder") << "Program Files/Zuppix" << true;
+        QTest::newRow("a name's prefix only") << "Program" << false;
+        QTest::newRow("elsewhere") << "Games" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void sharedRootUsesTheUsersFolder()
+    {
+        QFETCH(QString, root);
+        QFETCH(bool, shared);
+        QTemporaryDir base;
+        const QString program = base.filePath("Program Files/Zuppix");
+        QDir().mkpath(program);
+        const QString user = base.filePath("user");
+        const QString given = root.isEmpty() ? QString() : QDir::toNativeSeparators(base.filePath(root));
+        QCOMPARE(LocateFolders(program, user, {given}), (ProgramFolders {program, shared ? user : program}));
     }
 
     void uncreatableDataFolderIsReported()

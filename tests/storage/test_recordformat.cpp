@@ -7,11 +7,13 @@
 
 #include "TestFiles.h"
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#endif
 
 using namespace zuppix;
 
@@ -201,6 +203,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(bool, written);
+#ifndef Q_OS_UNIX
+        QSKIP("Pipes, device nodes and these links are POSIX files");
+#else
         QTemporaryDir root;
         QDir().mkpath(root.filePath("data"));
         QDir().mkpath(root.filePath("elsewhere"));
@@ -233,6 +238,7 @@ private Q_SLOTS:
             QCOMPARE(ReadAll(target), QByteArray("new\r\n"));
         const QStringList left = QDir(root.filePath("elsewhere")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(left, targetExisted ? QStringList {"target"} : QStringList {});
+#endif
     }
 
     // A full disk cuts a write short; that must fail and keep the old file whole.
@@ -241,6 +247,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("HighScores.dat");
         WriteRaw(path, "1,2\r\n");
+#ifndef Q_OS_UNIX
+        QSKIP("A full disk is stood in for by a POSIX file-size limit");
+#else
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit old {};
         getrlimit(RLIMIT_FSIZE, &old);
@@ -252,6 +261,7 @@ private Q_SLOTS:
         QVERIFY(!result.ok);
         QVERIFY(result.message.contains(QDir::toNativeSeparators(path)));
         QCOMPARE(ReadAll(path), QByteArray("1,2\r\n"));
+#endif
     }
 };
 

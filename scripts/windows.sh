@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Cross-builds Zuppix for 64-bit Windows: zuppix.exe, its tests and the NSIS
+# installer, in build-windows/. The first run also builds a static Qt for
+# Windows from Debian's Qt source into a cache outside the repository (about
+# half an hour on two cores); every later run reuses it.
+#
+#   ./scripts/windows.sh            prepare Qt if needed, build zuppix.exe and the installer
+#   ./scripts/windows.sh --qt-only  only prepare the cached Qt
+#   ./scripts/windows.sh --test     also run the Windows tests under Wine
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+windows_qt_only=0
+windows_test=0
+for arg in "$@"; do
+    case $arg in
+        --qt-only) windows_qt_only=1 ;;
+        --test) windows_test=1 ;;
+        *) echo "usage: $0 [--qt-only] [--test]" >&2; exit 2 ;;
+    esac
+done
+
+source "$ZUPPIX_ROOT/scripts/windows-qt.sh"
+windows_prepare_qt
+[ "$windows_qt_only" -eq 1 ] && exit 0
+
+# Zuppix itself, its tests and the installer, with the cached Qt; the tests
+# run through Wine.
+ZUPPIX_WINDOWS_BUILD=${ZUPPIX_WINDOWS_BUILD:-$ZUPPIX_ROOT/build-windows}
+started=$SECONDS
+cmake -G Ninja -S "$ZUPPIX_ROOT" -B "$ZUPPIX_WINDOWS_BUILD" \
+    -DCMAKE_TOOLCHAIN_FILE="$ZUPPIX_WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+    "${windows_wmf_libraries[@]}" \
+    -DBUILD_TESTING=ON >/dev/null
+cmake --build "$ZUPPIX_WINDOWS_BUILD" --parallel "$(nproc)"
+echo "Windows build: $ZUPPIX_WINDOWS_BUILD/bin/zuppix.exe and $(basename "$ZUPPIX_WINDOWS_BUILD"/zuppix-*-setup.exe) in $((SECONDS - started)) s"
+
+if [ "$windows_test" -eq 1 ]; then
+    zuppix_install_missing "${windows_test_packages[@]}"
+    "$ZUPPIX_ROOT/tests/windows/run_wine.sh" "$ZUPPIX_WINDOWS_BUILD" --parallel "$(nproc)"
+fi
