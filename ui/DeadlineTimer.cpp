@@ -124,11 +124,11 @@ void DeadlineTimer::Arm(std::int64_t firstNs)
     // The repeats are counted by the kernel from the first deadline, so a late
     // tick never pushes the ones after it later. A zero interval still has to
     // arm the timer (a zero deadline would disarm it): the deadline is "now".
-    itimerspec spec {};
-    spec.it_value = ToTimespec(qMax<std::int64_t>(firstNs, 1));
+    itimerspec deadline {};
+    deadline.it_value = ToTimespec(qMax<std::int64_t>(firstNs, 1));
     if (!m_singleShot)
-        spec.it_interval = ToTimespec(qMax<std::int64_t>(m_interval * NsPerMs, 1));
-    timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+        deadline.it_interval = ToTimespec(qMax<std::int64_t>(m_interval * NsPerMs, 1));
+    timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &deadline, nullptr);
     m_notifier->setEnabled(true);
 #else
     Q_UNUSED(firstNs);
