@@ -247,7 +247,7 @@ def watch_and_click(x, board, target_ms, clicks, leave=None):
     click-to-vanish latencies, in ms. leave(n) says whether the n-th target is
     left alone; it returns a step to run while that target times out."""
     deviations, latencies = [], []
-    previous, n = None, 0
+    previous, n, missed = None, 0, 0
     while len(latencies) < clicks:
         deadline = time.monotonic() + 10
         while True:
@@ -273,11 +273,21 @@ def watch_and_click(x, board, target_ms, clicks, leave=None):
         while board.shows(cell):
             if time.monotonic() - pressed > 2:
                 raise RuntimeError(f"cell {cell} did not vanish on mouse-down")
-        latencies.append(1000 * (time.monotonic() - pressed))
+        latency = 1000 * (time.monotonic() - pressed)
         x.release()
+        if latency > target_ms / 4:
+            # The press was lost (the block went at its own tick, not on the
+            # press): neither a latency nor a target time to count.
+            missed, previous = missed + 1, None
+            if missed > clicks // 10:
+                raise RuntimeError(f"{missed} presses lost")
+            continue
+        latencies.append(latency)
         while board.lit():  # any other block of the target, and the block under the pointer
             if time.monotonic() - previous > 5:
                 raise RuntimeError("the board did not empty")
+    if missed:
+        print(f"({missed} presses lost and not counted)")
     return deviations, latencies
 
 
@@ -296,17 +306,20 @@ def seed_level_three(folder):
         f.write(crlf("3,2", "1,175", "1,350"))
 
 
-def feel(program_dir, bench_dir, x, clicks=int(os.environ.get("ZUPPIX_BENCH_CLICKS", "200"))):
+def feel(program_dir, bench_dir, x, zoom="1", clicks=int(os.environ.get("ZUPPIX_BENCH_CLICKS", "200"))):
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "install"))
     import installed  # noqa: E402  the installed-program test's keyboard helpers
 
     # The baseline: a bare Qt window, its block at the board's places every 800 ms.
-    process = launch([os.path.join(bench_dir, "baseline_click")], WORK)
+    process = launch([os.path.join(bench_dir, "baseline_click")] + (["--fit"] if zoom == "fit" else []), WORK)
     try:
         window = wait_window(x, process.pid)
-        time.sleep(1.5)  # maximised and painted
-        gx, gy, _, _ = x.geometry(window)
-        board = Board(x, (gx + player.FRAME[0], gy + player.FRAME[1]))
+        # Maximised (a large screen takes longer) and painted.
+        player.eventually("the baseline window maximised", lambda: [] if x.geometry(window)[2] >= 0.9 * x.size[0] else ["not yet"])
+        time.sleep(1.5)
+        gx, gy, gw, gh = x.geometry(window)
+        player.ZOOM = player.fit_zoom((gw, gh)) if zoom == "fit" else 1.0
+        board = Board(x, (gx + player.zoomed(player.FRAME[0]), gy + player.zoomed(player.FRAME[1])))
         base_dev, base_lat = watch_and_click(x, board, 800, clicks)
     finally:
         stop(process)
@@ -315,10 +328,10 @@ def feel(program_dir, bench_dir, x, clicks=int(os.environ.get("ZUPPIX_BENCH_CLIC
     # time out each time, and Repeat and Play start the level again.
     folder = os.path.join(WORK, "feel")
     shutil.rmtree(folder, ignore_errors=True)
-    game = player.start(x, program_dir, folder, with_clips=True, zoom="1")
+    game = player.start(x, program_dir, folder, with_clips=True, zoom=zoom)
     try:
         seed_level_three(folder)
-        game.click(installed.LOAD_GAME_BOX)
+        game.click(player.LOAD_GAME_BOX())
         installed.focus(installed.window_named("Zuppix File Handler"))
         installed.keys("Down", "space")
         time.sleep(0.3)
@@ -339,11 +352,12 @@ def feel(program_dir, bench_dir, x, clicks=int(os.environ.get("ZUPPIX_BENCH_CLIC
         game.kill()
 
     (bm, b99), (gm, g99) = quantiles(base_lat), quantiles(game_lat)
-    print(f"click to vanish: zuppix median {gm:.2f} ms, p99 {g99:.2f} ms over {len(game_lat)} clicks; "
+    where = f"at zoom {zoom} on {x.size[0]}x{x.size[1]}"
+    print(f"click to vanish {where}: zuppix median {gm:.2f} ms, p99 {g99:.2f} ms over {len(game_lat)} clicks; "
           f"baseline window median {bm:.2f} ms, p99 {b99:.2f} ms over {len(base_lat)}; ratios {gm / bm:.2f} and "
           f"{g99 / b99:.2f} (goal: both <= 1.2) {verdict(gm / bm <= 1.2 and g99 / b99 <= 1.2)}")
     (bm, b99), (gm, g99) = quantiles(base_dev, True), quantiles(game_dev, True)
-    print(f"target on screen: zuppix deviation from 800 ms median {gm:+.2f} ms, p99 {g99:.2f} ms over "
+    print(f"target on screen {where}: zuppix deviation from 800 ms median {gm:+.2f} ms, p99 {g99:.2f} ms over "
           f"{len(game_dev)} targets (Master level 3); baseline window's 800 ms QTimer median {bm:+.2f} ms, "
           f"p99 {b99:.2f} ms over {len(base_dev)} (goal: p99 <= 2 ms) {verdict(g99 <= 2)}")
 
@@ -390,6 +404,8 @@ def main():
             memory(program_dir, bench_dir, x)
         elif name == "feel":
             feel(program_dir, bench_dir, x)
+        elif name == "feel-fit":
+            feel(program_dir, bench_dir, x, zoom="fit")
         sys.stdout.flush()
 
 

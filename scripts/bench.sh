@@ -44,9 +44,9 @@ for run in $(seq "$runs"); do
     ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_LIMIT=1200 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
         python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" 2>&1 | grep -v '^W: ' || true
 
-    echo "-- lightness at fit on a 3840x2160 screen, against the baseline window at that size, $(load)"
-    ZUPPIX_DESKTOP_SIZE=3840x2160 ZUPPIX_DESKTOP_LIMIT=300 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
-        python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" lightness-fit 2>&1 | grep -v '^W: ' || true
+    echo "-- lightness, click to vanish and target on screen at fit on a 3840x2160 screen, against the baselines at that size, $(load)"
+    ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_SIZE=3840x2160 ZUPPIX_DESKTOP_LIMIT=1200 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
+        python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" lightness-fit feel-fit 2>&1 | grep -v '^W: ' || true
     echo "-- end of run $run, $(load)"
 done
 

@@ -574,7 +574,9 @@ void frmZuppix::lblgrid_Click(int Index)
     if (!lblgrid[Index]->isVisible())
         return;
     lblgrid[Index]->hide();
-    PaintBoardNow(); // the block vanishes as the button goes down
+    // The block vanishes as the button goes down; only its cell has changed,
+    // and at a large zoom painting the whole board would cost milliseconds.
+    fraZuppix->repaint(lblgrid[Index]->geometry());
     m_game.Hit(Index + 1);
 }
 
