@@ -411,12 +411,13 @@ void frmZuppix::ShowPhase()
     lblFinalScore->setVisible(won);
 
     // The board shows nothing but a running target.
+    const QRegion shownBefore = ShownCells();
     ClearGrid();
     if (phase == Phase::Playing) {
         // A new target: it is shown and its time starts in the same step.
         tmrPlay.setInterval(m_game.TargetTime());
         ShowGrid();
-        PaintBoardNow(); // its time starts once the player can see it
+        PaintBoardNow(shownBefore + ShownCells()); // its time starts once the player can see it
         tmrPlay.start();
     } else {
         tmrPlay.stop();
@@ -466,9 +467,21 @@ void frmZuppix::ClearScores()
 
 // Qt paints a change a few milliseconds after it is asked for; the board is
 // what the player is timed on, so its changes go to the screen at once.
-void frmZuppix::PaintBoardNow()
+QRegion frmZuppix::ShownCells() const
 {
-    fraZuppix->repaint(lblgrid.front()->geometry().united(lblgrid.back()->geometry()));
+    QRegion cells;
+    for (const Label *cell : lblgrid) {
+        if (!cell->isHidden())
+            cells += cell->geometry();
+    }
+    return cells;
+}
+
+void frmZuppix::PaintBoardNow(const QRegion &changed)
+{
+    // Only the cells that changed: at a large zoom the whole board takes
+    // milliseconds to paint and send to the screen.
+    fraZuppix->repaint(changed);
 }
 
 void frmZuppix::ShowGrid()
@@ -574,9 +587,7 @@ void frmZuppix::lblgrid_Click(int Index)
     if (!lblgrid[Index]->isVisible())
         return;
     lblgrid[Index]->hide();
-    // The block vanishes as the button goes down; only its cell has changed,
-    // and at a large zoom painting the whole board would cost milliseconds.
-    fraZuppix->repaint(lblgrid[Index]->geometry());
+    PaintBoardNow(lblgrid[Index]->geometry()); // the block vanishes as the button goes down
     m_game.Hit(Index + 1);
 }
 

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegion>
 #include <QTimer>
 
 #include <array>
@@ -124,7 +125,8 @@ private:
     // Shows the phase the game is in: which commands and messages are
     // visible, which play timers run, and the target when one is placed.
     void ShowPhase();
-    void PaintBoardNow();
+    QRegion ShownCells() const;
+    void PaintBoardNow(const QRegion &changed);
     void ShowTries(int level, qint16 tries);
     void ShowScore(int level, qint16 score);
     void ColourMarker(int index, int level);
