@@ -1,3 +1,4 @@
+#include "Version.h"
 #include "storage/ProgramFolders.h"
 #include "ui/Look.h"
 #include "ui/SoundCue.h"
@@ -24,8 +25,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zuppix"));
-    QApplication::setApplicationVersion(QStringLiteral(ZUPPIX_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(ZUPPIX_APP_ID));
+    QApplication::setApplicationVersion(QString::fromLatin1(zuppix::VersionString));
+    QApplication::setDesktopFileName(QString::fromLatin1(zuppix::AppId));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Zuppix, a reaction-speed game."));

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmAbout.h"
 
+#include "Version.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
 #include "ui/Publisher.h"
@@ -11,11 +12,6 @@
 namespace zuppix::ui {
 
 namespace {
-// The program's version as its version resource gives it: 2.03.0001.
-constexpr int VersionMajor = ZUPPIX_VERSION_MAJOR;
-constexpr int VersionMinor = ZUPPIX_VERSION_MINOR;
-constexpr int VersionRevision = ZUPPIX_VERSION_PATCH;
-
 LabelLook Centred(Bgr text, const QFont &font)
 {
     return {Color(text), std::nullopt, font, true, false};
@@ -121,7 +117,7 @@ QString frmAbout::ProgramTitle()
 
 QString frmAbout::VersionText()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+    return QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionPatch);
 }
 
 QSize frmAbout::Design()
