@@ -42,4 +42,23 @@ void IconAnimation::tmrIconWait_Timer()
     Q_EMIT pauseEnded();
 }
 
+void StepDuck(qint16 &duckFrame, QLabel *imgDuck, ImageStore &store)
+{
+    ++duckFrame;
+    if (duckFrame >= DuckFrameCount)
+        duckFrame = 0;
+    imgDuck->setPixmap(store.DuckFrame(duckFrame));
+}
+
+void BlinkClickMe(bool &clickMeOn, QWidget *imgClickMe)
+{
+    if (clickMeOn) {
+        imgClickMe->show();
+        clickMeOn = false;
+    } else {
+        imgClickMe->hide();
+        clickMeOn = true;
+    }
+}
+
 } // namespace zuppix::ui

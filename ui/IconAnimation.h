@@ -4,13 +4,15 @@
 #include <QTimer>
 
 class QLabel;
+class QWidget;
 
 namespace zuppix::ui {
 
 class ImageStore;
 
-// The emblem that builds itself up block by block in every window: frames
-// 0..14 every 100 ms, then a one-second pause on the full staircase.
+// The animations the windows share. The emblem builds itself up block by block
+// in every window: frames 0..14 every 100 ms, then a one-second pause on the
+// full staircase.
 class IconAnimation : public QObject
 {
     Q_OBJECT
@@ -38,5 +40,13 @@ private:
     QTimer m_tmrIcon;
     QTimer m_tmrIconWait;
 };
+
+// One tick of a duck animation: the next of the five frames (0 after 4) into
+// the window's duck picture.
+void StepDuck(qint16 &duckFrame, QLabel *imgDuck, ImageStore &store);
+
+// One tick of a click-me blink: a set toggle shows the picture and clears
+// itself, a clear one hides it and sets itself.
+void BlinkClickMe(bool &clickMeOn, QWidget *imgClickMe);
 
 } // namespace zuppix::ui

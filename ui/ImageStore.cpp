@@ -4,7 +4,6 @@
 #include "ui/dialogs/frmAbout.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QWidget>
 #include <QtMath>
 
@@ -143,25 +142,6 @@ void ImageStore::ShowAtScale(qreal deviceScale)
     if (m_about) {
         for (int k = 0; k < DuckFrameCount; ++k)
             m_about->imgAnim[k]->setPixmap(DecodedDuckFrame(k));
-    }
-}
-
-void StepDuck(qint16 &duckFrame, QLabel *imgDuck, ImageStore &store)
-{
-    ++duckFrame;
-    if (duckFrame >= DuckFrameCount)
-        duckFrame = 0;
-    imgDuck->setPixmap(store.DuckFrame(duckFrame));
-}
-
-void BlinkClickMe(bool &clickMeOn, QWidget *imgClickMe)
-{
-    if (clickMeOn) {
-        imgClickMe->show();
-        clickMeOn = false;
-    } else {
-        imgClickMe->hide();
-        clickMeOn = true;
     }
 }
 

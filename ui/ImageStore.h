@@ -6,7 +6,6 @@
 
 #include <array>
 
-class QLabel;
 class QWidget;
 
 namespace zuppix::ui {
@@ -68,13 +67,5 @@ private:
     SoundCue &m_sound;
     QPointer<frmAbout> m_about;
 };
-
-// One tick of a duck animation: the next of the five frames (0 after 4) into
-// the window's duck picture.
-void StepDuck(qint16 &duckFrame, QLabel *imgDuck, ImageStore &store);
-
-// One tick of a click-me blink: a set toggle shows the picture and clears
-// itself, a clear one hides it and sets itself.
-void BlinkClickMe(bool &clickMeOn, QWidget *imgClickMe);
 
 } // namespace zuppix::ui

@@ -8,6 +8,7 @@
 #include "ui/SoundCue.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace zuppix::ui {
 
@@ -19,17 +20,14 @@ LabelLook Centred(Bgr text, const QFont &font)
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
-    : QDialog(parent)
+    : GameDialog(parent)
     , m_store(store)
     , m_sound(sound)
 {
     // A fixed dialog border and only a close box; as a child of the main
     // window it gets no entry of its own in the task bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    SetUpWindow(QStringLiteral("About ") + ProgramTitle(), Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(ImageStore::WindowIcon());
     PaintBlack(this);
     const ZoomChoice zoom = SecondaryZoom(parent, Design());
     // Restored, the window keeps its designed size at the zoom it opens at.
@@ -171,6 +169,12 @@ void frmAbout::changeEvent(QEvent *event)
     }
 }
 
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // Past GameDialog, which keeps the other windows open on these keys.
+    QDialog::keyPressEvent(event);
+}
+
 void frmAbout::lblVisitSite_Click()
 {
     OpenWebAddress(lblVisitSite->text());
@@ -184,16 +188,6 @@ void frmAbout::imgDuck_Click()
 void frmAbout::imgClickMe_Click()
 {
     imgDuck_Click();
-}
-
-void frmAbout::tmrIcon_Timer()
-{
-    m_iconAnimation->tmrIcon_Timer();
-}
-
-void frmAbout::tmrIconWait_Timer()
-{
-    m_iconAnimation->tmrIconWait_Timer();
 }
 
 void frmAbout::Timer1_Timer()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/ImageStore.h"
+#include "ui/dialogs/GameDialog.h"
 
-#include <QDialog>
 #include <QString>
 #include <QTimer>
 
@@ -11,7 +11,6 @@
 namespace zuppix::ui {
 
 class Button;
-class IconAnimation;
 class Image;
 class Label;
 class Line;
@@ -22,8 +21,8 @@ class SoundCue;
 // The About window: title, version, the duck and the web link. It also holds
 // the animation frames of every window in hidden pictures, which is why the
 // store, not the menu, creates it; it then runs hidden until the player shows
-// and closes it.
-class frmAbout : public QDialog
+// and closes it. Unlike the other windows it closes on Enter and Esc.
+class frmAbout : public GameDialog
 {
     Q_OBJECT
 public:
@@ -40,22 +39,19 @@ public:
     void lblVisitSite_Click();
     void imgDuck_Click();
     void imgClickMe_Click();
-    void tmrIcon_Timer();
-    void tmrIconWait_Timer();
     void Timer1_Timer();
     void Timer2_Timer();
 
     qint16 duckFrame() const { return m_duckFrame; }
     bool clickMeOn() const { return m_clickMeOn; }
-    IconAnimation &iconAnimation() const { return *m_iconAnimation; }
 
-    Shape *Shape1 = nullptr;
+    Shape *Shape1 = nullptr; // the panel behind the title and version
     Label *lblTitle = nullptr;
     Label *lblVersion = nullptr;
     Label *lblDisclaimer = nullptr;
-    Image *Image1 = nullptr;
-    Line *Line1 = nullptr;
-    Line *Line2 = nullptr;
+    Image *Image1 = nullptr; // the emblem
+    Line *Line1 = nullptr;   // the light double line under the title
+    Line *Line2 = nullptr;   // the red line on its top edge
     Image *imgDuck = nullptr;
     Image *imgClickMe = nullptr;
     Label *lblVisit = nullptr;
@@ -63,8 +59,8 @@ public:
     Button *cmdClose = nullptr;
     std::array<Image *, IconFrameCount> imgIcon{};
     std::array<Image *, DuckFrameCount> imgAnim{};
-    QTimer Timer1;
-    QTimer Timer2;
+    QTimer Timer1; // the duck's frames
+    QTimer Timer2; // the click-me blink
 
 public Q_SLOTS:
     // Esc and the title bar's close box end here too.
@@ -74,6 +70,8 @@ protected:
     // A fixed dialog border: the restored window keeps its designed size,
     // which a maximised one must be free to leave.
     void changeEvent(QEvent *event) override;
+    // Enter presses Close and Esc closes, as in any dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class ImageStore;
@@ -84,7 +82,6 @@ private:
     SoundCue &m_sound;
     static QSize Design();
 
-    IconAnimation *m_iconAnimation = nullptr;
     Scene *m_scene = nullptr;
     QSize m_restoredSize;
     qint16 m_duckFrame = -1;

@@ -5,8 +5,6 @@
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStringList>
 
 namespace zuppix::ui {
@@ -14,10 +12,7 @@ namespace zuppix::ui {
 frmHowToPlay::frmHowToPlay(QWidget *parent, ImageStore &store)
     : GameDialog(parent)
 {
-    SetUpWindow(QStringLiteral("How To Play Zuppix"), Qt::WindowMaximizeButtonHint);
-    PaintBlack(this);
-    const ZoomChoice zoom = SecondaryZoom(parent, InfoWindowDesign());
-    PlaceOnScreen(Zoomed(Twips(60, 345, 11880, 8595), zoom.factor));
+    const ZoomChoice zoom = BeginInfoWindow(QStringLiteral("How To Play Zuppix"));
 
     Shape1 = new Shape(this, Twips(4440, 240, 2895, 1095), Color(0x000080));
     lblHeader = new Label(this, Twips(4560, 360, 2535, 255), QStringLiteral("How To Play Zuppix"),
@@ -32,11 +27,7 @@ frmHowToPlay::frmHowToPlay(QWidget *parent, ImageStore &store)
                           Font(Face::Serif, 9.75), Color(0x0000FF));
     connect(cmdClose, &QPushButton::clicked, this, &frmHowToPlay::cmdClose_Click);
 
-    // The counter starts at 0 and the frame timer runs from creation, so the
-    // emblem shows frame 1 first.
-    m_iconAnimation = new IconAnimation(this, store, Image1, 0);
-    m_iconAnimation->tmrIcon().start();
-    new Scene(this, InfoWindowDesign(), zoom);
+    EndInfoWindow(store, Image1, zoom);
 
     tmrBlink.setInterval(500);
     connect(&tmrBlink, &QTimer::timeout, this, &frmHowToPlay::tmrBlink_Timer);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/Look.h"
-#include "ui/Zoom.h"
 #include "ui/dialogs/GameDialog.h"
+
 #include <QString>
 #include <QTimer>
 
@@ -13,9 +12,6 @@ class Image;
 class ImageStore;
 class Label;
 class Shape;
-
-// The client area of How To Play and Scoring System, in design pixels.
-inline QSize InfoWindowDesign() { return TwipsSize(11880, 8595); }
 
 // How To Play: the rules and the menus in one help text, and a blinking
 // "Good Luck!".
@@ -35,11 +31,11 @@ public:
 
     bool goodLuckOn() const { return m_goodLuckOn; }
 
-    Shape *Shape1 = nullptr;
+    Shape *Shape1 = nullptr; // the panel behind the header
     Label *lblHeader = nullptr;
-    Image *Image1 = nullptr;
+    Image *Image1 = nullptr; // the emblem
     Label *lblData = nullptr;
-    Label *Label1 = nullptr;
+    Label *Label1 = nullptr; // the blinking "Good Luck!"
     Button *cmdClose = nullptr;
     QTimer tmrBlink;
 

@@ -3,10 +3,7 @@
 #include "game/LevelTables.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
-#include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
-#include "ui/dialogs/frmHowToPlay.h"
-
 
 namespace zuppix::ui {
 
@@ -44,10 +41,7 @@ LabelLook Look(Bgr text, const QFont &font, bool centred)
 frmScoring::frmScoring(QWidget *parent, ImageStore &store)
     : GameDialog(parent)
 {
-    SetUpWindow(QStringLiteral("Zuppix Scoring System"), Qt::WindowMaximizeButtonHint);
-    PaintBlack(this);
-    const ZoomChoice zoom = SecondaryZoom(parent, InfoWindowDesign());
-    PlaceOnScreen(Zoomed(Twips(60, 345, 11880, 8595), zoom.factor));
+    const ZoomChoice zoom = BeginInfoWindow(QStringLiteral("Zuppix Scoring System"));
 
     Shape1 = new Shape(this, Twips(4200, 240, 3495, 1215), Color(0x000080));
     lblHeader = new Label(this, Twips(4440, 360, 3015, 375), QStringLiteral("Zuppix Scoring System"),
@@ -89,10 +83,7 @@ frmScoring::frmScoring(QWidget *parent, ImageStore &store)
                           Color(0x0000FF));
     connect(Command1, &QPushButton::clicked, this, &frmScoring::command1_click);
 
-    // Nothing here loads: the frame timer simply runs from creation, counter at 0.
-    m_iconAnimation = new IconAnimation(this, store, Image1, 0);
-    m_iconAnimation->tmrIcon().start();
-    new Scene(this, InfoWindowDesign(), zoom);
+    EndInfoWindow(store, Image1, zoom);
 }
 
 frmScoring::~frmScoring() = default;
