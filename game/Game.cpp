@@ -16,7 +16,7 @@ void Game::StartUp()
     m_state.restartLevel = 1;
     m_state.level = 1;
     ClearGrid();
-    ClearScores();
+    ClearLevelResults();
     m_phase = Phase::Choosing;
 }
 
@@ -34,7 +34,7 @@ void Game::Restart()
     m_state.level = 1;
     m_state.targetNo = 1;
     ClearGrid();
-    ClearScores();
+    ClearLevelResults();
     m_state.finalScore = 0;
     m_phase = Phase::Choosing;
 }
@@ -45,7 +45,7 @@ void Game::ClearGrid()
     m_shown.fill(false);
 }
 
-void Game::ClearScores()
+void Game::ClearLevelResults()
 {
     m_state.tries.fill(0);
     m_state.levelScore.fill(0);
@@ -169,7 +169,7 @@ bool Game::Repeat()
 void Game::Load(Difficulty difficulty, qint16 levels, const std::array<qint16, LevelCount + 1> &tries,
                 const std::array<qint16, LevelCount + 1> &levelScore)
 {
-    ClearScores();
+    ClearLevelResults();
     ClearGrid();
     for (int level = 1; level <= levels && level <= LevelCount; ++level) {
         m_state.tries[level] = tries[level];

@@ -78,7 +78,8 @@ public:
 
 private:
     void ClearGrid();
-    void ClearScores();
+    // Every level's tries and score back to 0.
+    void ClearLevelResults();
     // Places a new target for Level on distinct cells, each free cell equally likely.
     void SetGrid();
     void CountTry(int level);

@@ -65,7 +65,7 @@ std::optional<QString> SavedGames::SaveCommandProblem(qint16 level)
     return std::nullopt;
 }
 
-std::optional<QString> SavedGames::nameProblem(const QString &name)
+std::optional<QString> SavedGames::NameProblem(const QString &name)
 {
     if (name.isEmpty())
         return QStringLiteral("Type a name for the game.");
@@ -84,7 +84,7 @@ std::optional<QString> SavedGames::nameProblem(const QString &name)
     return std::nullopt;
 }
 
-std::optional<QString> SavedGames::listedNameProblem(const QString &name)
+std::optional<QString> SavedGames::ListedNameProblem(const QString &name)
 {
     // A separator or a NUL would make the file name lead somewhere else.
     if (name.isEmpty() || QDir::fromNativeSeparators(name).contains(u'/') || name.contains(QChar(u'\0')))
@@ -104,7 +104,7 @@ QString SavedGames::gamePath(const QString &name) const
     return QDir(m_dataDir).filePath(name + QStringLiteral(".dat"));
 }
 
-SavedGames::Table SavedGames::readTable() const
+SavedGames::Table SavedGames::readTableFile() const
 {
     Table table;
     if (!hasFolder())
@@ -173,7 +173,7 @@ void SavedGames::setNames(const QStringList &names)
 
 FileResult SavedGames::ReadTable()
 {
-    const Table table = readTable();
+    const Table table = readTableFile();
     setNames(table.names);
     return table.result;
 }
@@ -203,14 +203,14 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
     const DataFiles::FolderLock lock(m_dataDir, gamePath(name));
     if (!lock.held())
         return lock.result();
-    const Table table = readTable();
+    const Table table = readTableFile();
     setNames(table.names);
     if (!table.replaceable)
         return table.result;
     // The full table is told before anything about the name.
     if (table.names.size() >= MaxGames)
         return {false, QStringLiteral("Zuppix cannot save more than 100 game files")};
-    if (const auto problem = nameProblem(name))
+    if (const auto problem = NameProblem(name))
         return {false, *problem};
 
     const qint16 levels = static_cast<qint16>(state.level - 1);
@@ -239,7 +239,7 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
 
 LoadResult SavedGames::LoadGame(const QString &name)
 {
-    if (const auto problem = listedNameProblem(name))
+    if (const auto problem = ListedNameProblem(name))
         return {std::nullopt, *problem};
     if (!hasFolder())
         return {std::nullopt, NoFolderMessage};
@@ -299,7 +299,7 @@ FileResult SavedGames::DeleteGame(const QString &name)
     const DataFiles::FolderLock lock(m_dataDir, tablePath());
     if (!lock.held())
         return lock.result();
-    const Table table = readTable();
+    const Table table = readTableFile();
     setNames(table.names);
     if (!table.replaceable)
         return table.result;
@@ -317,7 +317,7 @@ FileResult SavedGames::DeleteGame(const QString &name)
 
     // A name that could lead outside the folder never reaches the disk, and
     // a file whose name may only have been lost from a damaged table stays.
-    if (listedNameProblem(name) || (!listed && !table.complete))
+    if (ListedNameProblem(name) || (!listed && !table.complete))
         return {};
     const QString path = gamePath(name);
     QFile file(path);

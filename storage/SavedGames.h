@@ -33,10 +33,10 @@ public:
     // A game name becomes a file name, so it must stay a plain file in the
     // program's folder on every system. Spaces and dots at either end are
     // fine: ".dat" always follows.
-    static std::optional<QString> nameProblem(const QString &name);
+    static std::optional<QString> NameProblem(const QString &name);
     // Why a listed name cannot be loaded or deleted: only when its file would
     // not be a game file inside the folder.
-    static std::optional<QString> listedNameProblem(const QString &name);
+    static std::optional<QString> ListedNameProblem(const QString &name);
 
     // The Load Game command's guard: reads the table, then a message when
     // there is nothing to load.
@@ -78,7 +78,8 @@ private:
         bool complete = true;     // every name in the file was read
         QString keepAsideAs;      // what to call the file when it is replaced
     };
-    Table readTable() const;
+    // The table as the file holds it now; fileNames() is left as it is.
+    Table readTableFile() const;
     DataFiles::Replacement tableReplacement(const Table &table, const QStringList &names) const;
     bool hasFolder() const { return !m_dataDir.isEmpty(); }
     void setNames(const QStringList &names);

@@ -5,8 +5,8 @@
 
 namespace zuppix::ui {
 
-// What the main window and its dialogs share while the program runs, under
-// the names the game gives these variables.
+// What the main window and its dialogs share while the program runs; the
+// flags keep their design names.
 struct Session {
     bool LoadMode = false;    // the File Handler loads (or deletes) instead of saving
     bool FileDone = false;    // the File Handler completed a save or a load

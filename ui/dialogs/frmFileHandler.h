@@ -61,18 +61,18 @@ public:
     QMenu *mnuFile = nullptr;
     QAction *mnuExit = nullptr;
 
-    Label *lbls = nullptr;
-    Shape *Shape1 = nullptr;
-    Image *image1 = nullptr;
+    Label *lbls = nullptr; // the title "Zuppix File Handler"
+    Shape *Shape1 = nullptr; // the panel behind the title and emblem
+    Image *image1 = nullptr; // the emblem
     Label *lblFileName = nullptr;
     QLineEdit *txtFileName = nullptr;
     Label *lblHeader = nullptr;
     QListWidget *lstFiles = nullptr;
     std::array<Label *, 15> lblSelect {};
-    Label *Label1 = nullptr;
+    Label *Label1 = nullptr; // "Click Here To" over lblMsg
     Label *lblMsg = nullptr;
     Label *lblCover = nullptr;
-    Shape *Shape2 = nullptr;
+    Shape *Shape2 = nullptr; // the panel behind "File Selected" and lblFile
     Label *lblFileSelected = nullptr;
     Label *lblFile = nullptr;
     Button *cmdDelete = nullptr;

@@ -41,13 +41,12 @@ public:
     void cmdCancel_Click();
     void cmdClose_Click();
 
-
-    Shape *Shape1 = nullptr;
+    Shape *Shape1 = nullptr; // the panel behind the title
     Label *lblTitle = nullptr;
     Image *imgIcon = nullptr;
-    Shape *Shape2 = nullptr;
+    Shape *Shape2 = nullptr; // the panel behind lblLevel
     Label *lblLevel = nullptr;
-    Label *Label1 = nullptr;
+    Label *Label1 = nullptr; // the Rank, Name and Score headings
     QListWidget *lstRank = nullptr;
     QListWidget *lstNames = nullptr;
     QListWidget *lstScores = nullptr;

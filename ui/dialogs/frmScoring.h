@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/GameDialog.h"
+
 #include <QString>
 
 #include <array>
@@ -29,14 +30,11 @@ public:
 
     void command1_click();
 
-
-    Shape *Shape1 = nullptr;
+    Shape *Shape1 = nullptr; // the panel behind the header
     Label *lblHeader = nullptr;
-    Image *Image1 = nullptr;
-    std::array<Label *, 21> lbls{};
-    Button *Command1 = nullptr;
-
-private:
+    Image *Image1 = nullptr; // the emblem
+    std::array<Label *, 21> lbls{}; // headings, rows (see RowLabel) and the notes below
+    Button *Command1 = nullptr; // Close
 };
 
 } // namespace zuppix::ui

@@ -351,13 +351,13 @@ void frmZuppix::Form_Load()
 {
     m_random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
 
-    WinnerStep = -1;
-    DuckFrame = -1;
-    BlinkOn = true;
-    ClickMeOn = true;
+    m_winnerStep = -1;
+    m_duckFrame = -1;
+    m_blinkOn = true;
+    m_clickMeOn = true;
 
     m_game.StartUp();
-    ClearScores();
+    ClearLadder();
     for (Label *marker : lblmarker)
         marker->hide();
     ClearMarkers();
@@ -455,7 +455,7 @@ void frmZuppix::ClearMarkers()
     }
 }
 
-void frmZuppix::ClearScores()
+void frmZuppix::ClearLadder()
 {
     for (int i = 0; i < LevelCount; ++i) {
         for (Label *label : {lblTries[i], lblScores[i]}) {
@@ -541,7 +541,7 @@ void frmZuppix::cmdRestart_Click()
 {
     m_game.Restart();
     ClearMarkers();
-    ClearScores();
+    ClearLadder();
     ShowPhase();
     m_sound.Play(Cue::Restart);
 }
@@ -635,7 +635,7 @@ void frmZuppix::PlayGameWon()
         QMessageBox::warning(this, windowTitle(), entered.message);
     ShowHighScores();
 
-    WinnerStep = -1;
+    m_winnerStep = -1;
     m_game.FinalScoreTaken();
     tmrWinner.start();
 }
@@ -691,41 +691,41 @@ void frmZuppix::tmrChooseDiff_Timer()
 {
     if (!tmrChooseDiff.isActive())
         return;
-    lblLoser->setVisible(!BlinkOn);
-    BlinkOn = !BlinkOn;
+    lblLoser->setVisible(!m_blinkOn);
+    m_blinkOn = !m_blinkOn;
 }
 
 void frmZuppix::tmrFinalScore_Timer()
 {
     if (!tmrFinalScore.isActive())
         return;
-    lblFinalScore->setVisible(!BlinkOn);
-    BlinkOn = !BlinkOn;
+    lblFinalScore->setVisible(!m_blinkOn);
+    m_blinkOn = !m_blinkOn;
 }
 
 void frmZuppix::tmrWinner_Timer()
 {
     if (!tmrWinner.isActive())
         return;
-    ++WinnerStep;
-    if (WinnerStep == int(WinnerCells.size())) {
+    ++m_winnerStep;
+    if (m_winnerStep == int(WinnerCells.size())) {
         ClearGrid();
-        WinnerStep = -1;
+        m_winnerStep = -1;
         return;
     }
-    Label *cell = lblgrid[WinnerCells[WinnerStep]];
-    cell->setBackground(Color(StepColor(WinnerStep)));
+    Label *cell = lblgrid[WinnerCells[m_winnerStep]];
+    cell->setBackground(Color(StepColor(m_winnerStep)));
     cell->show();
 }
 
 void frmZuppix::tmrDuckAnim_Timer()
 {
-    StepDuck(DuckFrame, imgDuck, *m_store);
+    StepDuck(m_duckFrame, imgDuck, *m_store);
 }
 
 void frmZuppix::tmrClickMe_Timer()
 {
-    BlinkClickMe(ClickMeOn, imgClickMe);
+    BlinkClickMe(m_clickMeOn, imgClickMe);
 }
 
 void frmZuppix::tmrAnim_Timer()
@@ -794,7 +794,7 @@ void frmZuppix::LoadSavedGame(const SavedGame &saved)
 {
     m_game.Load(saved.difficulty, saved.levels, saved.tries, saved.levelScore);
     ClearMarkers();
-    ClearScores();
+    ClearLadder();
     for (int level = 1; level <= saved.levels; ++level) {
         for (int target = 1; target <= TargetsPerLevel(level); ++target)
             ColourMarker(MarkerIndex(level, target), level);

@@ -71,8 +71,8 @@ public:
     // Hides every board cell.
     void ClearGrid();
     void ClearMarkers();
-    // The ladder's tries and scores back to a black "0".
-    void ClearScores();
+    // The ladder's tries and score labels back to a black "0".
+    void ClearLadder();
     void ShowGrid();
 
     // The difficulty of the option that is on; the options keep it while hidden.
@@ -150,7 +150,7 @@ private:
     QPointer<frmHighScores> m_openHighScores;
     Scene *m_scene = nullptr;
 
-    // Controls, as the game names them.
+    // Controls, under their design names.
     CaptionFrame *fraZuppix = nullptr;
     std::array<Label *, CellCount> lblgrid {};
     std::array<Line *, 20> lines {}; // 12..15 do not exist
@@ -158,7 +158,7 @@ private:
     std::array<Label *, LevelCount> lblTries {};
     std::array<Label *, LevelCount> lblLevels {};
     std::array<Label *, LevelCount * MarkersPerLevel> lblmarker {};
-    Label *Label1 = nullptr;
+    Label *Label1 = nullptr; // the " Score    Tries" heading over the ladder
     Button *cmdPlay = nullptr;
     Button *cmdProceed = nullptr;
     Button *cmdRestart = nullptr;
@@ -169,13 +169,13 @@ private:
     std::array<OptionButton *, DifficultyCount> optDiff {};
     Label *lblLoser = nullptr;
     Label *lblDiffLevel = nullptr;
-    Shape *Shape1 = nullptr;
+    Shape *Shape1 = nullptr; // the panel behind the won game's final score
     Label *lblFinalScore = nullptr;
     Image *imgDuck = nullptr;
     Image *imgClickMe = nullptr;
     Label *lblVisitSite = nullptr;
-    Image *Image1 = nullptr;
-    Label *lblAd = nullptr;
+    Image *Image1 = nullptr; // the emblem, animated by m_icon
+    Label *lblAd = nullptr; // the banner that runs across the top
 
     QAction *mnuNewGame = nullptr;
     QAction *mnuSave = nullptr;
@@ -187,20 +187,20 @@ private:
     QAction *mnuAbout = nullptr;
 
     DeadlineTimer tmrPlay; // a target stays up for its full time, to the kernel's wake-up
-    DeadlineTimer tmrWait;
+    DeadlineTimer tmrWait; // the pause before the next level
     QTimer tmrChooseDiff;
     QTimer tmrFinalScore;
     QTimer tmrWinner;
     QTimer tmrDuckAnim;
     QTimer tmrClickMe;
-    QTimer tmrAnim;
+    QTimer tmrAnim; // moves the banner
     IconAnimation *m_icon = nullptr; // tmrIcon and tmrIconWait
 
     // Animation state.
-    qint16 DuckFrame = -1;
-    bool ClickMeOn = true;
-    bool BlinkOn = true;
-    qint16 WinnerStep = -1;
+    qint16 m_duckFrame = -1;  // the duck frame shown last
+    bool m_clickMeOn = true;  // the next click-me tick shows the picture
+    bool m_blinkOn = true;    // shared by the prompt's and the final score's blinks
+    qint16 m_winnerStep = -1; // the winner cell lit last
     int m_adLeft = -1560; // the banner's left edge, in twips
 };
 
