@@ -1,5 +1,6 @@
 #include "ReadChecks.h"
 
+#include "game/Game.h"
 #include "storage/HighScores.h"
 #include "storage/RecordFormat.h"
 #include "storage/SavedGames.h"
@@ -214,8 +215,9 @@ QString SavedGameFile(const QString &folder, const QByteArray &data)
                 .arg(game.levelScore[level]);
     }
 
-    GameState state;
-    game.applyTo(state);
+    Game played([] { return 0.0; });
+    played.Load(game.difficulty, game.levels, game.tries, game.levelScore);
+    const GameState &state = played.state();
     if (state.level != game.levels + 1)
         return QStringLiteral("the loaded game goes on at level %1").arg(state.level);
     if (const FileResult saved = first.SaveGame(GameName, game.difficulty, state); !saved.ok)

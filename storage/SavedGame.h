@@ -6,17 +6,14 @@
 
 namespace zuppix {
 
-// The completed levels of a game, as a game file holds them.
+// The completed levels of a game, as a game file holds them; Game::Load puts
+// them on the record.
 struct SavedGame {
     Difficulty difficulty = Difficulty::None;
     qint16 levels = 0;  // completed levels; the game goes on at levels + 1
     // Indexed by level 1..15 like GameState; levels after `levels` hold 0.
     std::array<qint16, LevelCount + 1> tries {};
     std::array<qint16, LevelCount + 1> levelScore {};
-
-    // The record's tries, scores, Level and RestartLevel as the load leaves
-    // them. Difficulty and TargetTime are left to the choice of difficulty.
-    void applyTo(GameState &state) const;
 
     bool operator==(const SavedGame &) const = default;
 };
