@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages are missing, then configures and builds.
-# Sourced by run.sh and test.sh; quick when everything is already in place.
+# Installs whatever Debian packages the build needs and are missing, and
+# defines zuppix_install_missing and zuppix_build (configure and build in
+# $ZUPPIX_BUILD, build/ by default). Sourced by run.sh and test.sh; quick when
+# everything is already in place.
 set -euo pipefail
 
 ZUPPIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -55,7 +55,8 @@ public:
     // Writes the tables as they are in memory. A file that could not be read
     // is kept aside first, never simply overwritten.
     FileResult WriteHighScores() const;
-    // The exchange sort the game has always used; not stable.
+    // An exchange sort, highest score first. Not stable: rows with equal
+    // scores can change places, and the tests pin the order it gives.
     void SortHighScores(Difficulty difficulty);
     // Offers finalScore to the table as the file now holds it, so entries
     // made meanwhile by another copy of the game stay; asks for a name only

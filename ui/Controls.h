@@ -15,7 +15,7 @@
 
 namespace zuppix::ui {
 
-// What a label looks like; the windows' tables give these per control.
+// What a label looks like; each window gives one per label it creates.
 struct LabelLook {
     QColor text = Qt::black;
     std::optional<QColor> background; // none: transparent

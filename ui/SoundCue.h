@@ -9,7 +9,7 @@ class QSoundEffect;
 
 namespace zuppix::ui {
 
-// The six clips, in the order of their players MMControl1..6.
+// The six clips; the order is that of the clip files in FileName and of the players.
 enum class Cue { Duck, StartUp, Difficulty, Restart, LevelCompleted, GameWon };
 
 inline constexpr int CueCount = 6;

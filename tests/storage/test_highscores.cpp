@@ -73,7 +73,8 @@ class TestHighScores : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // A stable or reversed sort would keep A above B.
+    // A stable sort would keep A above B; the exchange sort swaps C with A,
+    // which puts A below B.
     void sortIsTheUnstableExchangeSort()
     {
         QTemporaryDir dir;

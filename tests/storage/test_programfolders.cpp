@@ -17,7 +17,8 @@ class TestProgramFolders : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // The build's own folder keeps its data beside the program, as it always has.
+    // A program run from a folder of its own (the build's) keeps its data
+    // beside it, and makes no user data folder.
     void ownFolderKeepsItsData()
     {
         QTemporaryDir root;
