@@ -1,4 +1,7 @@
+#include "FileFaults.h"
+#include "ModalAnswers.h"
 #include "RecordingSoundCue.h"
+#include "TestFiles.h"
 
 #include "storage/HighScores.h"
 #include "storage/SavedGames.h"
@@ -7,27 +10,19 @@
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <csignal>
-#include <functional>
 #include <memory>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 using namespace zuppix;
 using namespace zuppix::ui;
@@ -60,53 +55,8 @@ const QString ProgramFolderName = QStringLiteral("Spielstände für Zoë");
 const QString Listed = QStringLiteral("Ann");
 const QString NewName = QStringLiteral("Neu für Zoë");
 const QByteArray ListedGame = "3,2\r\n1,175\r\n1,350\r\n";
-
-QByteArray KnownScores()
-{
-    QByteArray data;
-    for (int i = 1; i <= 10; ++i) {
-        data += QStringLiteral("\"B%1\",%2,\"I%1\",%3,\"Ø%1\",%4\r\n")
-                    .arg(i)
-                    .arg(20000 - 100 * i)
-                    .arg(19000 - 100 * i)
-                    .arg(18000 - 100 * i)
-                    .toUtf8();
-    }
-    return data;
-}
-
-void WriteBytes(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(data), data.size());
-}
-
-// Every entry of the folder, including leftovers a failed write might leave,
-// with its kind and a digest of its content.
-QMap<QString, QByteArray> Snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> entries;
-    const QDir dir(folder);
-    const QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &info : infos) {
-        if (info.isDir()) {
-            entries.insert(info.fileName(), "folder");
-        } else if (!info.isFile()) {
-            entries.insert(info.fileName(), "special");
-        } else {
-            QFile file(info.filePath());
-            QByteArray digest = "unreadable";
-            if (file.open(QIODevice::ReadOnly)) {
-                QCryptographicHash hash(QCryptographicHash::Sha1);
-                hash.addData(&file);
-                digest = hash.result().toHex();
-            }
-            entries.insert(info.fileName(), digest);
-        }
-    }
-    return entries;
-}
+// The Master rows' names start with a letter beyond ASCII.
+const QString MasterPrefix = QStringLiteral("Ø");
 
 QMap<QString, QByteArray> Without(QMap<QString, QByteArray> entries, const QStringList &names)
 {
@@ -115,97 +65,6 @@ QMap<QString, QByteArray> Without(QMap<QString, QByteArray> entries, const QStri
     return entries;
 }
 
-// Root ignores permission bits, and the tests run as root in CI: while this
-// lives the process acts as an unprivileged user (effective ids only, so it
-// can change back), and the folder is read-only to everybody.
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(QString folder)
-        : m_folder(std::move(folder))
-    {
-        ::chmod(QFile::encodeName(m_folder).constData(), 0555);
-        if (::geteuid() == 0) {
-            m_switched = ::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0;
-            if (!m_switched)
-                ::setegid(0);
-        }
-    }
-    ~ReadOnlyFolder()
-    {
-        if (m_switched) {
-            ::seteuid(0);
-            ::setegid(0);
-        }
-        ::chmod(QFile::encodeName(m_folder).constData(), 0755);
-    }
-    // Whether writes are really refused while files stay readable.
-    bool effective() const
-    {
-        QFile probe(QDir(m_folder).filePath(QStringLiteral("probe")));
-        QFile scores(QDir(m_folder).filePath(QStringLiteral("HighScores.dat")));
-        return !probe.open(QIODevice::WriteOnly) && scores.open(QIODevice::ReadOnly);
-    }
-
-private:
-    static constexpr uid_t Nobody = 65534;
-    QString m_folder;
-    bool m_switched = false;
-};
-
-// A full disk without a small file system to fill: every file the process
-// writes is limited to a few bytes, and the signal that would end it is ignored.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit tight = m_old;
-        tight.rlim_cur = 4;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-// While this lives the file cannot be read: root reads anything, so as root
-// the folder and the file pass to an unprivileged user that acts meanwhile.
-class UnreadableFile
-{
-public:
-    UnreadableFile(const QString &folder, const QString &path)
-    {
-        if (::geteuid() == 0) {
-            for (const QString &owned : {folder, path})
-                ::chown(QFile::encodeName(owned).constData(), Nobody, Nobody);
-            m_switched = ::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0;
-        }
-        m_effective = !QFile(path).open(QIODevice::ReadOnly);
-    }
-    ~UnreadableFile()
-    {
-        if (m_switched) {
-            ::seteuid(0);
-            ::setegid(0);
-        }
-    }
-    bool effective() const { return m_effective; }
-
-private:
-    static constexpr uid_t Nobody = 65534;
-    bool m_switched = false;
-    bool m_effective = false;
-};
-
 // Puts the fault in place: a replaced file now, a condition for the lifetime
 // of the returned guard.
 std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &file)
@@ -213,13 +72,13 @@ std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &f
     const QString path = QDir(folder).filePath(file);
     switch (fault) {
     case Fault::ReadOnlyFolder: {
-        auto guard = std::make_shared<ReadOnlyFolder>(folder);
+        auto guard = std::make_shared<faults::ReadOnlyFolder>(folder);
         if (!guard->effective())
             return nullptr;
         return guard;
     }
     case Fault::FullDisk:
-        return std::make_shared<FullDisk>();
+        return std::make_shared<faults::FullDisk>();
     case Fault::FolderInPlace:
         QFile::remove(path);
         QDir(folder).mkdir(file);
@@ -252,7 +111,7 @@ std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &f
         QFile::setPermissions(path, QFile::WriteOwner);
         break;
     case Fault::DamagedFile:
-        WriteBytes(path, file == QStringLiteral("HighScores.dat") ? KnownScores().left(150)
+        WriteRaw(path, file == QStringLiteral("HighScores.dat") ? KnownScores(MasterPrefix).left(150)
                                                                    : QByteArray("2\r\n\"Ann\"\r\n\"Øyvind\r\n"));
         break;
     case Fault::SecondCopy:
@@ -294,60 +153,6 @@ SavedGame MasterGame(int levels)
     return game;
 }
 
-// Answers the modal windows that open while a command runs, as a player
-// would: accepts each message box and keeps its text, closes the High Scores
-// window, and in the File Handler runs `act` once and closes the window when
-// it comes back to it.
-class ModalPlayer : public QObject
-{
-public:
-    explicit ModalPlayer(std::function<void(frmFileHandler &)> act = {})
-        : m_act(std::move(act))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalPlayer::Answer);
-        m_timer.start(5);
-    }
-
-    QStringList messages;
-    QStringList otherWindows;
-    bool fileHandlerCameBack = false;
-
-private:
-    void Answer()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_busy)
-            return;
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            messages.append(box->text());
-            m_busy = box;
-            // Queued, so that this tick returns before the box's loop ends.
-            QMetaObject::invokeMethod(box, [box] { box->accept(); }, Qt::QueuedConnection);
-        } else if (auto *files = qobject_cast<frmFileHandler *>(modal)) {
-            m_busy = files;
-            if (!m_acted && m_act) {
-                m_acted = true;
-                QMetaObject::invokeMethod(files, [this, files] {
-                    m_act(*files);
-                    m_busy = nullptr;
-                }, Qt::QueuedConnection);
-            } else {
-                fileHandlerCameBack = m_acted;
-                QMetaObject::invokeMethod(files, [files] { files->reject(); }, Qt::QueuedConnection);
-            }
-        } else {
-            otherWindows.append(modal->windowTitle());
-            m_busy = modal;
-            QMetaObject::invokeMethod(modal, [modal] { modal->close(); }, Qt::QueuedConnection);
-        }
-    }
-
-    QTimer m_timer;
-    std::function<void(frmFileHandler &)> m_act;
-    bool m_acted = false;
-    QPointer<QWidget> m_busy;
-};
-
 } // namespace
 
 class TestFaults : public QObject
@@ -372,10 +177,10 @@ private Q_SLOTS:
                                                   | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         QVERIFY(QDir(m_root->path()).mkdir(ProgramFolderName));
         m_folder = QDir(m_root->path()).filePath(ProgramFolderName);
-        WriteBytes(FilePath(QStringLiteral("HighScores.dat")), KnownScores());
-        WriteBytes(FilePath(QStringLiteral("filetable.dat")), "2\r\n\"Ann\"\r\n\"Øyvind\"\r\n");
-        WriteBytes(FilePath(Listed + QStringLiteral(".dat")), ListedGame);
-        WriteBytes(FilePath(QStringLiteral("Øyvind.dat")), "1,1\r\n2,110\r\n");
+        WriteRaw(FilePath(QStringLiteral("HighScores.dat")), KnownScores(MasterPrefix));
+        WriteRaw(FilePath(QStringLiteral("filetable.dat")), TableBytes({Listed, QStringLiteral("Øyvind")}));
+        WriteRaw(FilePath(Listed + QStringLiteral(".dat")), ListedGame);
+        WriteRaw(FilePath(QStringLiteral("Øyvind.dat")), "1,1\r\n2,110\r\n");
     }
 
     void cleanup()
@@ -384,8 +189,8 @@ private Q_SLOTS:
         m_root.reset();
     }
 
-    // Each fault gives a message naming the file, or the documented fallback,
-    // and leaves every file that was there as it was; only `changes` may differ.
+    // Each fault gives a message naming the file, or ok where the program can
+    // go on (a read, or a damaged file kept aside and replaced), and leaves every file that was there as it was; only `changes` may differ.
     void storageUnderFaults_data()
     {
         QTest::addColumn<Fault>("fault");
@@ -488,11 +293,11 @@ private Q_SLOTS:
             std::shared_ptr<void> guard = Apply(fault, m_folder, file);
             if (!guard)
                 QSKIP("This fault cannot be made by this user here");
-            before = Snapshot(m_folder);
-            const QMap<QString, QByteArray> beforeElsewhere = Snapshot(elsewhere);
-            std::unique_ptr<UnreadableFile> unreadable;
+            before = FolderSnapshot(m_folder);
+            const QMap<QString, QByteArray> beforeElsewhere = FolderSnapshot(elsewhere);
+            std::unique_ptr<faults::UnreadableFile> unreadable;
             if (fault == Fault::UnreadableFile) {
-                unreadable = std::make_unique<UnreadableFile>(m_folder, QDir(m_folder).filePath(file));
+                unreadable = std::make_unique<faults::UnreadableFile>(m_folder, QDir(m_folder).filePath(file));
                 if (!unreadable->effective())
                     QSKIP("This user can read any file here");
             }
@@ -547,11 +352,11 @@ private Q_SLOTS:
             }
             unreadable.reset();
             guard.reset();
-            QCOMPARE(Without(Snapshot(m_folder), changes), Without(before, changes));
-            QCOMPARE(Snapshot(elsewhere), beforeElsewhere);
+            QCOMPARE(Without(FolderSnapshot(m_folder), changes), Without(before, changes));
+            QCOMPARE(FolderSnapshot(elsewhere), beforeElsewhere);
         }
 
-        const QMap<QString, QByteArray> now = Snapshot(m_folder);
+        const QMap<QString, QByteArray> now = FolderSnapshot(m_folder);
         for (const QString &name : std::as_const(changes)) {
             // What was kept aside is the file as it was, byte for byte.
             for (const QString &reason : {QStringLiteral(".damaged"), QStringLiteral(".unreadable")}) {
@@ -662,17 +467,17 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([&] { QDir::setCurrent(started); });
         RecordingSoundCue sound;
         std::unique_ptr<frmZuppix> window;
-        std::unique_ptr<ModalPlayer> player;
+        std::unique_ptr<ModalAnswers> player;
         QMap<QString, QByteArray> before;
         {
             std::shared_ptr<void> guard;
             const auto applyFault = [&] {
                 guard = Apply(fault, m_folder, file);
-                before = Snapshot(m_folder);
+                before = FolderSnapshot(m_folder);
             };
             if (command == Command::StartUp) {
                 applyFault();
-                player = std::make_unique<ModalPlayer>();
+                player = std::make_unique<ModalAnswers>();
                 window = std::make_unique<frmZuppix>(m_folder, sound);
                 // The start-up warning is shown before the window is; let it be answered.
                 QTRY_COMPARE(player->messages.size(), 1);
@@ -694,7 +499,7 @@ private Q_SLOTS:
                 applyFault();
                 if (!guard)
                     QSKIP("This user's writes cannot be refused by a read-only folder here");
-                player = std::make_unique<ModalPlayer>();
+                player = std::make_unique<ModalAnswers>();
                 for (int cell = 1; cell <= CellCount; ++cell) {
                     if (window->game().state().occupied[cell])
                         window->lblgrid_Click(cell - 1);
@@ -702,7 +507,7 @@ private Q_SLOTS:
                 window->tmrPlay_Timer();
                 QVERIFY(window->game().Won());
                 // The High Scores window still opens once the warning is answered.
-                QCOMPARE(player->otherWindows, QStringList {QStringLiteral("Zuppix High Scores")});
+                QCOMPARE(player->closed, QStringList {QStringLiteral("Zuppix High Scores")});
                 break;
             }
             case Command::SaveGame:
@@ -710,7 +515,8 @@ private Q_SLOTS:
                 applyFault();
                 if (!guard)
                     QSKIP("This user's writes cannot be refused by a read-only folder here");
-                player = std::make_unique<ModalPlayer>([](frmFileHandler &w) {
+                player = std::make_unique<ModalAnswers>();
+                player->First<frmFileHandler>([](frmFileHandler &w) {
                     w.txtFileName->setText(NewName);
                     w.cmdExit_Click();
                 });
@@ -719,7 +525,8 @@ private Q_SLOTS:
             case Command::LoadGame:
                 window->LoadSavedGame(MasterGame(2));
                 applyFault();
-                player = std::make_unique<ModalPlayer>([](frmFileHandler &w) {
+                player = std::make_unique<ModalAnswers>();
+                player->First<frmFileHandler>([](frmFileHandler &w) {
                     w.lstFiles->setCurrentRow(0);
                     w.lstFiles_Click();
                     w.cmdExit_Click();
@@ -731,7 +538,7 @@ private Q_SLOTS:
                 break;
             }
             guard.reset();
-            QCOMPARE(Snapshot(m_folder), before);
+            QCOMPARE(FolderSnapshot(m_folder), before);
         }
 
         QCOMPARE(player->messages.size(), messages);
@@ -741,7 +548,8 @@ private Q_SLOTS:
         }
         // Without a folder nothing is written anywhere, not even where the game was started.
         QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
-        QCOMPARE(player->fileHandlerCameBack, fileHandlerStays);
+        // A File Handler still open after its main action was closed by the player.
+        QCOMPARE(player->closed.contains(QStringLiteral("Zuppix File Handler")), fileHandlerStays);
 
         // Play goes on: a game can be chosen and its first target comes up.
         player.reset();

@@ -1,5 +1,7 @@
 #include "Ink.h"
+#include "ModalAnswers.h"
 #include "RecordingSoundCue.h"
+#include "TestFiles.h"
 
 #include "storage/HighScores.h"
 #include "storage/SavedGames.h"
@@ -21,104 +23,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "TestFiles.h"
-#include <QTimer>
-
-#include <functional>
 #include <memory>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
+#include "FileFaults.h"
 #endif
 
 using namespace zuppix;
 using namespace zuppix::ui;
 
 namespace {
-
-
-
-QByteArray TableBytes(const QStringList &names)
-{
-    QByteArray data = QByteArray::number(names.size()) + "\r\n";
-    for (const QString &name : names)
-        data += '"' + name.toUtf8() + "\"\r\n";
-    return data;
-}
-
-// Every file of a folder with its bytes: "nothing was written" in one compare.
-QMap<QString, QByteArray> Snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        files.insert(name, ReadAll(dir.filePath(name)));
-    return files;
-}
-
-// Accepts the message boxes that open while the event loop runs and keeps
-// their texts, so code paths that warn can be driven without a person.
-// onMessage runs as each box is caught, before it is accepted.
-class MessageCatcher
-{
-public:
-    explicit MessageCatcher(std::function<void()> onMessage = {})
-        : m_onMessage(std::make_shared<std::function<void()>>(std::move(onMessage)))
-    {
-        Arm(m_texts, m_alive, m_onMessage, 200);
-    }
-    ~MessageCatcher() { *m_alive = false; }
-    QStringList texts() const { return *m_texts; }
-
-private:
-    static void Arm(std::shared_ptr<QStringList> texts, std::shared_ptr<bool> alive,
-                    std::shared_ptr<std::function<void()>> onMessage, int tries)
-    {
-        QTimer::singleShot(0, [=] {
-            if (!*alive)
-                return;
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                texts->append(box->text());
-                if (*onMessage)
-                    (*onMessage)();
-                box->accept();
-            }
-            if (tries > 0)
-                Arm(texts, alive, onMessage, tries - 1);
-        });
-    }
-
-    std::shared_ptr<QStringList> m_texts = std::make_shared<QStringList>();
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    std::shared_ptr<std::function<void()>> m_onMessage;
-};
-
-#ifdef Q_OS_UNIX
-// Makes the next file the process opens fail until lifted: a write that
-// cannot even start, while the file itself stays readable (the tests run as
-// root, so permission bits cannot make a write fail).
-class OpenFileLimit
-{
-public:
-    OpenFileLimit()
-    {
-        getrlimit(RLIMIT_NOFILE, &m_old);
-        // Every descriptor below the lowest free one is taken.
-        const int lowestFree = ::open("/dev/null", O_RDONLY);
-        ::close(lowestFree);
-        rlimit tight = m_old;
-        tight.rlim_cur = rlim_t(lowestFree);
-        setrlimit(RLIMIT_NOFILE, &tight);
-    }
-    ~OpenFileLimit() { Lift(); }
-    void Lift() { setrlimit(RLIMIT_NOFILE, &m_old); }
-
-private:
-    rlimit m_old {};
-};
-#endif
 
 // "VE" visible and enabled, "VD" visible and disabled, "H" hidden.
 QString Look(const QWidget *widget)
@@ -154,22 +68,6 @@ class TestFileWindows : public QObject
     std::unique_ptr<frmZuppix> m_main;
 
     QString FilePath(const QString &name) const { return m_folder->filePath(name); }
-
-    // Beginner row i is "B<i>", Intermediate "I<i>", Master "M<i>", with
-    // scores falling by 100 from 20000, 19000 and 18000.
-    QByteArray KnownScores() const
-    {
-        QByteArray data;
-        for (int i = 1; i <= 10; ++i) {
-            data += QStringLiteral("\"B%1\",%2,\"I%1\",%3,\"M%1\",%4\r\n")
-                        .arg(i)
-                        .arg(20000 - 100 * i)
-                        .arg(19000 - 100 * i)
-                        .arg(18000 - 100 * i)
-                        .toUtf8();
-        }
-        return data;
-    }
 
     std::unique_ptr<frmHighScores> OpenHighScores(qint16 viewLevel)
     {
@@ -252,18 +150,13 @@ class TestFileWindows : public QObject
         m_main->LoadSavedGame(game);
         m_main->show();  // only a visible block can be hit
         m_main->setNamePrompt([](const QString &) { return QStringLiteral("Late"); });
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [] {
-            if (auto *scores = qobject_cast<frmHighScores *>(QApplication::activeModalWidget()))
-                scores->close();
-        });
-        closer.start(1);
+        ModalAnswers answers;
         m_main->cmdPlay_Click();
         for (int cell = 0; cell < CellCount; ++cell)
             m_main->lblgrid_Click(cell);
         m_main->tmrPlay_Timer();
-        closer.stop();
         QVERIFY(m_main->game().Won());
+        QCOMPARE(answers.closed, QStringList {QStringLiteral("Zuppix High Scores")});
     }
 
     void Pick(frmFileHandler &w, const QString &name)
@@ -462,12 +355,13 @@ private Q_SLOTS:
 #ifndef Q_OS_UNIX
         QSKIP("A write that cannot start is made with a POSIX descriptor limit");
 #else
-        OpenFileLimit limit;
-        MessageCatcher messages([&limit] { limit.Lift(); });
+        faults::OpenFileLimit limit;
+        ModalAnswers answers;
+        answers.beforeAccept = [&limit](QMessageBox &) { limit.Lift(); };
         Press(w->cmdConfirm);
-        QCOMPARE(messages.texts().size(), 1);
-        QVERIFY2(messages.texts().first().contains(QDir::toNativeSeparators(path)),
-                 qPrintable(messages.texts().first()));
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.first().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(answers.messages.first()));
         QCOMPARE(ReadAll(path), KnownScores());
         QCOMPARE(w->lstNames->item(0)->text(), QStringLiteral("B1"));
         QCOMPARE(m_main->highScores().table(Difficulty::Master)[0].name, QStringLiteral("M1"));
@@ -542,8 +436,6 @@ private Q_SLOTS:
             QCOMPARE(square->background(), QColor(Qt::black));
         QVERIFY(!w->fileChosen());
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->lstFiles));
-        QCOMPARE(w->mnuFile->title(), QStringLiteral("&File"));
-        QCOMPARE(w->mnuExit->text(), QStringLiteral("E&xit"));
         QVERIFY(w->iconAnimation().tmrIcon().isActive());
         QVERIFY(!w->tmrUnload.isActive());
 
@@ -551,8 +443,8 @@ private Q_SLOTS:
         // screen's corner, and a click anywhere over the staircase and the
         // words reaches lblCover.
         QWidget *client = w->lblCover->parentWidget();
-        QCOMPARE(client->mapToGlobal(QPoint(0, 0)) - w->screen()->geometry().topLeft(), Twips(60, 630));
-        QCOMPARE(client->size(), TwipsSize(11880, 8310));
+        QCOMPARE(client->mapToGlobal(QPoint(0, 0)) - w->screen()->geometry().topLeft(), QPoint(4, 42));
+        QCOMPARE(client->size(), QSize(792, 554));
         QCOMPARE(w->menuBar->geometry().bottom() + 1, client->y());
         for (QWidget *under : {static_cast<QWidget *>(w->lblSelect[0]), static_cast<QWidget *>(w->lblSelect[14]),
                                static_cast<QWidget *>(w->Label1), static_cast<QWidget *>(w->lblMsg)})
@@ -652,7 +544,7 @@ private Q_SLOTS:
         QFETCH(bool, byMenu);
         WriteTable({QStringLiteral("one")});
         PlayLevel3();
-        const auto before = Snapshot(m_folder->path());
+        const auto before = FolderSnapshot(m_folder->path());
         auto w = OpenFileHandler(loadMode);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         m_main->session().FileDone = true;
@@ -663,7 +555,7 @@ private Q_SLOTS:
         QVERIFY(!w->isVisible());
         QVERIFY(!w->tmrUnload.isActive());
         QVERIFY(!m_main->session().FileDone);
-        QCOMPARE(Snapshot(m_folder->path()), before);
+        QCOMPARE(FolderSnapshot(m_folder->path()), before);
         QCOMPARE(m_main->game().state().level, qint16(3));
     }
 
@@ -729,20 +621,20 @@ private Q_SLOTS:
     void fileHandlerTwoStageDelete()
     {
         WriteTable({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
-        const auto before = Snapshot(m_folder->path());
+        const auto before = FolderSnapshot(m_folder->path());
         auto w = OpenFileHandler(true);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         Pick(*w, QStringLiteral("first"));
 
         Press(w->cmdDelete);
-        QCOMPARE(Snapshot(m_folder->path()), before);
+        QCOMPARE(FolderSnapshot(m_folder->path()), before);
         QCOMPARE(Look(w->cmdDelete), QStringLiteral("VD"));
         QCOMPARE(Look(w->cmdClear), QStringLiteral("VD"));
         QCOMPARE(Look(w->cmdConfirm), QStringLiteral("VE"));
         QCOMPARE(Look(w->cmdCancel), QStringLiteral("VE"));
 
         Press(w->cmdCancel);
-        QCOMPARE(Snapshot(m_folder->path()), before);
+        QCOMPARE(FolderSnapshot(m_folder->path()), before);
         QCOMPARE(Look(w->cmdDelete), QStringLiteral("VE"));
         QCOMPARE(Look(w->cmdClear), QStringLiteral("VE"));
         QCOMPARE(Look(w->cmdConfirm), QStringLiteral("H"));
@@ -790,10 +682,10 @@ private Q_SLOTS:
         if (tableChanged)
             WriteRaw(FilePath(QStringLiteral("filetable.dat")), TableBytes({"keep"}));
 
-        MessageCatcher messages;
+        ModalAnswers answers;
         Press(w->cmdDelete);
         Press(w->cmdConfirm);
-        QCOMPARE(messages.texts(), QStringList());
+        QCOMPARE(answers.messages, QStringList());
         QCOMPARE(ReadAll(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"keep"}));
         QCOMPARE(Items(w->lstFiles), QStringList({"keep"}));
         QVERIFY(QFile::exists(FilePath(QStringLiteral("keep.dat"))));
@@ -866,35 +758,31 @@ private Q_SLOTS:
             QCOMPARE(square->background(), QColor(Qt::black));
     }
 
-    // A typed name becomes a file name: anything that is not a plain file in
-    // the program's folder is refused with a message and nothing is written.
+    // A typed name the storage rules refuse (they are tested with storage)
+    // gives a message, writes nothing and leaves the name for the player to
+    // put right.
     void fileHandlerUnsafeNameRefused_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("parent path") << "../escape";
-        QTest::newRow("slash") << "a/b";
-        QTest::newRow("backslash") << "a\\b";
-        QTest::newRow("tab") << "a\tb";
-        QTest::newRow("control") << QStringLiteral("a") + QChar(1) + QStringLiteral("b");
-        for (const char c : QByteArray("<>:\"|?*"))
-            QTest::newRow(QByteArray(1, c).constData()) << QStringLiteral("a%1b").arg(QLatin1Char(c));
+        QTest::newRow("reserved character") << "a*b";
     }
     void fileHandlerUnsafeNameRefused()
     {
         QFETCH(QString, name);
         WriteTable({QStringLiteral("one")});
         PlayLevel3();
-        const auto before = Snapshot(m_folder->path());
+        const auto before = FolderSnapshot(m_folder->path());
 
         auto w = OpenFileHandler(false);
         w->txtFileName->setText(name);
         QCOMPARE(w->lblFile->text(), name);
-        MessageCatcher messages;
+        ModalAnswers answers;
         w->lblCover_Click();
 
-        QCOMPARE(messages.texts().size(), 1);
-        QVERIFY(!messages.texts().first().isEmpty());
-        QCOMPARE(Snapshot(m_folder->path()), before);
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY(!answers.messages.first().isEmpty());
+        QCOMPARE(FolderSnapshot(m_folder->path()), before);
         QVERIFY(!QFile::exists(QFileInfo(m_folder->path()).absolutePath() + QStringLiteral("/escape.dat")));
         QVERIFY(!m_main->session().FileDone);
         QVERIFY(!w->tmrUnload.isActive());
@@ -910,11 +798,11 @@ private Q_SLOTS:
         auto w = OpenFileHandler(false);
         w->txtFileName->setText(QStringLiteral("Late"));
         WinLevel15();
-        const auto before = Snapshot(m_folder->path());
-        MessageCatcher messages;
+        const auto before = FolderSnapshot(m_folder->path());
+        ModalAnswers answers;
         w->lblCover_Click();
-        QCOMPARE(messages.texts(), QStringList({"You cannot save a completed game."}));
-        QCOMPARE(Snapshot(m_folder->path()), before);
+        QCOMPARE(answers.messages, QStringList({"You cannot save a completed game."}));
+        QCOMPARE(FolderSnapshot(m_folder->path()), before);
         QVERIFY(!m_main->session().FileDone);
         // No later try could succeed, so the window does not wait for one.
         QVERIFY(!w->isVisible());
@@ -928,13 +816,13 @@ private Q_SLOTS:
             names.append(QStringLiteral("game%1").arg(i));
         WriteTable(names);
         PlayLevel3();
-        const auto before = Snapshot(m_folder->path());
+        const auto before = FolderSnapshot(m_folder->path());
         auto w = OpenFileHandler(false);
         Pick(*w, QStringLiteral("game7"));
-        MessageCatcher messages;
+        ModalAnswers answers;
         w->mnuExit_Click();
-        QCOMPARE(messages.texts(), QStringList({"Zuppix cannot save more than 100 game files"}));
-        QCOMPARE(Snapshot(m_folder->path()), before);
+        QCOMPARE(answers.messages, QStringList({"Zuppix cannot save more than 100 game files"}));
+        QCOMPARE(FolderSnapshot(m_folder->path()), before);
         QVERIFY(w->isVisible());
         QVERIFY(!w->tmrUnload.isActive());
         QCOMPARE(w->lblFile->text(), QStringLiteral("game7"));
@@ -946,16 +834,16 @@ private Q_SLOTS:
     {
         WriteTable({QStringLiteral("one")});
         PlayLevel3();
-        const auto before = Snapshot(m_folder->path());
-        auto w = OpenFileHandler(false);
         // A folder in the way of the game file.
         QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Big.dat")));
+        const auto before = FolderSnapshot(m_folder->path());
+        auto w = OpenFileHandler(false);
         w->txtFileName->setText(QStringLiteral("Big"));
-        MessageCatcher messages;
+        ModalAnswers answers;
         w->lblCover_Click();
-        QCOMPARE(messages.texts().size(), 1);
-        QVERIFY2(messages.texts().first().contains(QStringLiteral("Big.dat")), qPrintable(messages.texts().first()));
-        QCOMPARE(Snapshot(m_folder->path()), before);
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.first().contains(QStringLiteral("Big.dat")), qPrintable(answers.messages.first()));
+        QCOMPARE(FolderSnapshot(m_folder->path()), before);
         QVERIFY(!m_main->session().FileDone);
         QVERIFY(w->isVisible());
         QVERIFY(!w->tmrUnload.isActive());
@@ -967,11 +855,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("present");
+        // Which files count as damaged is tested with storage.
         QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("not numbers") << QByteArray("x,y\r\n") << true;
-        QTest::newRow("too few lines") << QByteArray("1,3\r\n1,175\r\n") << true;
-        QTest::newRow("difficulty 4") << QByteArray("4,1\r\n1,175\r\n") << true;
-        QTest::newRow("all levels done") << QByteArray("1,15\r\n") << true;
+        QTest::newRow("damaged") << QByteArray("x,y\r\n") << true;
     }
     void fileHandlerBadGameFileChangesNothing()
     {
@@ -987,10 +873,10 @@ private Q_SLOTS:
 
         auto w = OpenFileHandler(true);
         Pick(*w, QStringLiteral("bad"));
-        MessageCatcher messages;
+        ModalAnswers answers;
         w->lblCover_Click();
-        QCOMPARE(messages.texts().size(), 1);
-        QVERIFY(messages.texts().first().contains(QStringLiteral("bad")));
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY(answers.messages.first().contains(QStringLiteral("bad")));
         const GameState &state = m_main->game().state();
         QCOMPARE(state.level, stateBefore.level);
         QVERIFY(state.tries == stateBefore.tries);

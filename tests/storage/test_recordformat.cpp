@@ -8,9 +8,8 @@
 #include "TestFiles.h"
 
 #ifdef Q_OS_UNIX
-#include <csignal>
+#include "FileFaults.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #endif
@@ -30,8 +29,6 @@ RecordField I(qint64 number)
 {
     return RecordField::integer(number);
 }
-
-
 
 } // namespace
 
@@ -172,17 +169,20 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("game.dat");
         WriteRaw(path, "1,2\r\n");
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool folderLocked = !QFile(dir.filePath("probe")).open(QIODevice::WriteOnly);
-        if (!folderLocked) {
-            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("Permissions do not stop this user's writes (running as root)");
+#ifndef Q_OS_UNIX
+        QSKIP("A folder that refuses root's writes is made with POSIX users");
+#else
+        FileResult result;
+        {
+            const faults::ReadOnlyFolder locked(dir.path());
+            if (!locked.effective())
+                QSKIP("This user's writes cannot be refused by a read-only folder here");
+            result = RecordFormat::writeFile(path, "3,4\r\n");
         }
-        const FileResult result = RecordFormat::writeFile(path, "3,4\r\n");
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!result.ok);
         QVERIFY(result.message.contains(QDir::toNativeSeparators(path)));
         QCOMPARE(ReadAll(path), QByteArray("1,2\r\n"));
+#endif
     }
 
     // Only a missing name, a plain file, or the plain file a link leads to is
@@ -250,14 +250,11 @@ private Q_SLOTS:
 #ifndef Q_OS_UNIX
         QSKIP("A full disk is stood in for by a POSIX file-size limit");
 #else
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old {};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit tight = old;
-        tight.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &tight);
-        const FileResult result = RecordFormat::writeFile(path, QByteArray(600, 'x'));
-        setrlimit(RLIMIT_FSIZE, &old);
+        FileResult result;
+        {
+            const faults::FullDisk full(8);
+            result = RecordFormat::writeFile(path, QByteArray(600, 'x'));
+        }
         QVERIFY(!result.ok);
         QVERIFY(result.message.contains(QDir::toNativeSeparators(path)));
         QCOMPARE(ReadAll(path), QByteArray("1,2\r\n"));

@@ -1,28 +1,21 @@
+#include "game/Game.h"
 #include "storage/SavedGames.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QMap>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "TestFiles.h"
 
+#ifdef Q_OS_UNIX
+#include "FileFaults.h"
+#endif
+
 using namespace zuppix;
 
 namespace {
-
-
-
-QByteArray Table(const QStringList &names)
-{
-    QByteArray data = QByteArray::number(names.size()) + "\r\n";
-    for (const QString &name : names)
-        data += '"' + name.toUtf8() + "\"\r\n";
-    return data;
-}
 
 // A table whose line for B lost its closing quote.
 const QByteArray Damaged = "3\r\n\"A\"\r\n\"B\r\n\"C\"\r\n";
@@ -57,18 +50,6 @@ GameState Playing(int level)
     return state;
 }
 
-// Every file under root with its bytes: shows any change, also outside the data folder.
-QMap<QString, QByteArray> Snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path, QFileInfo(path).isDir() ? QByteArray("<dir>") : ReadAll(path));
-    }
-    return files;
-}
-
 // A data folder inside a scratch folder, so that an escape would be seen.
 struct Folder {
     QTemporaryDir root;
@@ -89,15 +70,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("table");  // null: no table yet
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("first save, no table") << QByteArray() << "Alpha" << Table({"Alpha"});
-        QTest::newRow("first save, count 0") << QByteArray("0\r\n") << "Alpha" << Table({"Alpha"});
-        QTest::newRow("new name goes last") << Table({"A", "B", "C"}) << "Delta" << Table({"A", "B", "C", "Delta"});
+        QTest::newRow("first save, no table") << QByteArray() << "Alpha" << TableBytes({"Alpha"});
+        QTest::newRow("first save, count 0") << QByteArray("0\r\n") << "Alpha" << TableBytes({"Alpha"});
+        QTest::newRow("new name goes last") << TableBytes({"A", "B", "C"}) << "Delta" << TableBytes({"A", "B", "C", "Delta"});
         QTest::newRow("listed name leaves the table as it is") << QByteArray("3\n\"A\"\n\"B\"\n\"C\"") << "B"
                                                                << QByteArray("3\n\"A\"\n\"B\"\n\"C\"");
-        QTest::newRow("case makes a new name") << Table({"alpha"}) << "Alpha" << Table({"alpha", "Alpha"});
-        QTest::newRow("wrong count is corrected") << QByteArray("7\r\n\"A\"\r\n") << "B" << Table({"A", "B"});
-        QTest::newRow("count 101 but 99 names") << Table(Numbered(99)).replace("99\r\n", "101\r\n") << "Last"
-                                                << Table(Numbered(99) + QStringList {"Last"});
+        QTest::newRow("case makes a new name") << TableBytes({"alpha"}) << "Alpha" << TableBytes({"alpha", "Alpha"});
+        QTest::newRow("wrong count is corrected") << QByteArray("7\r\n\"A\"\r\n") << "B" << TableBytes({"A", "B"});
+        QTest::newRow("count 101 but 99 names") << TableBytes(Numbered(99)).replace("99\r\n", "101\r\n") << "Last"
+                                                << TableBytes(Numbered(99) + QStringList {"Last"});
     }
     void saveWritesGameFileAndTable()
     {
@@ -136,8 +117,10 @@ private Q_SLOTS:
         QCOMPARE(later.savedDifficulty(), qint16(2));
         QCOMPARE(later.savedLevels(), qint16(4));
 
-        GameState state = Playing(9);  // a game in progress that the load replaces
-        loaded.game->applyTo(state);
+        Game game([] { return 0.0; });
+        game.Load(Difficulty::Master, 8, Playing(9).tries, Playing(9).levelScore);  // a game in progress
+        game.Load(loaded.game->difficulty, loaded.game->levels, loaded.game->tries, loaded.game->levelScore);
+        const GameState &state = game.state();
         QCOMPARE(state.level, qint16(5));
         QCOMPARE(state.restartLevel, qint16(5));
         for (int k = 1; k <= 4; ++k) {
@@ -163,14 +146,14 @@ private Q_SLOTS:
         QFETCH(QString, name);
         Folder folder;
         SavedGames games(folder.data);
-        WriteRaw(games.tablePath(), Table(Numbered(100)));
+        WriteRaw(games.tablePath(), TableBytes(Numbered(100)));
         WriteRaw(games.gamePath("Game 42"), "1,1\r\n1,175\r\n");
-        const auto before = Snapshot(folder.root.path());
+        const auto before = FolderSnapshot(folder.root.path());
 
         const FileResult result = games.SaveGame(name, Difficulty::Beginner, Playing(4));
         QVERIFY(!result.ok);
         QCOMPARE(result.message, QStringLiteral("Zuppix cannot save more than 100 game files"));
-        QCOMPARE(Snapshot(folder.root.path()), before);
+        QCOMPARE(FolderSnapshot(folder.root.path()), before);
         QCOMPARE(games.fileCount(), qint16(100));
     }
 
@@ -192,15 +175,15 @@ private Q_SLOTS:
 
         Folder folder;
         SavedGames games(folder.data);
-        WriteRaw(games.tablePath(), Table({"A"}));
-        const auto before = Snapshot(folder.root.path());
+        WriteRaw(games.tablePath(), TableBytes({"A"}));
+        const auto before = FolderSnapshot(folder.root.path());
         const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(level));
         QCOMPARE(result.ok, message.isEmpty());
         if (!message.isEmpty()) {
             QCOMPARE(result.message, message);
-            QCOMPARE(Snapshot(folder.root.path()), before);
+            QCOMPARE(FolderSnapshot(folder.root.path()), before);
         } else {
-            QCOMPARE(ReadAll(games.tablePath()), Table({"A", "B"}));
+            QCOMPARE(ReadAll(games.tablePath()), TableBytes({"A", "B"}));
         }
     }
 
@@ -233,15 +216,15 @@ private Q_SLOTS:
         QFETCH(QString, name);
         Folder folder;
         SavedGames games(folder.data);
-        WriteRaw(games.tablePath(), Table({"A"}));
-        const auto before = Snapshot(folder.root.path());
+        WriteRaw(games.tablePath(), TableBytes({"A"}));
+        const auto before = FolderSnapshot(folder.root.path());
 
-        const auto problem = SavedGames::nameProblem(name);
+        const auto problem = SavedGames::NameProblem(name);
         QVERIFY(problem);
         const FileResult result = games.SaveGame(name, Difficulty::Beginner, Playing(3));
         QVERIFY(!result.ok);
         QCOMPARE(result.message, *problem);
-        QCOMPARE(Snapshot(folder.root.path()), before);
+        QCOMPARE(FolderSnapshot(folder.root.path()), before);
         QVERIFY(!games.LoadGame(name).game);
     }
 
@@ -268,10 +251,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         Folder folder;
         SavedGames games(folder.data);
-        QCOMPARE(SavedGames::nameProblem(name), std::nullopt);
+        QCOMPARE(SavedGames::NameProblem(name), std::nullopt);
         QVERIFY(games.SaveGame(name, Difficulty::Beginner, Playing(2)).ok);
         QCOMPARE(ReadAll(folder.file(name + ".dat")), QByteArray("1,1\r\n1,175\r\n"));
-        QCOMPARE(ReadAll(games.tablePath()), Table({name}));
+        QCOMPARE(ReadAll(games.tablePath()), TableBytes({name}));
     }
 
     // Load Game opens the window only when the table lists a game.
@@ -283,7 +266,7 @@ private Q_SLOTS:
         QTest::newRow("empty table file") << QByteArray("") << true;
         QTest::newRow("count 0") << QByteArray("0\r\n") << true;
         QTest::newRow("count without names") << QByteArray("2\r\n") << true;
-        QTest::newRow("one game") << Table({"A"}) << false;
+        QTest::newRow("one game") << TableBytes({"A"}) << false;
     }
     void loadCommandNeedsASavedGame()
     {
@@ -312,14 +295,14 @@ private Q_SLOTS:
         QTest::newRow("count only") << QByteArray("0\r\n") << QStringList() << true;
         QTest::newRow("count too small") << QByteArray("1\r\n\"A\"\r\n\"B\"\r\n") << QStringList({"A", "B"}) << true;
         QTest::newRow("count too large") << QByteArray("150\r\n\"A\"\r\n") << QStringList({"A"}) << true;
-        QTest::newRow("more than 100 names") << Table(Numbered(120)) << Numbered(120) << true;
+        QTest::newRow("more than 100 names") << TableBytes(Numbered(120)) << Numbered(120) << true;
         QTest::newRow("LF, last end missing") << QByteArray("2\n\"A\"\n\"B\"") << QStringList({"A", "B"}) << true;
         QTest::newRow("CR only") << QByteArray("2\r\"A\"\r\"B\"\r") << QStringList({"A", "B"}) << true;
         QTest::newRow("mixed line ends, blank lines") << QByteArray("3\r\"A\"\n\n\"B\"\r\n\r\n\"C\"")
                                                       << QStringList({"A", "B", "C"}) << true;
         QTest::newRow("UTF-16 with its mark") << Utf16(QStringLiteral("2\r\n\"Zoë\"\r\n\"B\"\r\n"), true)
                                               << QStringList({QStringLiteral("Zoë"), "B"}) << true;
-        QTest::newRow("name listed twice") << Table({"A", "B", "A"}) << QStringList({"A", "B"}) << true;
+        QTest::newRow("name listed twice") << TableBytes({"A", "B", "A"}) << QStringList({"A", "B"}) << true;
         QTest::newRow("one bad line") << QByteArray("3\r\n\"A\"\r\n\"B\r\n\"C\"\r\n") << QStringList({"A", "C"}) << false;
         QTest::newRow("junk lines") << QByteArray("3\r\n\"A\"\r\nrubbish\r\n\"\"\r\n5\r\n\"B\",2\r\n\"C\"\r\n")
                                     << QStringList({"A", "C"}) << false;
@@ -379,7 +362,7 @@ private Q_SLOTS:
         QFETCH(QString, problem);
         Folder folder;
         SavedGames games(folder.data);
-        WriteRaw(games.tablePath(), Table({"Earlier", "Test"}));
+        WriteRaw(games.tablePath(), TableBytes({"Earlier", "Test"}));
         WriteRaw(games.gamePath("Earlier"), "3,1\r\n1,175\r\n");
         if (!file.isNull())
             WriteRaw(games.gamePath("Test"), file);
@@ -405,11 +388,11 @@ private Q_SLOTS:
     {
         Folder folder;
         SavedGames games(folder.data);
-        WriteRaw(games.tablePath(), Table({"A", "B", "C"}));
+        WriteRaw(games.tablePath(), TableBytes({"A", "B", "C"}));
         for (const char *name : {"A", "B", "C"})
             WriteRaw(games.gamePath(name), "1,1\r\n1,175\r\n");
         QVERIFY(games.DeleteGame("B").ok);
-        QCOMPARE(ReadAll(games.tablePath()), Table({"A", "C"}));
+        QCOMPARE(ReadAll(games.tablePath()), TableBytes({"A", "C"}));
         QCOMPARE(games.fileNames(), QStringList({"A", "C"}));
         QCOMPARE(games.fileCount(), qint16(2));
         QVERIFY(!QFile::exists(games.gamePath("B")));
@@ -423,12 +406,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("table");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("name no longer listed") << Table({"A", "C"}) << "B" << Table({"A", "C"});
-        QTest::newRow("game file already gone") << Table({"A", "Gone", "C"}) << "Gone" << Table({"A", "C"});
-        QTest::newRow("count disagreed") << QByteArray("9\r\n\"A\"\r\n\"B\"\r\n") << "A" << Table({"B"});
-        QTest::newRow("listed name pointing outside") << Table({"A", "../outside"}) << "../outside" << Table({"A"});
-        QTest::newRow("last game") << Table({"B"}) << "B" << Table({});
-        QTest::newRow("name listed twice") << Table({"A", "B", "A"}) << "A" << Table({"B"});
+        QTest::newRow("name no longer listed") << TableBytes({"A", "C"}) << "B" << TableBytes({"A", "C"});
+        QTest::newRow("game file already gone") << TableBytes({"A", "Gone", "C"}) << "Gone" << TableBytes({"A", "C"});
+        QTest::newRow("count disagreed") << QByteArray("9\r\n\"A\"\r\n\"B\"\r\n") << "A" << TableBytes({"B"});
+        QTest::newRow("listed name pointing outside") << TableBytes({"A", "../outside"}) << "../outside" << TableBytes({"A"});
+        QTest::newRow("last game") << TableBytes({"B"}) << "B" << TableBytes({});
+        QTest::newRow("name listed twice") << TableBytes({"A", "B", "A"}) << "A" << TableBytes({"B"});
     }
     void deleteCopesWithAChangedTable()
     {
@@ -455,14 +438,14 @@ private Q_SLOTS:
     {
         Folder folder;
         SavedGames games(folder.data);
-        WriteRaw(games.tablePath(), Table({"A"}));
+        WriteRaw(games.tablePath(), TableBytes({"A"}));
         QVERIFY(QDir().mkpath(games.gamePath("B")));  // a folder where the file should go
-        const auto before = Snapshot(folder.root.path());
+        const auto before = FolderSnapshot(folder.root.path());
 
         const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
         QVERIFY(!result.ok);
         QVERIFY2(result.message.contains(QDir::toNativeSeparators(games.gamePath("B"))), qPrintable(result.message));
-        QCOMPARE(Snapshot(folder.root.path()), before);
+        QCOMPARE(FolderSnapshot(folder.root.path()), before);
     }
 
     // A save that fails at the table leaves every file as it was: no new
@@ -484,11 +467,11 @@ private Q_SLOTS:
         QVERIFY(QFile::link("/proc/version", games.tablePath()));
         if (!unlisted.isNull())
             WriteRaw(games.gamePath("B"), unlisted);
-        const auto before = Snapshot(folder.root.path());
+        const auto before = FolderSnapshot(folder.root.path());
         const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
         QVERIFY(!result.ok);
         QVERIFY2(result.message.contains(QDir::toNativeSeparators(games.tablePath())), qPrintable(result.message));
-        QCOMPARE(Snapshot(folder.root.path()), before);
+        QCOMPARE(FolderSnapshot(folder.root.path()), before);
     }
 
     // A table that could not all be read is kept aside, beside itself, before
@@ -498,9 +481,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("save");  // else delete
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("save a new game") << true << "New" << Table({"A", "C", "New"});
+        QTest::newRow("save a new game") << true << "New" << TableBytes({"A", "C", "New"});
         QTest::newRow("save a listed game") << true << "A" << Damaged;
-        QTest::newRow("delete a listed game") << false << "A" << Table({"C"});
+        QTest::newRow("delete a listed game") << false << "A" << TableBytes({"C"});
         QTest::newRow("delete the name that was lost") << false << "B" << Damaged;
     }
     void damagedTableIsKeptAside()
@@ -549,7 +532,7 @@ private Q_SLOTS:
         QFETCH(bool, loads);
         Folder folder;
         SavedGames games(folder.data);
-        WriteRaw(games.tablePath(), Table({"A", name}));
+        WriteRaw(games.tablePath(), TableBytes({"A", name}));
         WriteRaw(games.gamePath("A"), "1,1\r\n1,175\r\n");
         WriteRaw(games.gamePath(name), "2,1\r\n1,175\r\n");
 
@@ -557,7 +540,7 @@ private Q_SLOTS:
         QCOMPARE(bool(loaded.game), loads);
         QVERIFY(loads || loaded.message.contains(name));
         QVERIFY(games.DeleteGame(name).ok);
-        QCOMPARE(ReadAll(games.tablePath()), Table({"A"}));
+        QCOMPARE(ReadAll(games.tablePath()), TableBytes({"A"}));
         // The game's own file is never taken for a saved game.
         QCOMPARE(QFile::exists(games.gamePath(name)), !loads);
     }
@@ -568,15 +551,15 @@ private Q_SLOTS:
         Folder folder;
         SavedGames games(folder.data);
         const QStringList names = Numbered(10000);
-        WriteRaw(games.tablePath(), Table(names));
+        WriteRaw(games.tablePath(), TableBytes(names));
         QVERIFY(games.DeleteGame("Game 5000").ok);
         QStringList left = names;
         left.removeOne("Game 5000");
-        QCOMPARE(ReadAll(games.tablePath()), Table(left));
+        QCOMPARE(ReadAll(games.tablePath()), TableBytes(left));
         QCOMPARE(games.fileCount(), qint16(9999));
         QCOMPARE(games.SaveGame("New", Difficulty::Beginner, Playing(3)).message,
                  QStringLiteral("Zuppix cannot save more than 100 game files"));
-        QCOMPARE(ReadAll(games.tablePath()), Table(left));
+        QCOMPARE(ReadAll(games.tablePath()), TableBytes(left));
     }
 
     // An unreadable table must not be replaced by one that forgets its names.
@@ -585,11 +568,11 @@ private Q_SLOTS:
         Folder folder;
         SavedGames games(folder.data);
         QVERIFY(QDir().mkpath(games.tablePath()));  // exists, but cannot be read as a file
-        const auto before = Snapshot(folder.root.path());
+        const auto before = FolderSnapshot(folder.root.path());
         QVERIFY(!games.SaveGame("New", Difficulty::Beginner, Playing(3)).ok);
         QVERIFY(!games.DeleteGame("New").ok);
         QVERIFY(games.LoadCommandProblem());
-        QCOMPARE(Snapshot(folder.root.path()), before);
+        QCOMPARE(FolderSnapshot(folder.root.path()), before);
     }
 
     // With a folder that refuses writes, re-saving a game must keep its old file.
@@ -597,19 +580,22 @@ private Q_SLOTS:
     {
         Folder folder;
         SavedGames games(folder.data);
-        WriteRaw(games.tablePath(), Table({"A"}));
+        WriteRaw(games.tablePath(), TableBytes({"A"}));
         WriteRaw(games.gamePath("A"), "1,1\r\n1,175\r\n");
-        const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        QFile::setPermissions(folder.data, QFile::ReadOwner | QFile::ExeOwner);
-        if (QFile(folder.file("probe")).open(QIODevice::WriteOnly)) {
-            QFile::setPermissions(folder.data, writable);
-            QSKIP("Permissions do not stop this user's writes (running as root)");
+#ifndef Q_OS_UNIX
+        QSKIP("A folder that refuses root's writes is made with POSIX users");
+#else
+        FileResult result;
+        {
+            const faults::ReadOnlyFolder locked(folder.data);
+            if (!locked.effective())
+                QSKIP("This user's writes cannot be refused by a read-only folder here");
+            result = games.SaveGame("A", Difficulty::Master, Playing(6));
         }
-        const FileResult result = games.SaveGame("A", Difficulty::Master, Playing(6));
-        QFile::setPermissions(folder.data, writable);
         QVERIFY(!result.ok);
         QCOMPARE(ReadAll(games.gamePath("A")), QByteArray("1,1\r\n1,175\r\n"));
-        QCOMPARE(ReadAll(games.tablePath()), Table({"A"}));
+        QCOMPARE(ReadAll(games.tablePath()), TableBytes({"A"}));
+#endif
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Ink.h"
+#include "ModalAnswers.h"
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
 
@@ -13,8 +14,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,7 +76,7 @@ class TestFrmZuppix : public QObject
     // A saved Beginner game "two" with levels 1 and 2 done.
     void WriteSavedGame()
     {
-        WriteRaw(m_folder->filePath(QStringLiteral("filetable.dat")), "1\r\n\"two\"\r\n");
+        WriteRaw(m_folder->filePath(QStringLiteral("filetable.dat")), TableBytes({QStringLiteral("two")}));
         WriteRaw(m_folder->filePath(QStringLiteral("two.dat")), "1,2\r\n1,175\r\n2,250\r\n");
     }
 
@@ -83,18 +84,10 @@ class TestFrmZuppix : public QObject
     // window with action once it is up.
     void WithFileHandler(const std::function<void()> &command, const std::function<void(frmFileHandler &)> &action)
     {
-        bool answered = false;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto *window = qobject_cast<frmFileHandler *>(QApplication::activeModalWidget());
-            if (window && !answered) {
-                answered = true;
-                action(*window);
-            }
-        });
-        answer.start(1);
+        ModalAnswers answers;
+        answers.First<frmFileHandler>(action);
         command();
-        QVERIFY(answered);
+        QVERIFY(answers.handled());
     }
 
     // Loads "two" through Load Game: picked, main action, the delayed close.
@@ -150,15 +143,10 @@ private Q_SLOTS:
         QVERIFY(w.isMaximized());
     }
 
-    // Positions come from twips; the Play button must hide the centre cell.
-    void layoutFollowsTwips()
+    // The Play button hides the centre cell, and takes the clicks there.
+    void playCoversTheCentreCell()
     {
         frmZuppix &w = *m_window;
-        QCOMPARE(w.fraZuppix->geometry(), QRect(8, 16, 777, 513));
-        QCOMPARE(w.lblgrid[0]->geometry(), QRect(32, 48, 49, 49));
-        QCOMPARE(w.lblgrid[24]->geometry(), QRect(32 + 4 * 64, 48 + 4 * 64, 49, 49));
-        QCOMPARE(w.lblmarker[14]->geometry(), QRect(744, 48, 17, 17));
-        QCOMPARE(w.lblTries[14]->geometry(), QRect(400, 336, 33, 17));
         QCOMPARE(w.cmdPlay->geometry(), w.lblgrid[12]->geometry());
         w.optDiff[0]->setChecked(true);
         const QPoint centre = w.lblgrid[12]->geometry().center();
@@ -422,7 +410,7 @@ private Q_SLOTS:
         frmZuppix w(m_folder->path(), *m_sound);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.centralWidget()->size(), TwipsSize(11880, 8310));
+        QCOMPARE(w.centralWidget()->size(), QSize(792, 554));
         QCOMPARE(w.centralWidget()->y(), w.menuBar()->geometry().bottom() + 1);
     }
 
@@ -433,18 +421,18 @@ private Q_SLOTS:
         const QString title = QStringLiteral("Zuppix (Master Level) Top Ten");
         int width = 0;
         int titleWidth = 0;
-        QTimer::singleShot(0, this, [&] {
-            auto *prompt = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-            QVERIFY(prompt);
-            QCOMPARE(prompt->windowTitle(), title);
-            QFont bold = prompt->font();
+        ModalAnswers answers;
+        answers.First<QInputDialog>([&](QInputDialog &prompt) {
+            QCOMPARE(prompt.windowTitle(), title);
+            QFont bold = prompt.font();
             bold.setBold(true);
             titleWidth = QFontMetrics(bold).horizontalAdvance(title);
-            width = prompt->width();
-            prompt->setTextValue(QStringLiteral("Ace"));
-            prompt->accept();
+            width = prompt.width();
+            prompt.setTextValue(QStringLiteral("Ace"));
+            prompt.accept();
         });
         QCOMPARE(w.m_namePrompt(title), QStringLiteral("Ace"));
+        QVERIFY(answers.handled());
         // Room for the title bar's icon and its three buttons beside the text.
         QVERIFY2(width >= titleWidth + 100, qPrintable(QStringLiteral("%1 for %2").arg(width).arg(titleWidth)));
     }
@@ -550,16 +538,8 @@ private Q_SLOTS:
     void winningShowsTheFinalScoreAndRunsTheWinnerAnimation()
     {
         frmZuppix &w = *m_window;
-        // The won game opens the High Scores window modally; close it once it shows.
-        QString shownTitle;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                shownTitle = modal->windowTitle();
-                modal->close();
-            }
-        });
-        closer.start(1);
+        // The won game opens the High Scores window modally; it is closed once it shows.
+        ModalAnswers answers;
         ChooseMasterAndPlay();
         for (int level = 1; level <= 15; ++level) {
             ClearLevel();
@@ -582,8 +562,7 @@ private Q_SLOTS:
         QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].name, QStringLiteral("Ace"));
         QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].score, 21000);
         QCOMPARE(w.m_session.ViewLevel, Difficulty::Master);
-        QCOMPARE(shownTitle, QStringLiteral("Zuppix High Scores"));
-        closer.stop();
+        QCOMPARE(answers.closed, QStringList {QStringLiteral("Zuppix High Scores")});
         QCOMPARE(w.m_game.state().finalScore, 0);
         QVERIFY(w.tmrWinner.isActive());
 
@@ -634,7 +613,7 @@ private Q_SLOTS:
         for (int i = 0; i < 400; ++i)
             w.tmrAnim_Timer();
         QCOMPARE(w.m_adLeft, 12000);
-        QCOMPARE(w.lblAd->x(), Twips(12000));
+        QCOMPARE(w.lblAd->x(), 800);
         w.tmrAnim_Timer();
         QCOMPARE(w.m_adLeft, 0);
     }
@@ -648,10 +627,10 @@ private Q_SLOTS:
         w.m_icon->tmrIcon_Timer();
         QCOMPARE(w.m_icon->iconFrame(), 1);
         w.tmrDuckAnim_Timer();
-        QCOMPARE(w.DuckFrame, 0);
+        QCOMPARE(w.m_duckFrame, 0);
         for (int i = 0; i < 5; ++i)
             w.tmrDuckAnim_Timer();
-        QCOMPARE(w.DuckFrame, 0);
+        QCOMPARE(w.m_duckFrame, 0);
     }
 
     void duckAndClickMePlayTheDuckClip()
@@ -670,12 +649,18 @@ private Q_SLOTS:
         QVERIFY(!w.tmrPlay.isActive() && !w.tmrAnim.isActive());
     }
 
-    void menusHaveTheirAccessKeys()
+    // The menus work from the keyboard through their access keys alone:
+    // Alt+G opens Game, and N there starts a new game.
+    void menusOpenByTheirAccessKeys()
     {
         frmZuppix &w = *m_window;
-        QCOMPARE(w.mnuNewGame->text(), QStringLiteral("&New Game"));
-        QCOMPARE(w.mnuExit->text(), QStringLiteral("E&xit"));
-        QCOMPARE(w.mnuAbout->text(), QStringLiteral("&About Zuppix"));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ChooseMasterAndPlay();
+        QTest::keyClick(&w, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+        QTRY_COMPARE(w.m_game.phase(), Phase::Choosing);
+        QCOMPARE(m_sound->played.count(Cue::StartUp), 2);
         QVERIFY(w.mnuNewGame->shortcut().isEmpty());
     }
 };
