@@ -50,15 +50,10 @@ void StepDuck(qint16 &duckFrame, QLabel *imgDuck, ImageStore &store)
     imgDuck->setPixmap(store.DuckFrame(duckFrame));
 }
 
-void BlinkClickMe(bool &clickMeOn, QWidget *imgClickMe)
+void Blink(bool &showNext, QWidget *widget)
 {
-    if (clickMeOn) {
-        imgClickMe->show();
-        clickMeOn = false;
-    } else {
-        imgClickMe->hide();
-        clickMeOn = true;
-    }
+    widget->setVisible(showNext);
+    showNext = !showNext;
 }
 
 } // namespace zuppix::ui

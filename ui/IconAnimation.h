@@ -45,8 +45,9 @@ private:
 // the window's duck picture.
 void StepDuck(qint16 &duckFrame, QLabel *imgDuck, ImageStore &store);
 
-// One tick of a click-me blink: a set toggle shows the picture and clears
-// itself, a clear one hides it and sets itself.
-void BlinkClickMe(bool &clickMeOn, QWidget *imgClickMe);
+// One tick of a blink that starts shown (the click-me pictures, "Good Luck!"):
+// a set toggle shows the widget and clears itself, a clear one hides it and
+// sets itself.
+void Blink(bool &showNext, QWidget *widget);
 
 } // namespace zuppix::ui

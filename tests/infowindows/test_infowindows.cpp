@@ -627,10 +627,10 @@ private Q_SLOTS:
 
         QWidget clickMe;
         bool on = false;
-        BlinkClickMe(on, &clickMe);
+        Blink(on, &clickMe);
         QVERIFY(clickMe.isHidden());
         QVERIFY(on);
-        BlinkClickMe(on, &clickMe);
+        Blink(on, &clickMe);
         QVERIFY(!clickMe.isHidden());
         QVERIFY(!on);
     }

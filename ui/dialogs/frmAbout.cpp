@@ -197,7 +197,7 @@ void frmAbout::Timer1_Timer()
 
 void frmAbout::Timer2_Timer()
 {
-    BlinkClickMe(m_clickMeOn, imgClickMe);
+    Blink(m_clickMeOn, imgClickMe);
 }
 
 } // namespace zuppix::ui

@@ -79,13 +79,7 @@ void frmHowToPlay::Form_Load()
 
 void frmHowToPlay::tmrBlink_Timer()
 {
-    if (m_goodLuckOn) {
-        Label1->show();
-        m_goodLuckOn = false;
-    } else {
-        Label1->hide();
-        m_goodLuckOn = true;
-    }
+    Blink(m_goodLuckOn, Label1);
 }
 
 void frmHowToPlay::cmdClose_Click()

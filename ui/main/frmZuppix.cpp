@@ -608,18 +608,15 @@ void frmZuppix::tmrPlay_Timer()
         ShowPhase();
         return;
     case Expiry::Kind::LevelDone:
-        ColourMarker(expiry.marker, expiry.level);
-        ShowTries(expiry.level, expiry.tries);
-        ShowScore(expiry.level, expiry.score);
-        ShowPhase();
-        m_sound.Play(Cue::LevelCompleted);
-        return;
     case Expiry::Kind::Won:
         ColourMarker(expiry.marker, expiry.level);
         ShowTries(expiry.level, expiry.tries);
         ShowScore(expiry.level, expiry.score);
         ShowPhase();
-        PlayGameWon();
+        if (expiry.kind == Expiry::Kind::Won)
+            PlayGameWon();
+        else
+            m_sound.Play(Cue::LevelCompleted);
         return;
     }
 }
@@ -725,7 +722,7 @@ void frmZuppix::tmrDuckAnim_Timer()
 
 void frmZuppix::tmrClickMe_Timer()
 {
-    BlinkClickMe(m_clickMeOn, imgClickMe);
+    Blink(m_clickMeOn, imgClickMe);
 }
 
 void frmZuppix::tmrAnim_Timer()
