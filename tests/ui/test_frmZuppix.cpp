@@ -583,7 +583,9 @@ private Q_SLOTS:
         QVERIFY(!w.tmrWinner.isActive() && !w.lblFinalScore->isVisible() && !w.Shape1->isVisible());
     }
 
-    // The two blinks share one toggle; a tick after its timer stopped changes nothing.
+    // The prompt hides at its first tick and shows at the next, and a tick
+    // after its timer stopped changes nothing; the click-me picture shows at
+    // its first tick and hides at the next.
     void blinksToggleAndRespectTheirTimer()
     {
         frmZuppix &w = *m_window;
@@ -601,6 +603,8 @@ private Q_SLOTS:
         QVERIFY(!w.imgClickMe->isVisible());
     }
 
+    // The banner moves 30 twips a tick and starts again at the left edge
+    // once it is past 12000.
     void bannerWrapsPast12000Twips()
     {
         frmZuppix &w = *m_window;
