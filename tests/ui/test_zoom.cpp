@@ -49,7 +49,7 @@ struct Placement {
 };
 
 // Every widget of the scene with where it stands and its font.
-QHash<QWidget *, Placement> Snapshot(QWidget *root)
+QHash<QWidget *, Placement> Placements(QWidget *root)
 {
     QHash<QWidget *, Placement> all;
     for (QWidget *widget : root->findChildren<QWidget *>())
@@ -224,7 +224,7 @@ private Q_SLOTS:
     // actual size puts every control, font and edge where the design has it.
     void actualSizeRestoresEveryControl()
     {
-        const QHash<QWidget *, Placement> design = Snapshot(Client());
+        const QHash<QWidget *, Placement> design = Placements(Client());
         QVERIFY(design.size() > 300);
         m_window->setZoomChoice(ZoomChoice::Fit());
         ResizeClient(QSize(2000, 1400));
@@ -233,7 +233,7 @@ private Q_SLOTS:
         m_window->ZoomOut();
         QCOMPARE(m_window->zoomChoice().toString(), QStringLiteral("2.5"));
         m_window->setZoomChoice(ZoomChoice::Factor(1.0));
-        const QHash<QWidget *, Placement> back = Snapshot(Client());
+        const QHash<QWidget *, Placement> back = Placements(Client());
         for (auto it = design.cbegin(); it != design.cend(); ++it) {
             QCOMPARE(back.value(it.key()).geometry, it->geometry);
             QCOMPARE(back.value(it.key()).font, it->font);
