@@ -64,12 +64,15 @@ int main(int argc, char *argv[])
     if (const zuppix::FileResult ready = zuppix::PrepareDataFolder(folders); !ready.ok)
         QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), ready.message);
 
-    zuppix::ui::QtSoundCue sound;
+    // The start-up clip is asked for while the window is built; the sound
+    // back end comes up once the window is on the screen.
+    zuppix::ui::QtSoundCue sound(true);
     zuppix::ui::frmZuppix window(folders, sound);
     window.setZoomChoice(zoom);
     QObject::connect(&window, &zuppix::ui::frmZuppix::zoomChosen, [](zuppix::ui::ZoomChoice choice) {
         UserSettings().setValue(ZoomKey, choice.toString());
     });
     window.showMaximized();
+    sound.ReleaseAfterFirstFrame(window.windowHandle());
     return app.exec();
 }

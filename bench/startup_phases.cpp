@@ -29,16 +29,32 @@ protected:
     {
         if ((event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest) && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, [] {
-                Phase("first expose and paint");
-                QCoreApplication::exit(0);
-            });
+            QTimer::singleShot(0, [] { Phase("first expose and paint"); });
         }
         return false;
     }
 
 private:
     bool m_seen = false;
+};
+
+class SoundUp : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [] {
+                Phase("sound back end, clips opened, start-up clip asked for");
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
 };
 } // namespace
 
@@ -55,16 +71,17 @@ int main(int argc, char *argv[])
         QApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     zuppix::PrepareDataFolder(folders);
     Phase("folders");
-    zuppix::ui::QtSoundCue sound;
-    Phase("sound cue object");
-    sound.Open(folders.clips);
-    Phase("clips opened");
-    sound.Play(zuppix::ui::Cue::StartUp);
-    Phase("start-up clip started");
+    // As the game does: the window asks for the start-up clip while it is
+    // built, and the sound back end comes up after the first frame.
+    zuppix::ui::QtSoundCue sound(true);
     zuppix::ui::frmZuppix window(folders, sound);
     Phase("main window built");
-    FirstPaint paint;
     window.showMaximized();
+    // The filter installed last sees the expose first: the paint's phase ends,
+    // then the sound is released, then what that cost is printed.
+    window.windowHandle()->installEventFilter(new SoundUp(&app));
+    sound.ReleaseAfterFirstFrame(window.windowHandle());
+    FirstPaint paint;
     window.windowHandle()->installEventFilter(&paint);
     Phase("shown");
     return app.exec();
