@@ -346,18 +346,25 @@ void drawDuck(QPainter &p, const DuckPose &pose)
 }
 
 // The game zooms up to 4 times; the duck is drawn with that many pixels to
-// each of its 160 x 200, so it is only ever reduced.
-constexpr int DuckScale = 4;
-constexpr int ClickMeScale = 2; // shown at most at about twice its size
+// each of its 160 x 200, so it is only ever reduced. It is also drawn at 1 and
+// 2, so that a smaller zoom decodes only what it shows.
+constexpr int DuckScales[] = {1, 2, 4};
+constexpr int ClickMeScales[] = {1, 2}; // shown at most at about twice its size
 
-QImage duckFrame(int frame)
+// "name.png", or "name@2x.png" for a picture drawn with 2 pixels to each of its own.
+QString ScaledName(const QString &name, int scale)
+{
+    return scale == 1 ? name + QStringLiteral(".png") : QStringLiteral("%1@%2x.png").arg(name).arg(scale);
+}
+
+QImage duckFrame(int frame, int scale)
 {
     const DuckPose pose = duckPose(frame);
-    QImage image(160 * DuckScale, 200 * DuckScale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(160 * scale, 200 * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(DuckScale, DuckScale);
+    p.scale(scale, scale);
 
     const double waterY = 150;
 
@@ -608,13 +615,13 @@ double paintWord(QPainter &p, const char *word, QPointF origin, double height, d
     return x;
 }
 
-QImage clickMePicture()
+QImage clickMePicture(int scale)
 {
-    QImage image(192 * ClickMeScale, 170 * ClickMeScale, QImage::Format_RGB32);
+    QImage image(192 * scale, 170 * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(ClickMeScale, ClickMeScale);
+    p.scale(scale, scale);
 
     paintWord(p, "CLICK", QPointF(14, 20), 45, -4, 6, 0.4);
     paintWord(p, "ME", QPointF(86, 82), 50, -3, 9, 7.9);
@@ -679,9 +686,12 @@ int main(int argc, char **argv)
     ok = save(staircasePicture(), dir, QStringLiteral("staircase.bmp"), "BMP") && ok;
     for (int k = 0; k < 15; ++k)
         ok = save(iconFrame(k), dir, QStringLiteral("iconframe%1.bmp").arg(k, 2, 10, QLatin1Char('0')), "BMP") && ok;
-    for (int k = 0; k < 5; ++k)
-        ok = save(duckFrame(k), dir, QStringLiteral("duck%1@%2x.png").arg(k).arg(DuckScale), "PNG") && ok;
-    ok = save(clickMePicture(), dir, QStringLiteral("clickme@%1x.jpg").arg(ClickMeScale), "JPEG", 95) && ok;
+    for (int scale : DuckScales) {
+        for (int k = 0; k < 5; ++k)
+            ok = save(duckFrame(k, scale), dir, ScaledName(QStringLiteral("duck%1").arg(k), scale), "PNG") && ok;
+    }
+    for (int scale : ClickMeScales)
+        ok = save(clickMePicture(scale), dir, ScaledName(QStringLiteral("clickme"), scale), "PNG") && ok;
     QList<QImage> icons;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         icons.append(iconImage(size));

@@ -4,9 +4,12 @@
 #include "ui/dialogs/frmAbout.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 namespace zuppix::ui {
@@ -18,7 +21,7 @@ struct Pictures {
     QPixmap programIcon;
     QPixmap staircase;
     QPixmap clickMe;
-    int duckScale = 1; // pixels to each of the duck's own, as far as the zoom needs
+    int scale = 1; // pixels to each of a picture's own, as far as the zoom needs
 };
 
 std::unique_ptr<Pictures> s_pictures;
@@ -40,17 +43,33 @@ Pictures &Store()
 
 // Each picture is decoded at its first use, once: start-up decodes only what
 // the window shows first, the animation frames come when they are first read.
-// A picture drawn with scale pixels to each of its own keeps its own size as
-// its logical size (QImageReader reads the "@Nx" of a name the same way, unless
-// told not to by the environment).
-const QPixmap &Decoded(QPixmap &picture, const QString &file, qreal scale = 1.0)
+const QPixmap &Decoded(QPixmap &picture, const QString &file)
 {
-    if (picture.isNull()) {
+    if (picture.isNull())
         picture = QPixmap(file);
-        picture.setDevicePixelRatio(scale);
-    }
     return picture;
 }
+
+// The duck and the click-me picture are drawn at several scales (pixels to
+// each of their own, finest last). Each is decoded from the smallest drawing
+// that the scale in force only reduces, kept only as fine as that scale needs,
+// with its own size as its logical size.
+QPixmap DecodedAt(const QString &name, std::initializer_list<int> drawn, int scale)
+{
+    const int finest = *std::prev(drawn.end());
+    const int from = *std::find_if(drawn.begin(), drawn.end(), [scale, finest](int d) { return d >= qMin(scale, finest); });
+    const int kept = qMin(scale, from);
+    QImageReader reader(from == 1 ? QStringLiteral(":/pictures/%1.png").arg(name)
+                                  : QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(from));
+    // Between two drawings: reduced as it is read, never held whole.
+    if (kept < from)
+        reader.setScaledSize(reader.size() * kept / from);
+    QImage image = reader.read();
+    image.setDevicePixelRatio(kept);
+    return QPixmap::fromImage(std::move(image));
+}
+
+constexpr int ClickMeDrawnScale = 2;
 } // namespace
 
 ImageStore::ImageStore(QWidget *owner, SoundCue &sound)
@@ -104,7 +123,13 @@ void ImageStore::ShowAbout()
 QPixmap ImageStore::ProgramIcon() { return Decoded(Store().programIcon, QStringLiteral(":/pictures/icon.png")); }
 QIcon ImageStore::WindowIcon() { return QIcon(ProgramIcon()); }
 QPixmap ImageStore::Staircase() { return Decoded(Store().staircase, QStringLiteral(":/pictures/staircase.bmp")); }
-QPixmap ImageStore::ClickMe() { return Decoded(Store().clickMe, QStringLiteral(":/pictures/clickme@2x.jpg"), 2); }
+QPixmap ImageStore::ClickMe()
+{
+    Pictures &store = Store();
+    if (store.clickMe.isNull())
+        store.clickMe = DecodedAt(QStringLiteral("clickme"), {1, ClickMeDrawnScale}, store.scale);
+    return store.clickMe;
+}
 
 QPixmap ImageStore::DecodedIconFrame(int frame)
 {
@@ -116,32 +141,27 @@ QPixmap ImageStore::DecodedDuckFrame(int frame)
 {
     const int k = qBound(0, frame, DuckFrameCount - 1);
     Pictures &store = Store();
-    QPixmap &picture = store.duck[k];
-    if (picture.isNull()) {
-        // Drawn four times finer than its size; kept only as fine as the zoom
-        // shows it, so that actual size costs no more memory than before.
-        QImage drawn(QStringLiteral(":/pictures/duck%1@4x.png").arg(k));
-        const QSize size = drawn.size() * store.duckScale / DuckDrawnScale;
-        if (size != drawn.size())
-            drawn = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        picture = QPixmap::fromImage(drawn);
-        picture.setDevicePixelRatio(store.duckScale);
-    }
-    return picture;
+    if (store.duck[k].isNull())
+        store.duck[k] = DecodedAt(QStringLiteral("duck%1").arg(k), {1, 2, DuckDrawnScale}, store.scale);
+    return store.duck[k];
 }
 
 void ImageStore::ShowAtScale(qreal deviceScale)
 {
     Pictures &store = Store();
     const int scale = qBound(1, qCeil(deviceScale - 0.01), DuckDrawnScale);
-    if (scale == store.duckScale)
+    if (scale == store.scale)
         return;
-    store.duckScale = scale;
+    const bool clickMeChanged = qMin(scale, ClickMeDrawnScale) != qMin(store.scale, ClickMeDrawnScale);
+    store.scale = scale;
     for (QPixmap &frame : store.duck)
         frame = QPixmap();
+    if (clickMeChanged)
+        store.clickMe = QPixmap();
     if (m_about) {
         for (int k = 0; k < DuckFrameCount; ++k)
             m_about->imgAnim[k]->setPixmap(DecodedDuckFrame(k));
+        m_about->imgClickMe->setPixmap(ClickMe());
     }
 }
 

@@ -30,14 +30,18 @@ void TestAssets::pictureHasItsSize_data()
     QTest::addColumn<int>("scale"); // pixels drawn to each of its own
     QTest::newRow("icon") << ":/pictures/icon.png" << QSize(32, 32) << 1;
     QTest::newRow("staircase") << ":/pictures/staircase.bmp" << QSize(33, 33) << 1;
-    QTest::newRow("clickme") << ":/pictures/clickme@2x.jpg" << QSize(192, 170) << 2;
+    QTest::newRow("clickme") << ":/pictures/clickme.png" << QSize(192, 170) << 1;
+    QTest::newRow("clickme@2x") << ":/pictures/clickme@2x.png" << QSize(192, 170) << 2;
     for (int k = 0; k < 15; ++k) {
         const QString name = QStringLiteral("iconframe%1.bmp").arg(k, 2, 10, QLatin1Char('0'));
         QTest::newRow(qPrintable(name)) << ":/pictures/" + name << QSize(33, 33) << 1;
     }
     for (int k = 0; k < 5; ++k) {
-        const QString name = QStringLiteral("duck%1@4x.png").arg(k);
-        QTest::newRow(qPrintable(name)) << ":/pictures/" + name << QSize(160, 200) << 4;
+        for (int scale : {1, 2, 4}) {
+            const QString name = scale == 1 ? QStringLiteral("duck%1.png").arg(k)
+                                            : QStringLiteral("duck%1@%2x.png").arg(k).arg(scale);
+            QTest::newRow(qPrintable(name)) << ":/pictures/" + name << QSize(160, 200) << scale;
+        }
     }
 }
 

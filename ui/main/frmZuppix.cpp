@@ -285,6 +285,7 @@ void frmZuppix::CreateControls()
     m_scene = new Scene(client, TwipsSize(11880, 8310));
     connect(m_scene, &Scene::zoomChanged, this, [this](qreal zoom) {
         m_store->ShowAtScale(zoom * devicePixelRatio());
+        imgClickMe->setPixmap(ImageStore::ClickMe());
     });
 }
 
