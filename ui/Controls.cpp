@@ -70,11 +70,14 @@ Label::Label(QWidget *parent, const QRect &geometry, const QString &caption, con
 void Label::setLook(const LabelLook &look)
 {
     setFont(look.font);
-    setTextColor(look.text);
+    // Both colours in one palette change: a window builds hundreds of labels.
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, look.text);
+    pal.setColor(QPalette::Text, look.text);
     if (look.background)
-        setBackground(*look.background);
-    else
-        setTransparent();
+        pal.setColor(QPalette::Window, *look.background);
+    setPalette(pal);
+    setAutoFillBackground(look.background.has_value());
     setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     m_border = look.border;
     SetMargins();

@@ -158,8 +158,13 @@ void Scene::Layout()
         widget->setGeometry(Placed(design));
         if (!zoomChanged)
             continue;
-        if (design.font)
-            widget->setFont(ZoomedFont(*design.font, zoom));
+        if (design.font) {
+            // At the zoom it was built at, a control already has its font:
+            // setting it again would only send every label a font change.
+            const QFont font = ZoomedFont(*design.font, zoom);
+            if (widget->font() != font)
+                widget->setFont(font);
+        }
         if (auto *control = dynamic_cast<Zoomable *>(widget))
             control->setZoom(zoom);
     }

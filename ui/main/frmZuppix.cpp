@@ -164,22 +164,23 @@ void frmZuppix::CreateControls()
         lblgrid[i] = cell;
     }
 
+    // Scores, tries and markers start as Form_Load shows them, black; each
+    // colour change is a palette change, hundreds of them at start-up.
     const QFont ladderFont = Font(Face::SansSerif, 8.25);
+    const LabelLook blank {Qt::black, Color(Black), ladderFont, true, true};
+    const LabelLook marker {Qt::black, Color(Black), ladderFont, false, true};
     for (int i = 0; i < LevelCount; ++i) {
         const int level = i + 1;
-        const LabelLook look {Qt::black, Color(LevelColor(level)), ladderFont, true, true};
         const int top = LadderTop(i);
-        lblScores[i] = new Label(frame, Twips(5400, top, 615, 255), QString(), look);
+        lblScores[i] = new Label(frame, Twips(5400, top, 615, 255), QStringLiteral("0"), blank);
         lblScores[i]->setToolTip(QStringLiteral("Total points for this level"));
-        lblTries[i] = new Label(frame, Twips(6000, top, 495, 255), QString(), look);
+        lblTries[i] = new Label(frame, Twips(6000, top, 495, 255), QStringLiteral("0"), blank);
         lblTries[i]->setToolTip(QStringLiteral("Number of tries to complete this level"));
-        lblLevels[i] = new Label(frame, Twips(6600, top, 855, 255), QStringLiteral("Level %1").arg(level), look);
+        lblLevels[i] = new Label(frame, Twips(6600, top, 855, 255), QStringLiteral("Level %1").arg(level),
+                                 {Qt::black, Color(LevelColor(level)), ladderFont, true, true});
         lblLevels[i]->setToolTip(LevelTip(level));
-        for (int target = 1; target <= MarkersPerLevel; ++target) {
-            lblmarker[MarkerIndex(level, target)] =
-                new Label(frame, Twips(MarkerLeft(target), top, 255, 255), QString(),
-                          {Qt::black, Color(LevelColor(level)), ladderFont, false, true});
-        }
+        for (int target = 1; target <= MarkersPerLevel; ++target)
+            lblmarker[MarkerIndex(level, target)] = new Label(frame, Twips(MarkerLeft(target), top, 255, 255), QString(), marker);
     }
 
     Label1 = new Label(frame, Twips(5400, 360, 1095, 255), QStringLiteral(" Score    Tries"),
