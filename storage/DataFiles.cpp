@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -430,17 +430,22 @@ QString KeptAsidePath(const QString &path, const QString &reason)
 
 bool IsTemporaryName(const QString &fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^%1[A-Za-z0-9]{%2}%3$")
-                                                .arg(QRegularExpression::escape(TemporaryPrefix))
-                                                .arg(TemporaryRandomLength)
-                                                .arg(QRegularExpression::escape(TemporarySuffix)));
-    return pattern.match(fileName).hasMatch();
+    // Checked by hand, as is the listing below: a pattern would bring up a
+    // regular expression engine at every start for a folder that is nearly
+    // always clean.
+    if (fileName.size() != TemporaryPrefix.size() + TemporaryRandomLength + TemporarySuffix.size()
+        || !fileName.startsWith(TemporaryPrefix) || !fileName.endsWith(TemporarySuffix))
+        return false;
+    const QStringView random = QStringView(fileName).mid(TemporaryPrefix.size(), TemporaryRandomLength);
+    return std::all_of(random.begin(), random.end(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    });
 }
 
 void RemoveLeftovers(const QString &folder)
 {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({TemporaryPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (!IsTemporaryName(name))
             continue;
