@@ -102,7 +102,8 @@ windows_prepare_qt() {
     cp "$ZUPPIX_ROOT/packaging/windows/mingw-w64-x86_64.cmake" "$toolchain"
 
     # Static, release; only what the game and its tests use (no D-Bus, SQL,
-    # printing, XML, Concurrent or the Direct2D platform). Debian's source
+    # printing, XML or the Direct2D platform). Concurrent stays: Qt
+    # Multimedia's Windows plug-in uses it. Debian's source
     # lacks wintab.h, so no tablet events; OpenGL stays on (dynamic, the
     # Windows default) because the Windows platform plugin needs it.
     windows_build_module qtbase \
@@ -114,7 +115,7 @@ windows_prepare_qt() {
         -DBUILD_SHARED_LIBS=OFF \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
         -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF \
-        -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_direct2d=OFF \
+        -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF \
         -DFEATURE_tabletevent=OFF \
         -DFEATURE_opengl_dynamic=ON
 
@@ -133,9 +134,26 @@ CMAKE
         sed -i -e '/^add_subdirectory(resonance-audio)$/d' \
             -e 's/^    add_subdirectory(spatialaudio)$/    add_subdirectory(resonance-audio)\n&/' "$subdirs"
     fi
+    # Qt Multimedia's Windows sources spell some headers as a Windows file
+    # system allows (Mferror.h, QUrl.h); MinGW's and Qt's are lower case. A
+    # folder of one-line headers with those spellings stands between.
+    local spelling=$ZUPPIX_QT_CACHE/header-spelling header lower folder
+    mkdir -p "$spelling"
+    for header in $(grep -rhoE '#include [<"][A-Za-z0-9_]+\.h[>"]' "$ZUPPIX_QT_CACHE/src/qtmultimedia/src" |
+                    sed 's/^#include [<"]//; s/[>"]$//' | sort -u); do
+        lower=${header,,}
+        [ "$lower" = "$header" ] && continue
+        for folder in /usr/x86_64-w64-mingw32/include "$ZUPPIX_WINDOWS_QT"/include/Qt*; do
+            if [ ! -e "$folder/$header" ] && [ -e "$folder/$lower" ]; then
+                echo "#include <$lower>" >"$spelling/$header"
+                break
+            fi
+        done
+    done
     windows_build_module qtmultimedia \
         -DCMAKE_TOOLCHAIN_FILE="$ZUPPIX_WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS="-I$spelling" \
         -DQt6ShaderTools_DIR="$shadertools" \
         "${windows_wmf_libraries[@]}" \
         -DFEATURE_spatialaudio=OFF \
