@@ -115,7 +115,7 @@ windows_prepare_qt() {
         -DBUILD_SHARED_LIBS=OFF \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
         -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF \
-        -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF \
+        -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF -DFEATURE_concurrent=ON \
         -DFEATURE_tabletevent=OFF \
         -DFEATURE_opengl_dynamic=ON
 
