@@ -53,9 +53,7 @@ private:
 
     std::function<void()> m_done;
 };
-} // namespace
 
-namespace {
 // A little-endian number at a byte offset.
 template <typename T>
 T Read(const QByteArray &data, qsizetype at)
