@@ -1,7 +1,8 @@
 // How long each target really stays up on a real event loop, against its
 // TargetTime: first on an idle machine, then with the other core kept busy by
 // a spinning process. The window is the real main window with every animation
-// running; only the sound is left out.
+// running; only the sound is left out. Each run also shows where a late tick's
+// time went: how late the loop saw the deadline, and what it was doing then.
 //
 //   bench_fairness [--targets N]
 
@@ -16,15 +17,19 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -35,6 +40,151 @@ namespace {
 
 constexpr int BenchLevel = 3;     // Master level 3: 800 ms, the shortest target time
 constexpr int ReactionMs = 120;   // when the player's hit lands after a target shows
+
+using SteadyClock = std::chrono::steady_clock;
+
+double Ms(SteadyClock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[size_t(std::ceil(p * values.size())) - 1];
+}
+
+// Times every event the loop hands out (not the ones sent from inside them).
+// A tick of the target timer is the kernel timer's notifier firing: the time
+// from its deadline to that moment is how late the loop saw it, and an event
+// still running at the deadline is what held it up.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    int targetTime = 0; // the ticks of interest: a DeadlineTimer with this interval
+
+    struct Tick
+    {
+        double lateMs;
+        double workMs;       // the tick's own work: end the target, show and paint the next
+        std::string blocker; // what was running at the deadline, or empty
+        double blockedMs;    // how long past the deadline it ran
+    };
+
+    std::vector<Tick> TakeTicks()
+    {
+        std::vector<Tick> ticks;
+        ticks.swap(m_ticks);
+        m_kinds.clear();
+        return ticks;
+    }
+
+    // The durations of each kind of event since the last TakeTicks().
+    const std::map<std::string, std::vector<double>> &kinds() const { return m_kinds; }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0)
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        const SteadyClock::time_point start = SteadyClock::now();
+        auto *timer = event->type() == QEvent::SockAct ? qobject_cast<DeadlineTimer *>(receiver->parent()) : nullptr;
+        const bool tick = timer && timer->isActive() && timer->interval() == targetTime;
+        SteadyClock::time_point deadline;
+        if (tick)
+            deadline = timer->deadline();
+        // Named before it is handled: handling may delete the receiver.
+        std::string kind = tick ? std::string("the target timer's tick") : Kind(receiver, event);
+        const bool result = QApplication::notify(receiver, event);
+        const SteadyClock::time_point end = SteadyClock::now();
+        --m_depth;
+
+        if (tick) {
+            Tick t {Ms(start - deadline), Ms(end - start), {}, 0};
+            for (const Event &e : m_recent) {
+                if (e.start < deadline && e.end > deadline) {
+                    t.blocker = e.kind;
+                    t.blockedMs = Ms(e.end - deadline);
+                }
+            }
+            m_ticks.push_back(t);
+        }
+        Event e {start, end, std::move(kind)};
+        m_kinds[e.kind].push_back(Ms(end - start));
+        m_recent.push_back(std::move(e));
+        if (m_recent.size() > 16)
+            m_recent.pop_front();
+        return result;
+    }
+
+private:
+    struct Event
+    {
+        SteadyClock::time_point start, end;
+        std::string kind;
+    };
+
+    static std::string Kind(QObject *receiver, QEvent *event)
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            return "paint of " + std::string(receiver->metaObject()->className());
+        if (auto *timer = qobject_cast<QTimer *>(receiver); timer && event->type() == QEvent::Timer)
+            return "step of a " + std::to_string(timer->interval()) + " ms timer";
+        return "event " + std::to_string(int(event->type())) + " to " + receiver->metaObject()->className();
+    }
+
+    int m_depth = 0;
+    std::deque<Event> m_recent;
+    std::vector<Tick> m_ticks;
+    std::map<std::string, std::vector<double>> m_kinds;
+};
+
+// What the ticks of one run say about its tail: how late each tick was seen,
+// its own work, and for the late ones what was running at the deadline.
+void ReportProfile(TimedApplication &app, double lateMs)
+{
+    const std::vector<TimedApplication::Tick> ticks = app.TakeTicks();
+    std::vector<double> late, work;
+    std::map<std::string, std::vector<double>> blockers;
+    int unexplained = 0;
+    for (const auto &t : ticks) {
+        late.push_back(t.lateMs);
+        work.push_back(t.workMs);
+        if (t.lateMs <= lateMs)
+            continue;
+        if (t.blocker.empty())
+            ++unexplained;
+        else
+            blockers[t.blocker].push_back(t.blockedMs);
+    }
+    std::printf("  profile: %zu ticks seen late by median %+.2f ms, p99 %.2f ms; the tick's own work median %.2f ms, "
+                "p99 %.2f ms\n",
+                ticks.size(), Percentile(late, 0.5), Percentile(late, 0.99), Percentile(work, 0.5),
+                Percentile(work, 0.99));
+    int lateCount = unexplained;
+    for (const auto &[kind, ms] : blockers)
+        lateCount += int(ms.size());
+    std::printf("  profile: %d ticks seen more than %.1f ms late; %d with nothing running at the deadline (the "
+                "wake-up itself)\n",
+                lateCount, lateMs, unexplained);
+    for (const auto &[kind, ms] : blockers)
+        std::printf("  profile:   %zu behind a %s, which ran on for median %.2f ms, worst %.2f ms past the deadline\n",
+                    ms.size(), kind.c_str(), Percentile(ms, 0.5), Percentile(ms, 1.0));
+    fflush(stdout);
+}
+
+void ReportKinds(const TimedApplication &app)
+{
+    for (const auto &[kind, ms] : app.kinds()) {
+        if (Percentile(ms, 1.0) >= 0.1)
+            std::printf("  profile: %-45s %6zu events, median %.3f ms, p99 %.3f ms, worst %.2f ms\n", kind.c_str(),
+                        ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.99), Percentile(ms, 1.0));
+    }
+}
 
 class SilentCue : public SoundCue
 {
@@ -218,7 +368,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     ApplyStyle();
     LoadFonts();
 
@@ -248,19 +398,24 @@ int main(int argc, char *argv[])
 
     QProcess spinner;
     bool met = true;
+    app.TakeTicks();
     player->Run(targets, [&](std::vector<double> idle) {
         met &= Report("idle", idle, window.game().TargetTime(), 0.5);
+        ReportKinds(app);
+        ReportProfile(app, 0.5);
         spinner.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spin")});
         spinner.waitForStarted();
         QTimer::singleShot(1000, player, [&] {
             player->Run(targets, [&](std::vector<double> loaded) {
                 met &= Report("other core busy", loaded, window.game().TargetTime(), 2);
+                ReportProfile(app, 2);
                 spinner.kill();
                 spinner.waitForFinished();
                 QCoreApplication::exit(met ? 0 : 2);
             });
         });
     });
+    app.targetTime = window.game().TargetTime(); // the level is loaded by now
     const int status = app.exec();
     if (spinner.state() != QProcess::NotRunning) {
         spinner.kill();

@@ -77,7 +77,7 @@ void Label::setLook(const LabelLook &look)
     if (look.background)
         pal.setColor(QPalette::Window, *look.background);
     setPalette(pal);
-    setAutoFillBackground(look.background.has_value());
+    m_filled = look.background.has_value();
     setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     m_border = look.border;
     SetMargins();
@@ -104,16 +104,19 @@ void Label::setZoom(qreal zoom)
 void Label::setBackground(const QColor &color)
 {
     QPalette pal = palette();
-    if (autoFillBackground() && pal.color(QPalette::Window) == color)
+    if (m_filled && pal.color(QPalette::Window) == color)
         return;
     pal.setColor(QPalette::Window, color);
+    m_filled = true;
     setPalette(pal);
-    setAutoFillBackground(true);
+    update();
 }
 
 void Label::setTransparent()
 {
-    setAutoFillBackground(false);
+    if (!std::exchange(m_filled, false))
+        return;
+    update();
 }
 
 void Label::setTextColor(const QColor &color)
@@ -126,7 +129,7 @@ void Label::setTextColor(const QColor &color)
 
 QColor Label::background() const
 {
-    return autoFillBackground() ? palette().color(QPalette::Window) : QColor(Qt::transparent);
+    return m_filled ? palette().color(QPalette::Window) : QColor(Qt::transparent);
 }
 
 QColor Label::textColor() const
@@ -134,8 +137,22 @@ QColor Label::textColor() const
     return palette().color(QPalette::WindowText);
 }
 
+// The label fills its own box rather than have Qt do it: Qt counts every
+// filled widget as opaque and works out the window's opaque region from all
+// of them whenever one is shown or hidden, which cost more than the whole
+// paint of a new target or a hit.
+void Label::PaintBackground(QPainter &painter) const
+{
+    if (m_filled)
+        painter.fillRect(rect(), palette().brush(QPalette::Window));
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
+    if (m_filled) {
+        QPainter painter(this);
+        PaintBackground(painter);
+    }
     QLabel::paintEvent(event);
     if (!m_border)
         return;
@@ -182,6 +199,7 @@ void Image::paintEvent(QPaintEvent *event)
     const qreal ratio = devicePixelRatio();
     const QSize size = (shown * ratio).toSize();
     QPainter painter(this);
+    PaintBackground(painter);
     if (size == source.size() && source.devicePixelRatio() == ratio) {
         painter.drawPixmap(box.topLeft(), source);
         return;

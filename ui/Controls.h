@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace zuppix::ui {
 
 // What a label looks like; each window gives one per label it creates.
@@ -49,6 +51,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void PaintBackground(QPainter &painter) const;
 
 private:
     // One ring of the edge at this label's zoom.
@@ -57,6 +60,7 @@ private:
 
     bool m_pressed = false;
     bool m_border = false;
+    bool m_filled = false; // the background colour fills the box
 };
 
 // A picture: shown at its own size (times the zoom) from the top left, or

@@ -18,17 +18,16 @@ namespace {
 constexpr std::int64_t NsPerMs = 1'000'000;
 constexpr std::int64_t NsPerS = 1'000'000'000;
 
+std::int64_t MonotonicNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 #ifdef ZUPPIX_HAVE_TIMERFD
 timespec ToTimespec(std::int64_t ns)
 {
     return timespec {time_t(ns / NsPerS), long(ns % NsPerS)};
-}
-
-std::int64_t MonotonicNow()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * NsPerS + now.tv_nsec;
 }
 #endif
 
@@ -46,6 +45,8 @@ DeadlineTimer::DeadlineTimer(Clock clock, QObject *parent)
     connect(&m_fallback, &QTimer::timeout, this, [this] {
         if (m_singleShot)
             m_active = false;
+        else
+            m_deadlineNs += m_interval * NsPerMs;
         emit timeout();
     });
 #ifdef ZUPPIX_HAVE_TIMERFD
@@ -95,13 +96,19 @@ void DeadlineTimer::start(int msec)
 void DeadlineTimer::start()
 {
     m_active = true;
+    m_deadlineNs = MonotonicNow() + m_interval * NsPerMs;
 #ifdef ZUPPIX_HAVE_TIMERFD
     if (m_fd >= 0) {
-        Arm(MonotonicNow() + m_interval * NsPerMs);
+        Arm(m_deadlineNs);
         return;
     }
 #endif
     m_fallback.start(m_interval);
+}
+
+std::chrono::steady_clock::time_point DeadlineTimer::deadline() const
+{
+    return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(m_deadlineNs));
 }
 
 void DeadlineTimer::stop()
@@ -146,6 +153,8 @@ void DeadlineTimer::Expired()
     if (m_singleShot) {
         m_active = false;
         m_notifier->setEnabled(false);
+    } else {
+        m_deadlineNs += std::int64_t(expirations) * qMax<std::int64_t>(m_interval * NsPerMs, 1);
     }
     // Expiries missed while the loop was busy come as one, as QTimer's do.
     emit timeout();

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 
 class QSocketNotifier;
@@ -37,6 +38,8 @@ public:
     Qt::TimerType timerType() const { return Qt::PreciseTimer; }
     // Whether the kernel timer is in use.
     bool usesKernelClock() const { return m_fd >= 0; }
+    // When the next tick is due, on the steady clock; meaningful while active.
+    std::chrono::steady_clock::time_point deadline() const;
 
     // (Re)starts the interval from now.
     void start();
@@ -50,6 +53,7 @@ private:
     void Arm(std::int64_t firstNs);
     void Expired();
 
+    std::int64_t m_deadlineNs = 0; // steady clock
     int m_interval = 0;
     bool m_singleShot = false;
     bool m_active = false;

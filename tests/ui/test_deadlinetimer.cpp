@@ -40,9 +40,13 @@ private slots:
         timer.setInterval(800);
         QCOMPARE(timer.interval(), 800);
         QVERIFY(!timer.isActive());
+        const auto before = std::chrono::steady_clock::now();
         timer.start(3000);
         QCOMPARE(timer.interval(), 3000);
         QVERIFY(timer.isActive());
+        // The deadline is the interval from the start, on the steady clock.
+        QVERIFY(timer.deadline() >= before + std::chrono::milliseconds(3000));
+        QVERIFY(timer.deadline() <= std::chrono::steady_clock::now() + std::chrono::milliseconds(3000));
         QCOMPARE(timer.timerType(), Qt::PreciseTimer);
         timer.stop();
         QVERIFY(!timer.isActive());
