@@ -77,7 +77,7 @@ void Label::setLook(const LabelLook &look)
     if (look.background)
         pal.setColor(QPalette::Window, *look.background);
     setPalette(pal);
-    m_filled = look.background.has_value();
+    SetFilled(look.background.has_value());
     setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     m_border = look.border;
     SetMargins();
@@ -107,16 +107,28 @@ void Label::setBackground(const QColor &color)
     if (m_filled && pal.color(QPalette::Window) == color)
         return;
     pal.setColor(QPalette::Window, color);
-    m_filled = true;
     setPalette(pal);
-    update();
+    SetFilled(true);
 }
 
 void Label::setTransparent()
 {
-    if (!std::exchange(m_filled, false))
-        return;
+    SetFilled(false);
+}
+
+void Label::setFillsOwnBox(bool own)
+{
+    m_ownFill = own;
+    setAutoFillBackground(m_filled && !m_ownFill);
     update();
+}
+
+void Label::SetFilled(bool filled)
+{
+    m_filled = filled;
+    setAutoFillBackground(m_filled && !m_ownFill);
+    if (m_ownFill)
+        update();
 }
 
 void Label::setTextColor(const QColor &color)
@@ -137,19 +149,15 @@ QColor Label::textColor() const
     return palette().color(QPalette::WindowText);
 }
 
-// The label fills its own box rather than have Qt do it: Qt counts every
-// filled widget as opaque and works out the window's opaque region from all
-// of them whenever one is shown or hidden, which cost more than the whole
-// paint of a new target or a hit.
 void Label::PaintBackground(QPainter &painter) const
 {
-    if (m_filled)
+    if (m_filled && m_ownFill)
         painter.fillRect(rect(), palette().brush(QPalette::Window));
 }
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (m_filled) {
+    if (m_filled && m_ownFill) {
         QPainter painter(this);
         PaintBackground(painter);
     }

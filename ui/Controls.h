@@ -38,6 +38,13 @@ public:
     void setLook(const LabelLook &look);
     void setBackground(const QColor &color);
     void setTransparent();
+    // Paint the background colour in paintEvent instead of letting Qt fill
+    // it. Qt takes a widget it fills as opaque and, whenever any sibling is
+    // shown, hidden or recoloured, works out their parent's opaque region
+    // again from every such sibling: for the board's hundreds of cells and
+    // markers that cost more than painting a new target or a hit. For labels
+    // that change often; the rest are cheaper to paint as opaque.
+    void setFillsOwnBox(bool own);
     void setTextColor(const QColor &color);
     QColor background() const;
     QColor textColor() const;
@@ -57,10 +64,12 @@ private:
     // One ring of the edge at this label's zoom.
     qreal EdgeWidth() const;
     void SetMargins();
+    void SetFilled(bool filled);
 
     bool m_pressed = false;
     bool m_border = false;
     bool m_filled = false; // the background colour fills the box
+    bool m_ownFill = false; // ... painted by paintEvent, not by Qt
 };
 
 // A picture: shown at its own size (times the zoom) from the top left, or

@@ -156,6 +156,7 @@ void frmZuppix::CreateControls()
         const int column = i % BoardColumns;
         auto *cell = new Label(frame, Twips(480 + 960 * column, 720 + 960 * row, 735, 735));
         cell->setLook({Qt::black, Color(0xFFC0FF), Font(Face::SansSerif, 8.25), true, true});
+        cell->setFillsOwnBox(true); // shown and hidden at every target and hit
         cell->hide();
         connect(cell, &Label::mouseDown, this, [this, i](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
             lblgrid_MouseDown(i, button, modifiers, pos);
@@ -179,8 +180,13 @@ void frmZuppix::CreateControls()
         lblLevels[i] = new Label(frame, Twips(6600, top, 855, 255), QStringLiteral("Level %1").arg(level),
                                  {Qt::black, Color(LevelColor(level)), ladderFont, true, true});
         lblLevels[i]->setToolTip(LevelTip(level));
-        for (int target = 1; target <= MarkersPerLevel; ++target)
-            lblmarker[MarkerIndex(level, target)] = new Label(frame, Twips(MarkerLeft(target), top, 255, 255), QString(), marker);
+        for (Label *label : {lblScores[i], lblTries[i]})
+            label->setFillsOwnBox(true);
+        for (int target = 1; target <= MarkersPerLevel; ++target) {
+            Label *box = new Label(frame, Twips(MarkerLeft(target), top, 255, 255), QString(), marker);
+            box->setFillsOwnBox(true); // recoloured at every target
+            lblmarker[MarkerIndex(level, target)] = box;
+        }
     }
 
     Label1 = new Label(frame, Twips(5400, 360, 1095, 255), QStringLiteral(" Score    Tries"),
