@@ -119,7 +119,7 @@ void Label::setTransparent()
 void Label::setFillsOwnBox(bool own)
 {
     m_ownFill = own;
-    setAutoFillBackground(m_filled && !m_ownFill);
+    SetFilled(m_filled);
     update();
 }
 
@@ -157,7 +157,7 @@ void Label::PaintBackground(QPainter &painter) const
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (m_filled && m_ownFill) {
+    if (m_filled && m_ownFill) { // no painter opened for the labels Qt fills
         QPainter painter(this);
         PaintBackground(painter);
     }
