@@ -3,20 +3,27 @@
 # Sourced by windows.sh and test.sh after setup.sh.
 
 # The host tools (moc, rcc, uic) are Debian's, so the Windows Qt is built from
-# the same Qt version's source. Bump the recipe number when the build changes.
+# the same Qt version's source. Bump the recipe number only when a build must
+# start afresh; any other change to this recipe is built into the cache in
+# place (see windows_qt_recipe_print).
 windows_qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 windows_qt_upstream=${windows_qt_version%%[+-]*}
 windows_qt_recipe=1
 ZUPPIX_QT_CACHE=${ZUPPIX_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zuppix/qt-$windows_qt_upstream-mingw-w64-static-r$windows_qt_recipe}
 ZUPPIX_WINDOWS_QT=$ZUPPIX_QT_CACHE/prefix
 windows_qt_done=$ZUPPIX_WINDOWS_QT/.complete
+# The recipe's print: this file and the toolchain file it installs. The cache
+# is ready when its stamp holds the print of the recipe that built it.
+windows_qt_recipe_print=$(cat "$ZUPPIX_ROOT/scripts/windows-qt.sh" \
+    "$ZUPPIX_ROOT/packaging/windows/mingw-w64-x86_64.cmake" | sha256sum | cut -d' ' -f1)
 
 # What building the Windows Qt and zuppix.exe needs beyond the Linux build.
 windows_build_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis qt6-shadertools-dev qt6-shader-baker)
 
-# What running the Windows tests needs: Wine, and the private desktop's
+# What running the Windows tests needs: Wine (whose Media Foundation converts
+# sound formats through GStreamer's base plug-ins), and the private desktop's
 # servers and tools (tests/e2e/desktop.sh).
-windows_test_packages=(wine wine64 xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3)
+windows_test_packages=(wine wine64 gstreamer1.0-plugins-base xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3)
 
 # Media Foundation's import libraries are looked up with Windows' spelling
 # (Mf, Mfplat) by Qt Multimedia's build and again by every program that links
@@ -27,7 +34,7 @@ for windows_lib in mf mfuuid mfplat mfcore propsys; do
 done
 unset windows_lib
 
-windows_qt_ready() { [ -f "$windows_qt_done" ]; }
+windows_qt_ready() { [ "$(cat "$windows_qt_done" 2>/dev/null)" = "$windows_qt_recipe_print" ]; }
 
 # Debian's source packages need a deb-src entry for the same archive as the
 # binary packages; one is added beside the existing entries when missing.
@@ -101,6 +108,11 @@ windows_prepare_qt() {
     local toolchain=$ZUPPIX_QT_CACHE/mingw-w64-x86_64.cmake
     cp "$ZUPPIX_ROOT/packaging/windows/mingw-w64-x86_64.cmake" "$toolchain"
 
+    # Without Direct2D, Qt's Gui leaves out the DirectWrite font database, but
+    # the Windows platform plugin still asks for it: it is told the same.
+    local integration=$ZUPPIX_QT_CACHE/src/qtbase/src/plugins/platforms/windows/qwindowsintegration.cpp
+    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$integration"
+
     # Static, release; only what the game and its tests use (no D-Bus, SQL,
     # printing, XML or the Direct2D platform). Concurrent stays: Qt
     # Multimedia's Windows plug-in uses it. Debian's source
@@ -134,6 +146,11 @@ CMAKE
         sed -i -e '/^add_subdirectory(resonance-audio)$/d' \
             -e 's/^    add_subdirectory(spatialaudio)$/    add_subdirectory(resonance-audio)\n&/' "$subdirs"
     fi
+    # Qt adds ".dll" to the name of a system library it loads, so Media
+    # Foundation's was looked for as Mfplat.dll.dll: without it the sound
+    # output cannot convert a clip to the device's format and stays silent.
+    sed -i 's/m_mfplat(QStringLiteral("Mfplat.dll"))/m_mfplat(QStringLiteral("Mfplat"))/' \
+        "$ZUPPIX_QT_CACHE/src/qtmultimedia/src/multimedia/windows/qwindowsmediafoundation_p.h"
     # Qt Multimedia's Windows sources spell some headers as a Windows file
     # system allows (Mferror.h, QUrl.h); MinGW's and Qt's are lower case. A
     # folder of one-line headers with those spellings stands between.
@@ -158,7 +175,7 @@ CMAKE
         "${windows_wmf_libraries[@]}" \
         -DFEATURE_spatialaudio=OFF \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-    touch "$windows_qt_done"
+    echo "$windows_qt_recipe_print" >"$windows_qt_done"
     echo "Windows Qt: ready in $ZUPPIX_WINDOWS_QT after $((SECONDS - started)) s"
     flock -u "$windows_lock"
 }

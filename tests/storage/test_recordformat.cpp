@@ -204,6 +204,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, written);
 #ifndef Q_OS_UNIX
+        Q_UNUSED(written);
         QSKIP("Pipes, device nodes and these links are POSIX files");
 #else
         QTemporaryDir root;

@@ -459,7 +459,9 @@ private Q_SLOTS:
     void failedTableWriteChangesNoFile()
     {
         QFETCH(QByteArray, unlisted);
+#ifdef Q_OS_UNIX
         if (!QFile::exists("/proc/version"))
+#endif
             QSKIP("Needs a file in a folder nobody can write to");
         Folder folder;
         SavedGames games(folder.data);
@@ -518,23 +520,32 @@ private Q_SLOTS:
     void listedNamesLoadAndDelete_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("onDisk"); // a file can stand under the name
         QTest::addColumn<bool>("loads");
-        QTest::newRow("leading space") << " Bob" << true;
-        QTest::newRow("trailing dot") << "Game." << true;
-        QTest::newRow("dot dot") << ".." << true;
-        QTest::newRow("colon, listed by hand") << "a:b" << true;
-        QTest::newRow("device name, listed by hand") << "CON" << true;
-        QTest::newRow("the game's own scores") << "HighScores" << false;
+        QTest::newRow("leading space") << " Bob" << true << true;
+        QTest::newRow("trailing dot") << "Game." << true << true;
+        QTest::newRow("dot dot") << ".." << true << true;
+#ifdef Q_OS_WIN
+        // A stream of file "a" and the console: no game file can be there.
+        QTest::newRow("colon, listed by hand") << "a:b" << false << false;
+        QTest::newRow("device name, listed by hand") << "CON" << false << false;
+#else
+        QTest::newRow("colon, listed by hand") << "a:b" << true << true;
+        QTest::newRow("device name, listed by hand") << "CON" << true << true;
+#endif
+        QTest::newRow("the game's own scores") << "HighScores" << true << false;
     }
     void listedNamesLoadAndDelete()
     {
         QFETCH(QString, name);
+        QFETCH(bool, onDisk);
         QFETCH(bool, loads);
         Folder folder;
         SavedGames games(folder.data);
         WriteRaw(games.tablePath(), TableBytes({"A", name}));
         WriteRaw(games.gamePath("A"), "1,1\r\n1,175\r\n");
-        WriteRaw(games.gamePath(name), "2,1\r\n1,175\r\n");
+        if (onDisk)
+            WriteRaw(games.gamePath(name), "2,1\r\n1,175\r\n");
 
         const LoadResult loaded = games.LoadGame(name);
         QCOMPARE(bool(loaded.game), loads);
@@ -542,7 +553,8 @@ private Q_SLOTS:
         QVERIFY(games.DeleteGame(name).ok);
         QCOMPARE(ReadAll(games.tablePath()), TableBytes({"A"}));
         // The game's own file is never taken for a saved game.
-        QCOMPARE(QFile::exists(games.gamePath(name)), !loads);
+        if (onDisk)
+            QCOMPARE(QFile::exists(games.gamePath(name)), !loads);
     }
 
     // Names past the hundredth stay on every rewrite; the limit still refuses new games.
