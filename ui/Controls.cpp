@@ -4,7 +4,10 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QtMath>
 
@@ -123,6 +126,12 @@ void Label::setFillsOwnBox(bool own)
     update();
 }
 
+void Label::setKeepsFaceWidths(bool keep)
+{
+    m_keepsFaceWidths = keep;
+    update();
+}
+
 void Label::SetFilled(bool filled)
 {
     m_filled = filled;
@@ -161,7 +170,8 @@ void Label::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         PaintBackground(painter);
     }
-    QLabel::paintEvent(event);
+    if (!m_keepsFaceWidths || !PaintFaceWidths())
+        QLabel::paintEvent(event);
     if (!m_border)
         return;
     // The classic sunken edge over the label's whole box, two rings as wide as
@@ -171,6 +181,41 @@ void Label::paintEvent(QPaintEvent *event)
     const QRectF box(rect());
     Edge(painter, box, width, EdgeShadow, Qt::white);
     Edge(painter, box.adjusted(width, width, -width, -width), width, Qt::black, EdgeMid);
+}
+
+bool Label::PaintFaceWidths()
+{
+    QFont plain = font();
+    const qreal spread = plain.letterSpacingType() == QFont::PercentageSpacing ? plain.letterSpacing() / 100 : 1.0;
+    plain.setLetterSpacing(QFont::PercentageSpacing, 100);
+    const QRawFont face = QRawFont::fromFont(plain);
+    const QString shown = text();
+    const QList<quint32> glyphs = face.glyphIndexesForString(shown);
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    qreal faceWidth = 0;
+    for (const QPointF &advance : advances)
+        faceWidth += advance.x();
+    // Most engines lay the text out at the face's widths already.
+    if (!face.isValid() || qAbs(QFontMetricsF(plain).horizontalAdvance(shown) - faceWidth) < 0.5)
+        return false;
+
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    qreal x = 0;
+    for (const QPointF &advance : advances) {
+        positions.append(QPointF(x, 0));
+        x += advance.x() * spread;
+    }
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    const QRect box = contentsRect();
+    const qreal left = alignment() & Qt::AlignHCenter ? box.left() + (box.width() - x) / 2 : box.left();
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawGlyphRun(QPointF(left, box.top() + qRound(face.ascent())), run);
+    return true;
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -45,6 +45,12 @@ public:
     // markers that cost more than painting a new target or a hit. For labels
     // that change often; the rest are cheaper to paint as opaque.
     void setFillsOwnBox(bool own);
+    // Keep the widths the face gives each character, also where the font
+    // engine rounds every advance to whole pixels (Windows' GDI, FreeType
+    // with full hinting). For one-line texts whose columns are made of
+    // spaces: rounding makes each space up to half a pixel wider or
+    // narrower, and a row of them no longer lines up.
+    void setKeepsFaceWidths(bool keep);
     void setTextColor(const QColor &color);
     QColor background() const;
     QColor textColor() const;
@@ -59,6 +65,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void PaintBackground(QPainter &painter) const;
+    // Draws the text glyph by glyph at the face's widths; false where the
+    // engine lays it out at those widths already.
+    bool PaintFaceWidths();
 
 private:
     // One ring of the edge at this label's zoom.
@@ -70,6 +79,7 @@ private:
     bool m_border = false;
     bool m_filled = false; // the background colour fills the box
     bool m_ownFill = false; // ... painted by paintEvent, not by Qt
+    bool m_keepsFaceWidths = false;
 };
 
 // A picture: shown at its own size (times the zoom) from the top left, or

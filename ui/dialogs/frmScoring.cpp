@@ -63,12 +63,14 @@ frmScoring::frmScoring(QWidget *parent, ImageStore &store)
     const QFont row = Font(Face::SansSerif, 9.75);
     // The rows were spaced for a face whose characters run wider than this
     // one's. Spreading every character alike (a digit stays two spaces wide)
-    // keeps the numbers right-aligned and stands each column under its heading.
+    // keeps the numbers right-aligned and stands each column under its heading,
+    // as long as digits and spaces keep the face's own widths (setKeepsFaceWidths).
     QFont spread = row;
     spread.setLetterSpacing(QFont::PercentageSpacing, 112);
     for (int level = 1; level <= LevelCount; ++level) {
         lbls[RowLabel(level)] = new Label(this, Twips(2040, Rows[level - 1].top, 8175, 255),
                                           RowText(level), Look(LevelColor(level), spread, false));
+        lbls[RowLabel(level)]->setKeepsFaceWidths(true);
     }
 
     lbls[19] = new Label(this, Twips(2880, 6720, 6135, 615),
