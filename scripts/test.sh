@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds and runs every test headless.
+# Sets up what is missing, builds and runs every test headless: the Linux
+# build's tests, normal and sanitized, then the Windows build's under Wine.
+# The first run on a machine also builds the cached Qt for Windows (about 37
+# minutes on two cores); later runs reuse it.
 #
-#   ./scripts/test.sh            the Linux build's tests, normal and sanitized
-#   ./scripts/test.sh --windows  also the Windows build and its Wine tests,
-#                                building the cached Qt for Windows first if
-#                                needed (about half an hour on two cores)
+#   ./scripts/test.sh
 set -euo pipefail
-test_windows=no
-case "${1:-}" in
-    "") ;;
-    --windows) test_windows=yes ;;
-    *) echo "usage: $0 [--windows]" >&2; exit 2 ;;
-esac
+[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
 source "$(dirname "$0")/setup.sh"
 
 # What the tests need beyond the build, one package a line.
@@ -50,11 +45,5 @@ export LSAN_OPTIONS=suppressions=$ZUPPIX_ROOT/tests/lsan.supp:print_suppressions
 ctest --test-dir "${ZUPPIX_ASAN_BUILD:-$ZUPPIX_ROOT/build-asan}" --output-on-failure --parallel "$(nproc)" -LE e2e
 
 # The Windows program: cross-built with a static Qt made from Debian's Qt
-# source, then tested under Wine. Asked for by --windows only: the Windows
-# build does not pass its Wine tests yet, and building that Qt the first time
-# takes most of CI's time on a new machine.
-if [ "$test_windows" = yes ]; then
-    "$ZUPPIX_ROOT/scripts/windows.sh" --test
-else
-    echo "Windows build and Wine tests: not run (./scripts/test.sh --windows runs them)"
-fi
+# source, then tested under Wine on a private desktop.
+"$ZUPPIX_ROOT/scripts/windows.sh" --test
