@@ -23,7 +23,8 @@ export WINEDEBUG=-all
 # download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # Every Wine process ends, and the prefix is saved, before the desktop goes.
-trap 'wineserver --kill 2>/dev/null; wineserver --wait 2>/dev/null' EXIT
+# Neither step may change the run's status: --kill fails when no server runs.
+trap 'status=$?; wineserver --kill 2>/dev/null || true; wineserver --wait 2>/dev/null || true; exit $status' EXIT
 started=$SECONDS
 wineboot --init >"$ZUPPIX_DESKTOP_WORK/wineboot.log" 2>&1
 wineserver --wait
