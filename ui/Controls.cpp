@@ -2,10 +2,10 @@
 
 #include "ui/Look.h"
 
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRawFont>
 #include <QStyleOptionButton>
