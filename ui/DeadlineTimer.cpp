@@ -42,13 +42,10 @@ DeadlineTimer::DeadlineTimer(Clock clock, QObject *parent)
     : QObject(parent)
 {
     m_fallback.setTimerType(Qt::PreciseTimer);
-    connect(&m_fallback, &QTimer::timeout, this, [this] {
-        if (m_singleShot)
-            m_active = false;
-        else
-            m_deadlineNs += m_interval * NsPerMs;
-        emit timeout();
-    });
+    m_catchUp.setTimerType(Qt::PreciseTimer);
+    m_catchUp.setSingleShot(true);
+    connect(&m_fallback, &QTimer::timeout, this, &DeadlineTimer::FallbackExpired);
+    connect(&m_catchUp, &QTimer::timeout, this, &DeadlineTimer::FallbackExpired);
 #ifdef ZUPPIX_HAVE_TIMERFD
     if (clock == Clock::Kernel)
         m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -103,6 +100,7 @@ void DeadlineTimer::start()
         return;
     }
 #endif
+    m_catchUp.stop();
     m_fallback.start(m_interval);
 }
 
@@ -122,6 +120,7 @@ void DeadlineTimer::stop()
         return;
     }
 #endif
+    m_catchUp.stop();
     m_fallback.stop();
 }
 
@@ -140,6 +139,25 @@ void DeadlineTimer::Arm(std::int64_t firstNs)
 #else
     Q_UNUSED(firstNs);
 #endif
+}
+
+void DeadlineTimer::FallbackExpired()
+{
+    if (!m_active)
+        return;
+    // Windows' timers may wake the loop a fraction of a millisecond before
+    // the deadline (seen under Wine: 0.24 ms). A tick never comes early: the
+    // rest is waited out.
+    const std::int64_t early = m_deadlineNs - MonotonicNow();
+    if (early > 0) {
+        m_catchUp.start(int((early + NsPerMs - 1) / NsPerMs));
+        return;
+    }
+    if (m_singleShot)
+        m_active = false;
+    else
+        m_deadlineNs += m_interval * NsPerMs;
+    emit timeout();
 }
 
 void DeadlineTimer::Expired()

@@ -52,6 +52,7 @@ signals:
 private:
     void Arm(std::int64_t firstNs);
     void Expired();
+    void FallbackExpired();
 
     std::int64_t m_deadlineNs = 0; // steady clock
     int m_interval = 0;
@@ -60,6 +61,7 @@ private:
     int m_fd = -1;
     QSocketNotifier *m_notifier = nullptr;
     QTimer m_fallback;
+    QTimer m_catchUp; // waits out what is left when the fallback wakes early
 };
 
 } // namespace zuppix::ui
