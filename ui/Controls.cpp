@@ -189,6 +189,8 @@ bool Label::PaintFaceWidths()
     const qreal spread = plain.letterSpacingType() == QFont::PercentageSpacing ? plain.letterSpacing() / 100 : 1.0;
     plain.setLetterSpacing(QFont::PercentageSpacing, 100);
     const QRawFont face = QRawFont::fromFont(plain);
+    if (!face.isValid())
+        return false;
     const QString shown = text();
     const QList<quint32> glyphs = face.glyphIndexesForString(shown);
     const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
@@ -196,7 +198,7 @@ bool Label::PaintFaceWidths()
     for (const QPointF &advance : advances)
         faceWidth += advance.x();
     // Most engines lay the text out at the face's widths already.
-    if (!face.isValid() || qAbs(QFontMetricsF(plain).horizontalAdvance(shown) - faceWidth) < 0.5)
+    if (qAbs(QFontMetricsF(plain).horizontalAdvance(shown) - faceWidth) < 0.5)
         return false;
 
     QList<QPointF> positions;

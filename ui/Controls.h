@@ -65,11 +65,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void PaintBackground(QPainter &painter) const;
+
+private:
     // Draws the text glyph by glyph at the face's widths; false where the
     // engine lays it out at those widths already.
     bool PaintFaceWidths();
-
-private:
     // One ring of the edge at this label's zoom.
     qreal EdgeWidth() const;
     void SetMargins();

@@ -460,8 +460,11 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, unlisted);
 #ifdef Q_OS_UNIX
-        if (!QFile::exists("/proc/version"))
+        const bool lockedFolder = QFile::exists("/proc/version");
+#else
+        const bool lockedFolder = false; // Wine shows the host's /proc as a drive's folder
 #endif
+        if (!lockedFolder)
             QSKIP("Needs a file in a folder nobody can write to");
         Folder folder;
         SavedGames games(folder.data);
@@ -527,12 +530,12 @@ private Q_SLOTS:
         QTest::newRow("dot dot") << ".." << true << true;
 #ifdef Q_OS_WIN
         // A stream of file "a" and the console: no game file can be there.
-        QTest::newRow("colon, listed by hand") << "a:b" << false << false;
-        QTest::newRow("device name, listed by hand") << "CON" << false << false;
+        const bool fileName = false;
 #else
-        QTest::newRow("colon, listed by hand") << "a:b" << true << true;
-        QTest::newRow("device name, listed by hand") << "CON" << true << true;
+        const bool fileName = true;
 #endif
+        QTest::newRow("colon, listed by hand") << "a:b" << fileName << fileName;
+        QTest::newRow("device name, listed by hand") << "CON" << fileName << fileName;
         QTest::newRow("the game's own scores") << "HighScores" << true << false;
     }
     void listedNamesLoadAndDelete()
