@@ -18,9 +18,43 @@ enum class Phase {
     Playing,   // a target is on the board and its time runs
     Failed,    // a target was missed: Repeat or Restart
     LevelDone, // a level is complete: Continue or Restart
-    Pause,     // the pause before the next level's first target
+    Pause,     // the three quiet seconds before a level's first target, or before the target a resume brings back
     Won,       // level 15 is complete: only Restart
+    Suspended, // the player's pause: the target taken back, nothing runs until the player resumes
 };
+
+// What reaches the game while it might be pausing or paused.
+enum class PauseInput {
+    FocusLost,  // the main window stopped being the active one
+    FocusBack,  // it is the active one again
+    PauseKey,   // P
+    SpaceKey,   // Space
+    BoardClick, // a mouse-down on the board, not the one that gave the window the focus back
+};
+
+// What a pause input does in a phase.
+enum class PauseStep { None, Suspend, Resume };
+
+// Only something that runs is paused (a target, or the quiet seconds before
+// one); only the player resumes, never the window coming back by itself.
+constexpr PauseStep PauseStepFor(Phase phase, PauseInput input)
+{
+    const bool running = phase == Phase::Playing || phase == Phase::Pause;
+    switch (input) {
+    case PauseInput::FocusLost:
+        return running ? PauseStep::Suspend : PauseStep::None;
+    case PauseInput::PauseKey:
+        if (running)
+            return PauseStep::Suspend;
+        return phase == Phase::Suspended ? PauseStep::Resume : PauseStep::None;
+    case PauseInput::SpaceKey:
+    case PauseInput::BoardClick:
+        return phase == Phase::Suspended ? PauseStep::Resume : PauseStep::None;
+    case PauseInput::FocusBack:
+        return PauseStep::None;
+    }
+    return PauseStep::None;
+}
 
 // What the end of a target's time meant.
 struct Expiry {
@@ -61,6 +95,14 @@ public:
     bool Continue();
     // Pause → Playing: the next level's first target is placed.
     bool EndPause();
+    // Playing or Pause → Suspended: the running target is taken back
+    // unscored (no try, no miss, its hits forgotten); the level and target
+    // number stay, so the same target number comes back on resuming.
+    bool Suspend();
+    // Suspended → Pause: the quiet seconds before the target, as after Continue.
+    bool Resume();
+    // What the input means in this phase (PauseStepFor), done.
+    PauseStep ApplyPauseInput(PauseInput input);
     // Failed → Ready: the failed level is played again; its tries stay.
     bool Repeat();
     // A saved game's completed levels (1..levels) replace the record, from any

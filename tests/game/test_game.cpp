@@ -9,6 +9,7 @@
 using namespace zuppix;
 
 Q_DECLARE_METATYPE(zuppix::Phase)
+Q_DECLARE_METATYPE(zuppix::PauseInput)
 
 namespace {
 
@@ -81,6 +82,11 @@ void Reach(Game &game, const QString &phase)
     if (phase == "Pause")
         return;
     game.EndPause();
+    if (phase == "Suspended") { // at level 2, target 2
+        ClearTarget(game);
+        game.Suspend();
+        return;
+    }
     game.Expire();  // Failed
 }
 
@@ -108,6 +114,10 @@ void Apply(Game &game, const QString &event)
         game.StartUp();
     else if (event == "load")
         game.Load(Difficulty::Intermediate, 3, tries, scores);
+    else if (event == "suspend")
+        game.Suspend();
+    else if (event == "resume")
+        game.Resume();
     else
         QFAIL(qPrintable("unknown event " + event));
 }
@@ -313,6 +323,23 @@ private Q_SLOTS:
         row("Won", "play", Phase::Won, 16, 2, 15, 15);
         row("Won", "restart", Phase::Choosing, 1, 1, 0, 1);
         row("Won", "load", Phase::Ready, 4, 2, 4, 4);
+        // The player's pause keeps the level, the target number and the tries.
+        row("Playing", "suspend", Phase::Suspended, 1, 1, 0, 1);
+        row("Pause", "suspend", Phase::Suspended, 2, 1, 1, 1);
+        row("Ready", "suspend", Phase::Ready, 1, 1, 0, 1);
+        row("LevelDone", "suspend", Phase::LevelDone, 2, 1, 1, 1);
+        row("Failed", "suspend", Phase::Failed, 2, 1, 2, 2);
+        row("Won", "suspend", Phase::Won, 16, 2, 15, 15);
+        row("Suspended", "resume", Phase::Pause, 2, 2, 1, 1);
+        row("Suspended", "miss", Phase::Suspended, 2, 2, 1, 1);
+        row("Suspended", "end of pause", Phase::Suspended, 2, 2, 1, 1);
+        row("Suspended", "play", Phase::Suspended, 2, 2, 1, 1);
+        row("Suspended", "continue", Phase::Suspended, 2, 2, 1, 1);
+        row("Suspended", "restart", Phase::Choosing, 1, 1, 0, 1);
+        row("Suspended", "new game", Phase::Choosing, 1, 2, 0, 1);
+        row("Suspended", "load", Phase::Ready, 4, 2, 4, 4);
+        row("Ready", "resume", Phase::Ready, 1, 1, 0, 1);
+        row("Pause", "resume", Phase::Pause, 2, 1, 1, 1);
     }
     void transitions()
     {
@@ -329,6 +356,87 @@ private Q_SLOTS:
         QTEST(int(state.restartLevel), "restartLevel");
         // Only a running target is on the board.
         QCOMPARE(game.BoardClear(), game.phase() != Phase::Playing);
+    }
+
+    // Each phase and each input of the player's pause: only a running target
+    // or the quiet seconds before one pause, only the player resumes, and
+    // neither ever touches the level, the target number or the tries.
+    void pauseInputs_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<PauseInput>("input");
+        QTest::addColumn<Phase>("to");
+        struct Row {
+            const char *from;
+            // After focus lost, focus back, P, Space, click on the board.
+            std::array<Phase, 5> to;
+        };
+        constexpr PauseInput inputs[] = {PauseInput::FocusLost, PauseInput::FocusBack, PauseInput::PauseKey,
+                                         PauseInput::SpaceKey, PauseInput::BoardClick};
+        const char *const names[] = {"focus lost", "focus back", "P", "Space", "click on board"};
+        using enum Phase;
+        const Row rows[] = {
+            {"Choosing", {Choosing, Choosing, Choosing, Choosing, Choosing}},
+            {"Ready", {Ready, Ready, Ready, Ready, Ready}},
+            {"Playing", {Suspended, Playing, Suspended, Playing, Playing}},
+            {"Failed", {Failed, Failed, Failed, Failed, Failed}},
+            {"LevelDone", {LevelDone, LevelDone, LevelDone, LevelDone, LevelDone}},
+            {"Pause", {Suspended, Pause, Suspended, Pause, Pause}},
+            {"Won", {Won, Won, Won, Won, Won}},
+            {"Suspended", {Suspended, Suspended, Pause, Pause, Pause}},
+        };
+        for (const Row &row : rows)
+            for (int i = 0; i < 5; ++i)
+                QTest::addRow("%s, %s", row.from, names[i]) << QString::fromLatin1(row.from) << inputs[i] << row.to[i];
+    }
+    void pauseInputs()
+    {
+        QFETCH(QString, from);
+        QFETCH(PauseInput, input);
+        QFETCH(Phase, to);
+        Game game(Seeded(5));
+        Reach(game, from);
+        const GameState before = game.state();
+        const Phase phase = game.phase();
+        const std::vector<int> placed = Placed(game);
+        const PauseStep step = game.ApplyPauseInput(input);
+        QCOMPARE(game.phase(), to);
+        QCOMPARE(step, to == phase ? PauseStep::None : to == Phase::Suspended ? PauseStep::Suspend : PauseStep::Resume);
+        QCOMPARE(game.state().level, before.level);
+        QCOMPARE(game.state().targetNo, before.targetNo);
+        QCOMPARE(game.state().tries, before.tries);
+        QCOMPARE(game.state().restartLevel, before.restartLevel);
+        // A paused target leaves the board; one that goes on keeps its cells.
+        QCOMPARE(game.BoardClear(), to != Phase::Playing);
+        if (to == Phase::Playing)
+            QCOMPARE(Placed(game), placed);
+    }
+
+    // A target paused after some of its blocks were hit comes back whole, as
+    // the same target number, and counts as if nothing had been hit before.
+    void resumedTargetComesBackWhole()
+    {
+        Game game(Seeded(8));
+        ReadyAt(game, 4); // two blocks a target
+        game.Play();
+        ClearTarget(game); // target 2 is up
+        const std::vector<int> first = Placed(game);
+        QVERIFY(game.Hit(first.front()));
+        QVERIFY(game.Suspend());
+        QVERIFY(game.BoardClear());
+        QCOMPARE(game.Expire().kind, Expiry::Kind::None); // a stale tick counts nothing
+        QVERIFY(game.Resume());
+        QVERIFY(game.BoardClear()); // the quiet seconds show nothing
+        QVERIFY(game.EndPause());
+        QCOMPARE(game.state().targetNo, qint16(2));
+        QCOMPARE(Placed(game).size(), size_t(2));
+        for (int cell : Placed(game))
+            QVERIFY(game.Shown(cell));
+        const Expiry cleared = ClearTarget(game);
+        QCOMPARE(cleared.kind, Expiry::Kind::NextTarget);
+        QCOMPARE(cleared.marker, MarkerIndex(4, 2));
+        QCOMPARE(game.state().tries[4], qint16(0));
+        QCOMPARE(ClearLevel(game).tries, qint16(1)); // still a first-try level
     }
 };
 
