@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Plays the real zuppix on a private desktop (desktop.sh) with player.py.
 #
-#   run_e2e.sh PROGRAM_DIR [--zoom=1|fit]   (ZUPPIX_DESKTOP_SIZE sets the screen)
+#   run_e2e.sh PROGRAM_DIR [--zoom=1|fit] [--pause]   (ZUPPIX_DESKTOP_SIZE sets the screen)
 set -euo pipefail
 
 program_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/need_tools.sh"
-need_tools e2e Xvfb openbox pulseaudio pactl parec xdotool xprop python3 timeout
+need_tools e2e Xvfb openbox pulseaudio pactl parec xdotool xprop xmessage python3 timeout
 
 exec "$here/desktop.sh" python3 "$here/player.py" "$program_dir" "${@:2}"
