@@ -1,3 +1,4 @@
+#include "game/FocusClick.h"
 #include "game/Game.h"
 
 #include <QTest>
@@ -410,6 +411,23 @@ private Q_SLOTS:
         QCOMPARE(game.BoardClear(), to != Phase::Playing);
         if (to == Phase::Playing)
             QCOMPARE(Placed(game), placed);
+    }
+
+    // The mouse-down that brought the window back comes with its return; a
+    // later one, or one with no return before it, is the player's.
+    void focusClickIsNotThePlayers()
+    {
+        using namespace std::chrono_literals;
+        const FocusClick::Clock::time_point t0 {};
+        FocusClick filter;
+        QVERIFY(filter.Counts(PauseInput::BoardClick, t0));
+        QVERIFY(filter.Counts(PauseInput::FocusBack, t0 + 1s));
+        QVERIFY(!filter.Counts(PauseInput::BoardClick, t0 + 1s + 5ms));
+        QVERIFY(!filter.Counts(PauseInput::BoardClick, t0 + 1s + FocusClick::Window - 1ms));
+        QVERIFY(filter.Counts(PauseInput::PauseKey, t0 + 1s + 5ms)); // keys are never that click
+        QVERIFY(filter.Counts(PauseInput::BoardClick, t0 + 1s + FocusClick::Window));
+        QVERIFY(filter.Counts(PauseInput::FocusLost, t0 + 2s));
+        QVERIFY(filter.Counts(PauseInput::BoardClick, t0 + 2s + 5ms)); // lost again: no return to blame
     }
 
     // A target paused after some of its blocks were hit comes back whole, as

@@ -10,6 +10,7 @@
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/SoundCue.h"
+#include "ui/main/PauseWatch.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -95,6 +96,10 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
     CreateControls();
     CreateMenus();
     CreateZoomKeys();
+    m_pauseWatch = new PauseWatch(this, fraZuppix, [this] {
+        return lblgrid.front()->geometry().united(lblgrid.back()->geometry());
+    });
+    connect(m_pauseWatch, &PauseWatch::input, this, &frmZuppix::PauseInputGiven);
     // The normal size is the client area's, below the menu bar.
     resize(TwipsSize(11880, 8310) + QSize(0, menuBar()->sizeHint().height()));
 
@@ -411,10 +416,14 @@ void frmZuppix::ShowPhase()
         lblLoser->setText(QStringLiteral(" Good Job!   You  Win"));
         lblFinalScore->setText(QString::number(m_game.state().finalScore));
         break;
+    case Phase::Suspended:
+        lblLoser->setText(QStringLiteral(" Paused   Press P To Go On"));
+        break;
     default:
         break;
     }
-    lblLoser->setVisible(choosing || phase == Phase::Failed || won);
+    lblLoser->setVisible(choosing || phase == Phase::Failed || won || phase == Phase::Suspended);
+    m_pauseWatch->setPaused(phase == Phase::Suspended);
     Shape1->setVisible(won);
     lblFinalScore->setVisible(won);
 
@@ -743,8 +752,20 @@ void frmZuppix::tmrAnim_Timer()
     m_scene->move(lblAd, Twips(m_adLeft, 0));
 }
 
+void frmZuppix::PauseInputGiven(PauseInput input, FocusClick::Clock::time_point at)
+{
+    if (m_focusClick.Counts(input, at) && m_game.ApplyPauseInput(input) != PauseStep::None)
+        ShowPhase();
+}
+
+void frmZuppix::PauseForWindow()
+{
+    PauseInputGiven(PauseInput::FocusLost, FocusClick::Clock::now());
+}
+
 void frmZuppix::Notify(const QString &message)
 {
+    PauseForWindow();
     QMessageBox::information(this, QStringLiteral("Zuppix"), message);
 }
 
@@ -789,6 +810,7 @@ void frmZuppix::mnuLoad_Click()
 
 void frmZuppix::RunFileHandler(bool loadMode)
 {
+    PauseForWindow();
     m_session.LoadMode = loadMode;
     frmFileHandler window(this, m_savedGames, m_session, m_game, OptionDifficulty(), *m_store);
     connect(&window, &frmFileHandler::gameLoaded, this, &frmZuppix::LoadSavedGame);
@@ -818,6 +840,7 @@ void frmZuppix::LoadSavedGame(const SavedGame &saved)
 
 void frmZuppix::mnuHighScores_Click()
 {
+    PauseForWindow();
     frmHighScores window(this, m_highScores, m_session, *m_store);
     m_openHighScores = &window;
     window.exec();
@@ -835,18 +858,21 @@ void frmZuppix::ShowHighScores()
 
 void frmZuppix::mnuHowToPlay_Click()
 {
+    PauseForWindow();
     frmHowToPlay window(this, *m_store);
     window.exec();
 }
 
 void frmZuppix::mnuScoring_Click()
 {
+    PauseForWindow();
     frmScoring window(this, *m_store);
     window.exec();
 }
 
 void frmZuppix::mnuAbout_Click()
 {
+    PauseForWindow();
     m_store->ShowAbout();
 }
 

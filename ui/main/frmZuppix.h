@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/FocusClick.h"
 #include "game/Game.h"
 #include "storage/HighScores.h"
 #include "storage/ProgramFolders.h"
@@ -30,6 +31,7 @@ class ImageStore;
 class Label;
 class Line;
 class OptionButton;
+class PauseWatch;
 class Shape;
 class SoundCue;
 class frmHighScores;
@@ -112,6 +114,9 @@ public:
     void tmrClickMe_Timer();
     void tmrAnim_Timer();
 
+    // Focus lost or back, P, Space or a click on the board: the player's pause.
+    void PauseInputGiven(PauseInput input, FocusClick::Clock::time_point at);
+
 Q_SIGNALS:
     // The player changed the zoom (for the settings to remember).
     void zoomChosen(zuppix::ui::ZoomChoice choice);
@@ -136,6 +141,9 @@ private:
     // The File Handler in the mode LoadMode gives; returns when it has closed.
     void RunFileHandler(bool loadMode);
     void Notify(const QString &message);
+    // Another window of ours is about to take the focus: the game pauses
+    // before it opens rather than when the desktop gets round to activating it.
+    void PauseForWindow();
     double Random();
 
     ProgramFolders m_folders;
@@ -148,6 +156,8 @@ private:
     NamePrompt m_namePrompt;
     std::unique_ptr<ImageStore> m_store;
     QPointer<frmHighScores> m_openHighScores;
+    PauseWatch *m_pauseWatch = nullptr;
+    FocusClick m_focusClick;
     Scene *m_scene = nullptr;
 
     // Controls, under their design names.
