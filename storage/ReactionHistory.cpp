@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <cstring>
@@ -283,6 +284,24 @@ void ReactionHistory::AppendCsv(QByteArray &out, const ReactionRecord &record)
     out.append("\r\n");
 }
 
+QByteArray ReactionHistory::Csv(const QList<ReactionRecord> &records)
+{
+    QByteArray csv = CsvHeader();
+    csv.reserve(csv.size() + records.size() * 52);
+    for (const ReactionRecord &record : records)
+        AppendCsv(csv, record);
+    return csv;
+}
+
+FileResult ReactionHistory::ExportCsv(const QList<ReactionRecord> &records, const QString &path)
+{
+    QSaveFile file(path);
+    const QByteArray csv = Csv(records);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
+        return WriteError(path, file.errorString());
+    return {};
+}
+
 HistoryContents ReactionHistory::Parse(QByteArrayView bytes)
 {
     HistoryContents contents;
@@ -342,11 +361,11 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
     if (!lock.held())
         return lock.result();
 
-    // A link is followed to a plain file, as for the other data files; nothing
-    // is appended to anything else.
+    // As for the other data files, nothing is written through a link (it
+    // would land outside the folder), nor appended to anything but a plain file.
     const QFileInfo info(file);
-    if (info.isSymLink() && !info.exists())
-        return WriteError(file, QStringLiteral("it is a link to %1, which does not exist").arg(Native(info.symLinkTarget())));
+    if (info.isSymLink())
+        return FileResult::Failed(FileProblem::ThroughLink, file, Native(info.symLinkTarget()));
     if (info.exists() && !info.isFile())
         return WriteError(file, QStringLiteral("it is not a plain file"));
 
