@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/GameEvents.h"
 
 #include <chrono>
 #include <optional>
@@ -14,7 +15,7 @@ namespace zuppix {
 class FocusClick
 {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = game::Clock;
     // Longer than the desktop takes between the two, shorter than a person
     // takes to see the window back and click again.
     static constexpr std::chrono::milliseconds Window {400};

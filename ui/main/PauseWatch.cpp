@@ -40,7 +40,7 @@ void PauseWatch::setPaused(bool paused)
 
 void PauseWatch::Emit(PauseInput input)
 {
-    Q_EMIT this->input(input, std::chrono::steady_clock::now());
+    Q_EMIT this->input(input, game::Clock::now());
 }
 
 bool PauseWatch::eventFilter(QObject *watched, QEvent *event)

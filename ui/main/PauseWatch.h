@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/GameEvents.h"
 
 #include <QObject>
 #include <QRect>
 
-#include <chrono>
 #include <functional>
 
 class QMainWindow;
@@ -30,7 +30,7 @@ public:
     void setPaused(bool paused);
 
 Q_SIGNALS:
-    void input(zuppix::PauseInput input, std::chrono::steady_clock::time_point at);
+    void input(zuppix::PauseInput input, zuppix::game::Clock::time_point at);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

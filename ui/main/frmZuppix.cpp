@@ -791,7 +791,7 @@ void frmZuppix::tmrAnim_Timer()
     m_scene->move(lblAd, Twips(m_adLeft, 0));
 }
 
-void frmZuppix::PauseInputGiven(PauseInput input, FocusClick::Clock::time_point at)
+void frmZuppix::PauseInputGiven(PauseInput input, game::Clock::time_point at)
 {
     if (m_focusClick.Counts(input, at) && m_game.ApplyPauseInput(input) != PauseStep::None)
         ShowPhase();
@@ -799,7 +799,7 @@ void frmZuppix::PauseInputGiven(PauseInput input, FocusClick::Clock::time_point 
 
 void frmZuppix::PauseForWindow()
 {
-    PauseInputGiven(PauseInput::FocusLost, FocusClick::Clock::now());
+    PauseInputGiven(PauseInput::FocusLost, game::Clock::now());
 }
 
 void frmZuppix::Notify(const QString &message)

@@ -120,7 +120,7 @@ public:
     void tmrAnim_Timer();
 
     // Focus lost or back, P, Space or a click on the board: the player's pause.
-    void PauseInputGiven(PauseInput input, FocusClick::Clock::time_point at);
+    void PauseInputGiven(PauseInput input, game::Clock::time_point at);
 
 Q_SIGNALS:
     // The player changed the zoom (for the settings to remember).
