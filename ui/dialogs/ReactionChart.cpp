@@ -95,21 +95,34 @@ QString ReactionChart::Describe() const
         .arg(m_byDay ? QStringLiteral("day") : QStringLiteral("game"), points.join(QStringLiteral("; ")));
 }
 
+int ReactionChart::Top() const
+{
+    int most = 1;
+    if (m_kind == Kind::Histogram) {
+        most = std::max(most, *std::max_element(m_bins.begin(), m_bins.end()));
+    } else {
+        for (const HistoryStats::Point &p : m_points)
+            most = std::max(most, p.median);
+    }
+    return NiceCeiling(most);
+}
+
 void ReactionChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Color(Black));
     const QFontMetrics metrics(font());
     const int line = metrics.height();
-    // Room for the axis numbers on the left and below, and for the marks' captions above.
-    const QRect plot = rect().adjusted(metrics.horizontalAdvance(QStringLiteral("00000")) + line / 2, line * 2,
-                                       -line, -line * 2);
+    const int top = Top();
+    // Room for the axis numbers on the left and below, and for the captions above.
+    const int left = metrics.horizontalAdvance(QString::number(top)) + line / 2;
+    const QRect plot = rect().adjusted(left, line * 2, -line, -line * 2);
     if (plot.width() < 10 || plot.height() < 10)
         return;
     if (m_kind == Kind::Histogram)
-        PaintHistogram(painter, plot);
+        PaintHistogram(painter, plot, top);
     else
-        PaintProgress(painter, plot);
+        PaintProgress(painter, plot, top);
 }
 
 void ReactionChart::PaintFrame(QPainter &painter, const QRect &plot, int top, const QString &unit)
@@ -126,10 +139,8 @@ void ReactionChart::PaintFrame(QPainter &painter, const QRect &plot, int top, co
     painter.drawText(QRect(0, 0, width(), metrics.height()), Qt::AlignLeft | Qt::AlignTop, unit);
 }
 
-void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot)
+void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot, int top)
 {
-    const int most = *std::max_element(m_bins.begin(), m_bins.end());
-    const int top = NiceCeiling(std::max(most, 1));
     PaintFrame(painter, plot, top, QStringLiteral("Reactions"));
 
     // Whole-pixel edges shared by neighbouring bars: crisp at every zoom.
@@ -176,12 +187,8 @@ void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot)
     }
 }
 
-void ReactionChart::PaintProgress(QPainter &painter, const QRect &plot)
+void ReactionChart::PaintProgress(QPainter &painter, const QRect &plot, int top)
 {
-    int slowest = 1;
-    for (const HistoryStats::Point &p : std::as_const(m_points))
-        slowest = std::max(slowest, p.median);
-    const int top = NiceCeiling(slowest);
     PaintFrame(painter, plot, top, m_byDay ? QStringLiteral("Median per day (ms)") : QStringLiteral("Median per game (ms)"));
 
     QList<QPoint> dots;

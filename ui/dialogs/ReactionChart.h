@@ -28,8 +28,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void PaintHistogram(QPainter &painter, const QRect &plot);
-    void PaintProgress(QPainter &painter, const QRect &plot);
+    // The value at the top of the vertical axis.
+    int Top() const;
+    void PaintHistogram(QPainter &painter, const QRect &plot, int top);
+    void PaintProgress(QPainter &painter, const QRect &plot, int top);
     void PaintFrame(QPainter &painter, const QRect &plot, int top, const QString &unit);
 
     Kind m_kind;
