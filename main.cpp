@@ -1,6 +1,8 @@
 #include "Version.h"
+#include "control/GameController.h"
 #include "storage/ProgramFolders.h"
 #include "ui/Look.h"
+#include "ui/PlayTimers.h"
 #include "ui/SoundCue.h"
 #include "ui/main/frmZuppix.h"
 
@@ -67,7 +69,8 @@ int main(int argc, char *argv[])
     // The start-up clip is asked for while the window is built; the sound
     // back end comes up once the window is on the screen.
     zuppix::ui::QtSoundCue sound(true);
-    zuppix::ui::frmZuppix window(folders, sound);
+    const auto game = zuppix::ui::NewGameController(folders.data);
+    zuppix::ui::frmZuppix window(folders, sound, *game);
     window.setZoomChoice(zoom);
     QObject::connect(&window, &zuppix::ui::frmZuppix::zoomChosen, [](zuppix::ui::ZoomChoice choice) {
         UserSettings().setValue(ZoomKey, choice.toString());
