@@ -14,12 +14,34 @@ GameController::GameController(const QString &dataFolder, std::unique_ptr<GameTi
     , m_game([this] { return Random(); })
     , m_highScores(dataFolder)
     , m_savedGames(dataFolder)
+    , m_historyWriter(dataFolder)
+    , m_recorder([this](QList<ReactionRecord> records) { m_historyWriter.Append(std::move(records)); })
     , m_playTimer(std::move(playTimer))
     , m_pauseTimer(std::move(pauseTimer))
     , m_random(std::move(random))
 {
     connect(m_playTimer.get(), &GameTimer::timeout, this, &GameController::PlayTimeUp);
     connect(m_pauseTimer.get(), &GameTimer::timeout, this, &GameController::PauseOver);
+    RecordReactions();
+}
+
+void GameController::RecordReactions()
+{
+    ReactionRecorder *recorder = &m_recorder;
+    connect(this, &GameController::gameStarted, recorder, &ReactionRecorder::gameStarted);
+    connect(this, &GameController::targetShown, recorder, &ReactionRecorder::targetShown);
+    connect(this, &GameController::targetStarted, recorder, &ReactionRecorder::targetStarted);
+    connect(this, &GameController::blockHit, recorder, &ReactionRecorder::blockHit);
+    connect(this, &GameController::targetEnded, recorder, &ReactionRecorder::targetEnded);
+    connect(this, &GameController::targetWithdrawn, recorder, &ReactionRecorder::targetWithdrawn);
+}
+
+void GameController::WithdrawTarget()
+{
+    m_targetRunning = false;
+    m_playTimer->stop();
+    if (std::exchange(m_targetShown, false))
+        Q_EMIT targetWithdrawn();
 }
 
 GameController::~GameController() = default;
@@ -33,8 +55,7 @@ void GameController::EnterPhase()
 {
     const Phase phase = m_game.phase();
     // A target's time runs only from its paint, so no phase starts the play timer here.
-    m_targetRunning = false;
-    m_playTimer->stop();
+    WithdrawTarget();
     if (phase == Phase::Pause)
         m_pauseTimer->start(PauseMs);
     else
@@ -55,6 +76,7 @@ void GameController::ShowTarget()
     for (int cell = 1; cell <= CellCount; ++cell)
         if (s.occupied[cell])
             target.cells.append(cell);
+    m_targetShown = true;
     Q_EMIT targetShown(target);
 }
 
@@ -121,8 +143,7 @@ void GameController::Restart()
 
 void GameController::Stop()
 {
-    m_targetRunning = false;
-    m_playTimer->stop();
+    WithdrawTarget();
     m_pauseTimer->stop();
 }
 
@@ -149,6 +170,7 @@ void GameController::PlayTimeUp()
     if (!m_targetRunning)
         return;
     m_targetRunning = false;
+    m_targetShown = false;
     m_playTimer->stop();
 
     QList<int> unhit;

@@ -3,6 +3,8 @@
 #include "game/Game.h"
 #include "game/GameEvents.h"
 #include "storage/HighScores.h"
+#include "storage/HistoryWriter.h"
+#include "storage/ReactionRecorder.h"
 #include "storage/SavedGame.h"
 #include "storage/SavedGames.h"
 
@@ -16,8 +18,9 @@ namespace zuppix {
 
 class GameTimer;
 
-// Runs a game: the record, the top-ten tables, the saved games, the time a
-// target stays up and the pause before a level, and every flow between them.
+// Runs a game: the record, the top-ten tables, the saved games, the reaction
+// history, the time a target stays up and the pause before a level, and
+// every flow between them.
 // It says what changed through its signals; a window shows that and hands
 // it the player's input. Nothing here knows a widget.
 class GameController : public QObject
@@ -40,6 +43,8 @@ public:
 
     HighScores &highScores() { return m_highScores; }
     SavedGames &savedGames() { return m_savedGames; }
+    HistoryWriter &historyWriter() { return m_historyWriter; }
+    const ReactionRecorder &recorder() const { return m_recorder; }
 
     // Asked for the player's name when a won game's score enters the top ten.
     void setNamePrompt(NamePrompt prompt) { m_namePrompt = std::move(prompt); }
@@ -101,6 +106,10 @@ Q_SIGNALS:
     void recordReplaced();
 
 private:
+    // The reaction history hears of every target from the signals alone.
+    void RecordReactions();
+    // A target shown and not yet ended is taken back: it counts nothing.
+    void WithdrawTarget();
     // Which timers may run in the phase the game is now in, then the news.
     void EnterPhase();
     void ShowTarget();
@@ -112,11 +121,14 @@ private:
     Game m_game;
     HighScores m_highScores;
     SavedGames m_savedGames;
+    HistoryWriter m_historyWriter;
+    ReactionRecorder m_recorder;
     NamePrompt m_namePrompt;
     std::unique_ptr<GameTimer> m_playTimer;
     std::unique_ptr<GameTimer> m_pauseTimer;
     RandomSource m_random;       // given by the caller, or ...
     QRandomGenerator m_generator; // ... seeded at each New Game
+    bool m_targetShown = false;   // placed, and neither ended nor withdrawn
     bool m_targetRunning = false; // painted, and its time runs
     bool m_newGame = true;        // the next Play begins a game
 };

@@ -12,10 +12,10 @@ namespace zuppix::game {
 using zuppix::Difficulty;
 using zuppix::Phase;
 
-// The clock every time of play is measured on: a paint, a mouse-down.
+// The one clock of play: a target's time and a block's hit are instants on it.
 using Clock = std::chrono::steady_clock;
 
-// A target placed on the board.
+// A target as it is placed on the board.
 struct TargetInfo {
     Difficulty difficulty = Difficulty::None; // the difficulty being played
     int level = 0;                            // 1..15

@@ -302,6 +302,52 @@ private Q_SLOTS:
         QCOMPARE(Scores(1)->text(), QString::number(200 + 5 * 2 * 14));
     }
 
+    // Every block of a played target reaches the history, a miss as a miss,
+    // a repeated level under the same game and its next try; a target taken
+    // back by New Game counts nothing; a restart is a new game.
+    void playedTargetsGoToTheHistory()
+    {
+        HistoryWriter &history = Game().historyWriter();
+        ChooseMasterAndPlay();
+        const QList<int> first = VisibleCells();
+        HitAll();
+        m_game->play->fire();
+        const QList<int> missed = VisibleCells();
+        m_game->play->fire(); // target 2 left on the board
+        QTest::mouseClick(Command("cmdRepeat"), Qt::LeftButton);
+        QTest::mouseClick(Command("cmdPlay"), Qt::LeftButton);
+        HitAll();
+        m_game->play->fire();
+        Menu("mnuNewGame")->trigger(); // target 2 of the second try, withdrawn
+        history.Flush();
+
+        const HistoryContents written = history.history().Read();
+        QCOMPARE(written.damaged, 0);
+        QCOMPARE(written.records.size(), 3);
+        const ReactionRecord &hit = written.records[0];
+        QCOMPARE(hit.cell, first[0] + 1);
+        QVERIFY(hit.hit());
+        QCOMPARE(hit.difficulty, Difficulty::Master);
+        QCOMPARE(hit.level, 1);
+        QCOMPARE(hit.target, 1);
+        QCOMPARE(hit.tryNumber, 1);
+        QCOMPARE(written.records[1].cell, missed[0] + 1);
+        QVERIFY(!written.records[1].hit());
+        QCOMPARE(written.records[1].target, 2);
+        QCOMPARE(written.records[2].tryNumber, 2);
+        QCOMPARE(written.records[2].target, 1);
+        for (const ReactionRecord &record : written.records)
+            QCOMPARE(record.game, hit.game);
+
+        ChooseMasterAndPlay();
+        HitAll();
+        m_game->play->fire();
+        history.Flush();
+        const HistoryContents after = history.history().Read();
+        QCOMPARE(after.records.size(), 4);
+        QVERIFY(after.records[3].game != hit.game);
+    }
+
     void levelDoneThenPauseStartsTheNextLevel()
     {
         ChooseMasterAndPlay();

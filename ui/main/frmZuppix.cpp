@@ -643,7 +643,7 @@ void frmZuppix::cmdRepeat_Click()
 
 void frmZuppix::lblgrid_MouseDown(int Index)
 {
-    m_controller.hit(Index + 1, game::Clock::now());
+    m_controller.hit(Index + 1, m_eventClock.Map(lblgrid[Index]->pressTimestamp(), game::Clock::now()));
 }
 
 void frmZuppix::ShowFinalScoreOffered(Difficulty difficulty, const FileResult &entered)

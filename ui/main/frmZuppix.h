@@ -3,6 +3,7 @@
 #include "game/GameEvents.h"
 #include "storage/ProgramFolders.h"
 #include "storage/RecordFormat.h"
+#include "ui/EventClock.h"
 #include "ui/Session.h"
 #include "ui/Zoom.h"
 
@@ -140,6 +141,7 @@ private:
     QPointer<frmHighScores> m_openHighScores;
     Scene *m_scene = nullptr;
     Phase m_phase = Phase::Choosing; // as last shown
+    EventClock m_eventClock; // a mouse-down's own time on the game's clock
 
     // Controls, under their design names.
     CaptionFrame *fraZuppix = nullptr;
