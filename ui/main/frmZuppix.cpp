@@ -2,6 +2,7 @@
 
 #include "control/GameController.h"
 #include "ui/Controls.h"
+#include "ui/FileMessages.h"
 #include "ui/Look.h"
 #include "ui/Publisher.h"
 #include "ui/dialogs/frmFileHandler.h"
@@ -396,7 +397,7 @@ void frmZuppix::Form_Load()
     m_clickMeOn = true;
 
     if (const FileResult read = m_controller.NewGame(); !read.ok)
-        QMessageBox::warning(this, windowTitle(), read.message);
+        QMessageBox::warning(this, windowTitle(), FailureMessage(read));
 
     m_sound.Open(m_folders.clips);
     m_sound.Play(Cue::StartUp);
@@ -650,7 +651,7 @@ void frmZuppix::ShowFinalScoreOffered(Difficulty difficulty, const FileResult &e
 {
     m_session.ViewLevel = difficulty;
     if (!entered.ok)
-        QMessageBox::warning(this, windowTitle(), entered.message);
+        QMessageBox::warning(this, windowTitle(), FailureMessage(entered));
     ShowHighScores();
     m_winnerStep = -1;
     tmrWinner.start();
