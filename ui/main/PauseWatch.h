@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Game.h"
 #include "game/GameEvents.h"
+#include "game/Phase.h"
 
 #include <QObject>
 #include <QRect>
