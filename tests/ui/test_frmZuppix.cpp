@@ -353,12 +353,11 @@ private Q_SLOTS:
     // played already in it.
     void statisticsOpenWithF4OnTheGameInPlay()
     {
-        frmZuppix &w = *m_window;
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(w.mnuStatistics->shortcut(), QKeySequence(Qt::Key_F4));
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(Menu("mnuStatistics")->shortcut(), QKeySequence(Qt::Key_F4));
         ChooseMasterAndPlay();
         HitAll();
-        w.tmrPlay_Timer();
+        m_game->play->fire();
         ModalAnswers answers;
         int hits = -1;
         Difficulty shown = Difficulty::None;
@@ -367,7 +366,7 @@ private Q_SLOTS:
             shown = window.difficulty();
             window.close();
         });
-        QTest::keyClick(&w, Qt::Key_F4);
+        QTest::keyClick(m_window.get(), Qt::Key_F4);
         QVERIFY(answers.handled());
         QCOMPARE(hits, 1);
         QCOMPARE(shown, Difficulty::Master);
