@@ -1,4 +1,5 @@
 #include "ManualTimer.h"
+#include "PauseRows.h"
 
 #include "control/GameController.h"
 #include "storage/SavedGames.h"
@@ -32,7 +33,6 @@ SavedGame GameOf(Difficulty difficulty, int levels)
 } // namespace
 
 Q_DECLARE_METATYPE(zuppix::SavedGame)
-Q_DECLARE_METATYPE(zuppix::PauseInput)
 
 class TestGameController : public QObject
 {
@@ -350,30 +350,7 @@ private Q_SLOTS:
     // a miss or a hit; only the player resumes, into the quiet seconds.
     void pauseInEachPhase_data()
     {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<PauseInput>("input");
-        QTest::addColumn<Phase>("to");
-        constexpr PauseInput inputs[] = {PauseInput::FocusLost, PauseInput::FocusBack, PauseInput::PauseKey,
-                                         PauseInput::SpaceKey, PauseInput::BoardClick};
-        const char *const names[] = {"focus lost", "focus back", "P", "Space", "click on board"};
-        struct Row {
-            const char *from;
-            std::array<Phase, 5> to; // after each input, in the order above
-        };
-        using enum Phase;
-        const Row rows[] = {
-            {"Choosing", {Choosing, Choosing, Choosing, Choosing, Choosing}},
-            {"Ready", {Ready, Ready, Ready, Ready, Ready}},
-            {"Playing", {Suspended, Playing, Suspended, Playing, Playing}},
-            {"Failed", {Failed, Failed, Failed, Failed, Failed}},
-            {"LevelDone", {LevelDone, LevelDone, LevelDone, LevelDone, LevelDone}},
-            {"Pause", {Suspended, Pause, Suspended, Pause, Pause}},
-            {"Won", {Won, Won, Won, Won, Won}},
-            {"Suspended", {Suspended, Suspended, Pause, Pause, Pause}},
-        };
-        for (const Row &row : rows)
-            for (int i = 0; i < 5; ++i)
-                QTest::addRow("%s, %s", row.from, names[i]) << QString::fromLatin1(row.from) << inputs[i] << row.to[i];
+        AddPauseRows();
     }
     void pauseInEachPhase()
     {

@@ -1,3 +1,5 @@
+#include "PauseRows.h"
+
 #include "game/FocusClick.h"
 #include "game/Game.h"
 
@@ -8,9 +10,6 @@
 #include <set>
 
 using namespace zuppix;
-
-Q_DECLARE_METATYPE(zuppix::Phase)
-Q_DECLARE_METATYPE(zuppix::PauseInput)
 
 namespace {
 
@@ -364,31 +363,7 @@ private Q_SLOTS:
     // neither ever touches the level, the target number or the tries.
     void pauseInputs_data()
     {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<PauseInput>("input");
-        QTest::addColumn<Phase>("to");
-        struct Row {
-            const char *from;
-            // After focus lost, focus back, P, Space, click on the board.
-            std::array<Phase, 5> to;
-        };
-        constexpr PauseInput inputs[] = {PauseInput::FocusLost, PauseInput::FocusBack, PauseInput::PauseKey,
-                                         PauseInput::SpaceKey, PauseInput::BoardClick};
-        const char *const names[] = {"focus lost", "focus back", "P", "Space", "click on board"};
-        using enum Phase;
-        const Row rows[] = {
-            {"Choosing", {Choosing, Choosing, Choosing, Choosing, Choosing}},
-            {"Ready", {Ready, Ready, Ready, Ready, Ready}},
-            {"Playing", {Suspended, Playing, Suspended, Playing, Playing}},
-            {"Failed", {Failed, Failed, Failed, Failed, Failed}},
-            {"LevelDone", {LevelDone, LevelDone, LevelDone, LevelDone, LevelDone}},
-            {"Pause", {Suspended, Pause, Suspended, Pause, Pause}},
-            {"Won", {Won, Won, Won, Won, Won}},
-            {"Suspended", {Suspended, Suspended, Pause, Pause, Pause}},
-        };
-        for (const Row &row : rows)
-            for (int i = 0; i < 5; ++i)
-                QTest::addRow("%s, %s", row.from, names[i]) << QString::fromLatin1(row.from) << inputs[i] << row.to[i];
+        AddPauseRows();
     }
     void pauseInputs()
     {
