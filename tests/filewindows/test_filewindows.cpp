@@ -157,6 +157,8 @@ class TestFileWindows : public QObject
         m_main->tmrPlay_Timer();
         QVERIFY(m_main->game().Won());
         QCOMPARE(answers.closed, QStringList {QStringLiteral("Zuppix High Scores")});
+        // The targets' reactions are on disk before the test looks at the folder.
+        m_main->historyWriter().Flush();
     }
 
     void Pick(frmFileHandler &w, const QString &name)
