@@ -355,10 +355,10 @@ private Q_SLOTS:
     {
         frmZuppix &w = *m_window;
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(w.mnuStatistics->shortcut(), QKeySequence(Qt::Key_F4));
+        QCOMPARE(Menu("mnuStatistics")->shortcut(), QKeySequence(Qt::Key_F4));
         ChooseMasterAndPlay();
         HitAll();
-        w.tmrPlay_Timer();
+        m_game->play->fire();
         ModalAnswers answers;
         int hits = -1;
         Difficulty shown = Difficulty::None;

@@ -335,7 +335,7 @@ void frmZuppix::CreateMenus()
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Zuppix"), this, &frmZuppix::mnuAbout_Click);
     for (auto [action, name] : std::initializer_list<std::pair<QAction *, const char *>> {
              {mnuNewGame, "mnuNewGame"}, {mnuSave, "mnuSave"}, {mnuLoad, "mnuLoad"}, {mnuHighScores, "mnuHighScores"},
-             {mnuExit, "mnuExit"}, {mnuHowToPlay, "mnuHowToPlay"}, {mnuScoring, "mnuScoring"}, {mnuAbout, "mnuAbout"}})
+             {mnuStatistics, "mnuStatistics"}, {mnuExit, "mnuExit"}, {mnuHowToPlay, "mnuHowToPlay"}, {mnuScoring, "mnuScoring"}, {mnuAbout, "mnuAbout"}})
         Named(action, QString::fromLatin1(name));
 }
 
@@ -811,9 +811,10 @@ void frmZuppix::mnuHighScores_Click()
 void frmZuppix::mnuStatistics_Click()
 {
     // The targets just played are in the file before it is read.
-    m_historyWriter.Flush();
-    frmStatistics window(this, *m_store, m_historyWriter.history(), m_recorder.currentGame(), OptionDifficulty(),
-                         m_historyWriter.problem());
+    HistoryWriter &history = m_controller.historyWriter();
+    history.Flush();
+    frmStatistics window(this, *m_store, history.history(), m_controller.recorder().currentGame(),
+                         m_controller.state().difficulty, history.problem());
     window.exec();
 }
 
