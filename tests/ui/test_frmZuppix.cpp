@@ -353,8 +353,7 @@ private Q_SLOTS:
     // played already in it.
     void statisticsOpenWithF4OnTheGameInPlay()
     {
-        frmZuppix &w = *m_window;
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QCOMPARE(Menu("mnuStatistics")->shortcut(), QKeySequence(Qt::Key_F4));
         ChooseMasterAndPlay();
         HitAll();
@@ -367,7 +366,7 @@ private Q_SLOTS:
             shown = window.difficulty();
             window.close();
         });
-        QTest::keyClick(&w, Qt::Key_F4);
+        QTest::keyClick(m_window.get(), Qt::Key_F4);
         QVERIFY(answers.handled());
         QCOMPARE(hits, 1);
         QCOMPARE(shown, Difficulty::Master);

@@ -334,8 +334,8 @@ void frmZuppix::CreateMenus()
     mnuHelp->addSeparator();
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Zuppix"), this, &frmZuppix::mnuAbout_Click);
     for (auto [action, name] : std::initializer_list<std::pair<QAction *, const char *>> {
-             {mnuNewGame, "mnuNewGame"}, {mnuSave, "mnuSave"}, {mnuLoad, "mnuLoad"}, {mnuHighScores, "mnuHighScores"},
-             {mnuStatistics, "mnuStatistics"}, {mnuExit, "mnuExit"}, {mnuHowToPlay, "mnuHowToPlay"}, {mnuScoring, "mnuScoring"}, {mnuAbout, "mnuAbout"}})
+             {mnuNewGame, "mnuNewGame"}, {mnuSave, "mnuSave"}, {mnuLoad, "mnuLoad"}, {mnuHighScores, "mnuHighScores"}, {mnuStatistics, "mnuStatistics"},
+             {mnuExit, "mnuExit"}, {mnuHowToPlay, "mnuHowToPlay"}, {mnuScoring, "mnuScoring"}, {mnuAbout, "mnuAbout"}})
         Named(action, QString::fromLatin1(name));
 }
 
