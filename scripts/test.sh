@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds and runs every test headless: the Linux
-# build's tests, normal and sanitized, then the Windows build's under Wine.
-# The first run on a machine also builds the cached Qt for Windows (about 37
-# minutes on two cores); later runs reuse it.
+# Sets up what is missing, builds and runs every test of the Linux program
+# headless, normal and sanitized. --windows then also cross-builds the Windows
+# program and runs its tests under Wine; the first such run on a machine builds
+# the cached Qt for Windows (about 37 minutes on two cores), later runs reuse it.
 #
-#   ./scripts/test.sh
+#   ./scripts/test.sh             the Linux program's tests
+#   ./scripts/test.sh --windows   those, then the Windows program's
 set -euo pipefail
-[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
+windows=false
+case "${1:-}" in
+    "") ;;
+    --windows) windows=true ;;
+    *) echo "usage: $0 [--windows]" >&2; exit 2 ;;
+esac
+[ $# -le 1 ] || { echo "usage: $0 [--windows]" >&2; exit 2; }
 source "$(dirname "$0")/setup.sh"
 
 # What the tests need beyond the build, one package a line.
@@ -46,4 +53,6 @@ ctest --test-dir "${ZUPPIX_ASAN_BUILD:-$ZUPPIX_ROOT/build-asan}" --output-on-fai
 
 # The Windows program: cross-built with a static Qt made from Debian's Qt
 # source, then tested under Wine on a private desktop.
-"$ZUPPIX_ROOT/scripts/windows.sh" --test
+if $windows; then
+    "$ZUPPIX_ROOT/scripts/windows.sh" --test
+fi
