@@ -16,7 +16,7 @@ case "${1:-}" in
 esac
 
 zuppix_install_missing dpkg-dev file lintian appstream desktop-file-utils
-zuppix_build -DBUILD_TESTING=OFF
+zuppix_build dev "$ZUPPIX_BUILD" -DBUILD_TESTING=OFF
 cd "$ZUPPIX_BUILD"
 rm -f zuppix_*.deb
 cpack -G DEB

@@ -37,19 +37,18 @@ test_packages=(
 )
 zuppix_install_missing "${test_packages[@]}"
 
-zuppix_build -DBUILD_TESTING=ON
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$ZUPPIX_BUILD" --output-on-failure --parallel "$(nproc)"
+# Presets, build folders and test selections: CMakePresets.json.
+cd "$ZUPPIX_ROOT"
+zuppix_build dev "$ZUPPIX_ROOT/build"
+ctest --preset dev --parallel "$(nproc)"
 
 # The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
-# in a folder of their own. Any finding fails the run. The end-to-end test is
-# left to the normal build: it times real clicks, which the checks slow down.
-ZUPPIX_BUILD=${ZUPPIX_ASAN_BUILD:-$ZUPPIX_ROOT/build-asan} zuppix_build -DBUILD_TESTING=ON -DZUPPIX_SANITIZE=ON
-export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
-# Each suppression file says what it hides and why.
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$ZUPPIX_ROOT/tests/ubsan.supp
-export LSAN_OPTIONS=suppressions=$ZUPPIX_ROOT/tests/lsan.supp:print_suppressions=0
-ctest --test-dir "${ZUPPIX_ASAN_BUILD:-$ZUPPIX_ROOT/build-asan}" --output-on-failure --parallel "$(nproc)" -LE e2e
+# in a folder of their own. Any finding fails the run. The end-to-end tests are
+# left to the normal build: they time real clicks, which the checks slow down.
+# The preset's options halt on any finding; each suppression file
+# (tests/*.supp) says what it hides and why.
+zuppix_build asan "$ZUPPIX_ROOT/build-asan"
+ctest --preset asan --parallel "$(nproc)"
 
 # The Windows program: cross-built with a static Qt made from Debian's Qt
 # source, then tested under Wine on a private desktop.
