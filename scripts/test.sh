@@ -39,6 +39,7 @@ zuppix_install_missing "${test_packages[@]}"
 
 # Presets, build folders and test selections: CMakePresets.json.
 cd "$ZUPPIX_ROOT"
+echo "test.sh: packages in place after $SECONDS s"
 zuppix_build dev "$ZUPPIX_ROOT/build"
 ctest --preset dev --parallel "$(nproc)"
 
@@ -49,9 +50,11 @@ ctest --preset dev --parallel "$(nproc)"
 # (tests/*.supp) says what it hides and why.
 zuppix_build asan "$ZUPPIX_ROOT/build-asan"
 ctest --preset asan --parallel "$(nproc)"
+echo "test.sh: the Linux program's tests passed after $SECONDS s"
 
 # The Windows program: cross-built with a static Qt made from Debian's Qt
 # source, then tested under Wine on a private desktop.
 if $windows; then
     "$ZUPPIX_ROOT/scripts/windows.sh" --test
+    echo "test.sh: the Windows program's tests passed after $SECONDS s"
 fi
