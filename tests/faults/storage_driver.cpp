@@ -4,13 +4,15 @@
 //   storage_driver copy <folder> <id> <rounds>
 //       Reads the scores once (as the game does at start-up), says "ready",
 //       waits for a line on stdin, then saves, deletes and enters scores under
-//       names starting with <id>; prints "fail ..." for anything refused.
+//       names starting with <id>, and appends a target's reactions to the
+//       history each round; prints "fail ..." for anything refused.
 //   storage_driver churn <folder> <seed>
 //       Saves, re-saves, deletes and enters scores for ever, saying "op <n>"
-//       before each change and "delete <name>" before each deletion, until it
-//       is killed.
+//       before each change, "delete <name>" before each deletion and
+//       "appended <n>" after each append to the history, until it is killed.
 
 #include "storage/HighScores.h"
+#include "storage/ReactionHistory.h"
 #include "storage/SavedGames.h"
 
 #include <QCoreApplication>
@@ -36,6 +38,24 @@ GameState Playing(int level)
     return state;
 }
 
+// One target of `blocks` reactions of game `game`, told apart by its try number.
+QList<ReactionRecord> Target(quint32 game, int tryNumber, int blocks)
+{
+    QList<ReactionRecord> records;
+    for (int block = 1; block <= blocks; ++block) {
+        ReactionRecord r;
+        r.utcSeconds = 1797186935 + tryNumber;
+        r.level = 13;
+        r.blocks = qint8(blocks);
+        r.cell = qint8(block);
+        r.reactionMs = 100 + block;
+        r.tryNumber = qint16(tryNumber);
+        r.game = game;
+        records.append(r);
+    }
+    return records;
+}
+
 void Say(const QString &line)
 {
     std::fputs(qPrintable(line + u'\n'), stdout);
@@ -47,6 +67,7 @@ int Copy(const QString &folder, const QString &id, int rounds)
     HighScores scores(folder);
     scores.ReadHighScores();
     SavedGames games(folder);
+    const ReactionHistory history(folder);
     Say(QStringLiteral("ready"));
     std::string go;
     std::getline(std::cin, go);
@@ -66,6 +87,7 @@ int Copy(const QString &folder, const QString &id, int rounds)
             const QString gone = QStringLiteral("%1-%2").arg(id).arg(i - 1);
             check(games.DeleteGame(gone), QStringLiteral("delete ") + gone);
         }
+        check(history.Append(Target(id == QStringLiteral("A") ? 0xA : 0xB, i, 5)), QStringLiteral("history %1").arg(i));
         if (i <= 12) {
             const auto difficulty = static_cast<Difficulty>(1 + i % 3);
             check(scores.AddHighScore(difficulty, static_cast<qint16>(scoreBase + i), [&](const QString &) { return name; }),
@@ -82,6 +104,7 @@ int Churn(const QString &folder, quint32 seed)
     HighScores scores(folder);
     scores.ReadHighScores();
     SavedGames games(folder);
+    const ReactionHistory history(folder);
     // The first change takes over the lock of the copy killed before, so the
     // kills that follow land in the changes themselves.
     games.ReadTable();
@@ -90,7 +113,7 @@ int Churn(const QString &folder, quint32 seed)
 
     for (int n = 1;; ++n) {
         Say(QStringLiteral("op %1").arg(n));
-        int kind = random.bounded(10);
+        int kind = random.bounded(12);
         // Deleting more than saving keeps the table clear of the 100-game limit.
         if (kind >= 3 && kind < 6 && games.fileCount() > 40)
             kind = 6;
@@ -110,6 +133,9 @@ int Churn(const QString &folder, quint32 seed)
             const QString gone = own.at(random.bounded(int(own.size())));
             Say(QStringLiteral("delete ") + gone);
             games.DeleteGame(gone);
+        } else if (kind >= 10) {
+            if (history.Append(Target(seed, n, 1 + random.bounded(5))).ok)
+                Say(QStringLiteral("appended %1").arg(n));
         } else if (kind < 9) {
             scores.AddHighScore(static_cast<Difficulty>(1 + random.bounded(3)),
                                 static_cast<qint16>(12000 + random.bounded(9001)),

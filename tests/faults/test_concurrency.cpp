@@ -1,6 +1,7 @@
 #include "storage/DataFiles.h"
 #include "storage/HighScores.h"
 #include "storage/ProgramFolders.h"
+#include "storage/ReactionHistory.h"
 #include "storage/SavedGames.h"
 
 #include <QDeadlineTimer>
@@ -117,12 +118,28 @@ private Q_SLOTS:
                 QVERIFY2(std::find(table.begin(), table.end(), entry) != table.end(), qPrintable(entry.name));
             }
         }
+        // Every line of the history whole, each copy's targets in the order it played them.
+        const HistoryContents history = ReactionHistory(folder.path()).Read();
+        QCOMPARE(history.damaged, 0);
+        QVERIFY(!history.partialTail);
+        QCOMPARE(history.records.size(), 2 * Rounds * 5);
+        for (const quint32 game : {0xAu, 0xBu}) {
+            QList<int> tries;
+            for (const ReactionRecord &r : history.records)
+                if (r.game == game)
+                    tries.append(r.tryNumber);
+            QCOMPARE(tries.size(), Rounds * 5);
+            for (int i = 0; i < tries.size(); ++i)
+                QCOMPARE(tries[i], 1 + i / 5);
+        }
         QVERIFY(!QFile::exists(folder.filePath(QString::fromLatin1(DataFiles::LockFileName))));
     }
 
-    // A writer killed at random moments while it saves, deletes and enters
-    // scores never leaves a file that does not read, never loses a listed
-    // game it was not deleting, and its temporary files go at the next start.
+    // A writer killed at random moments while it saves, deletes, enters
+    // scores and appends to the history never leaves a file that does not
+    // read, never loses a listed game it was not deleting nor a reaction it
+    // had appended, leaves at most its last history line cut short, and its
+    // temporary files go at the next start.
     void killedWriterLosesNothing()
     {
         QTemporaryDir folder;
@@ -178,6 +195,20 @@ private Q_SLOTS:
             for (const QString &keeper : std::as_const(keepers))
                 QVERIFY(games.fileNames().contains(keeper));
             listed = games.fileNames();
+
+            const HistoryContents history = ReactionHistory(folder.path()).Read();
+            QVERIFY(history.result.ok);
+            QVERIFY2(history.damaged <= kills, "more damaged history lines than kills");
+            const quint32 driverSeed = seed + quint32(kills - 1);
+            for (qsizetype at = output.indexOf("appended "); at >= 0; at = output.indexOf("appended ", at + 1)) {
+                const int n = output.mid(at + 9, output.indexOf('\n', at) - at - 9).toInt();
+                const bool kept = std::any_of(history.records.begin(), history.records.end(), [&](const ReactionRecord &r) {
+                    return r.game == driverSeed && r.tryNumber == qint16(n);
+                });
+                QVERIFY2(kept, qPrintable(QStringLiteral("appended target %1 was lost").arg(n)));
+            }
+            if (QFile::exists(ReactionHistory(folder.path()).path()))
+                QCOMPARE(history.version, ReactionHistory::Version);
         }
         qInfo("%d kills in %lld ms; %d temporary files were left by a kill and removed at the next start", kills,
               elapsed.elapsed(), leftovers);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "storage/ReactionHistory.h"
+
+#include <QDate>
+#include <QList>
+
+#include <array>
+#include <functional>
+
+namespace zuppix {
+
+// Median, slow tail and counts of a set of reactions.
+struct ReactionSummary {
+    int median = -1;  // ms; -1 with no hit
+    int p90 = -1;     // ms, the 90th percentile (nearest rank)
+    int hits = 0;
+    int misses = 0;
+
+    double hitRate() const { return hits + misses ? double(hits) / (hits + misses) : 0.0; }
+};
+
+// The figures the Statistics window shows, for one difficulty or all.
+struct HistoryStats {
+    // Fixed bins so that charts compare from one day to the next; the last
+    // bin also holds everything slower.
+    static constexpr int BinMs = 50;
+    static constexpr int BinCount = 40;
+    std::array<int, BinCount> histogram {};
+
+    ReactionSummary allTime;
+    ReactionSummary thisGame;  // the game being played, when it is in the history
+
+    int games = 0;
+    int targets = 0;
+
+    // Personal bests; -1 / 0 when there is none yet.
+    int fastest = -1;          // ms
+    int bestGameMedian = -1;   // ms, among games with at least MinHitsForBestGame hits
+    qint64 bestGameUtc = 0;    // when that game started
+    int bestLevel = 0;         // the highest level played through in one try with every block hit
+    static constexpr int MinHitsForBestGame = 10;
+
+    // Progress: one point per game (in the order they started) or per day.
+    struct Point {
+        qint64 utcSeconds = 0;  // the game's first record, or the day's first
+        QDate day;              // the local day
+        int median = -1;
+        int hits = 0;
+    };
+    QList<Point> byGame;
+    QList<Point> byDay;
+};
+
+// The figures of the records of one difficulty (None: all of them).
+// currentGame names the game in play (0: none). localDay maps a UTC time to
+// its day on the player's calendar; by default the system's time zone.
+HistoryStats Summarise(const QList<ReactionRecord> &records, Difficulty difficulty, quint32 currentGame = 0,
+                       const std::function<QDate(qint64)> &localDay = {});
+
+} // namespace zuppix

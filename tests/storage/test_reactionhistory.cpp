@@ -1,0 +1,242 @@
+#include "storage/HistoryStats.h"
+#include "storage/ReactionHistory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestFiles.h"
+
+using namespace zuppix;
+
+namespace {
+
+// 2026-12-13T18:35:35Z
+constexpr qint64 Noon = 1797186935;
+
+ReactionRecord Block(quint32 game, int level, int target, int cell, int ms, int tryNumber = 1,
+                     Difficulty difficulty = Difficulty::Master, qint64 utc = Noon)
+{
+    ReactionRecord r;
+    r.utcSeconds = utc;
+    r.difficulty = difficulty;
+    r.level = qint8(level);
+    r.target = qint8(target);
+    r.blocks = qint8(BlocksPerTarget(level));
+    r.cell = qint8(cell);
+    r.reactionMs = ms;
+    r.tryNumber = qint16(tryNumber);
+    r.game = game;
+    return r;
+}
+
+// Every block of a level played through in one try, each hit after ms.
+QList<ReactionRecord> PlayedLevel(quint32 game, int level, int ms, qint64 utc = Noon,
+                                  Difficulty difficulty = Difficulty::Master)
+{
+    QList<ReactionRecord> records;
+    for (int target = 1; target <= TargetsPerLevel(level); ++target)
+        for (int block = 1; block <= BlocksPerTarget(level); ++block)
+            records.append(Block(game, level, target, block, ms, 1, difficulty, utc));
+    return records;
+}
+
+} // namespace
+
+class TestReactionHistory : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Catches a writer and reader that disagree on a field, or a header written twice.
+    void appendedRecordsReadBackInOrder()
+    {
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        const QList<ReactionRecord> first = {Block(0xdeadbeef, 1, 1, 7, 312), Block(0xdeadbeef, 1, 2, 25, -1, 3)};
+        const QList<ReactionRecord> second = {Block(1, 15, 1, 1, 99999, 32767, Difficulty::Beginner, 0)};
+        QVERIFY(history.Append(first).ok);
+        QVERIFY(history.Append(second).ok);
+
+        const QByteArray bytes = ReadAll(history.path());
+        QCOMPARE(bytes,
+                 "\"Zuppix reaction history\",1\r\n"
+                 "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef\r\n"
+                 "2026-12-13T18:35:35Z,3,1,2,1,25,,3,deadbeef\r\n"
+                 "1970-01-01T00:00:00Z,1,15,1,5,1,99999,32767,00000001\r\n");
+        const HistoryContents read = history.Read();
+        QCOMPARE(read.version, 1);
+        QCOMPARE(read.damaged, 0);
+        QCOMPARE(read.records, first + second);
+    }
+
+    // A writer killed mid-line: the reader skips the piece, the next append
+    // does not glue onto it, and the piece itself stays in the file.
+    void cutShortLineIsSkippedAndNotGluedOnto()
+    {
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        QVERIFY(history.Append({Block(5, 2, 1, 3, 400)}).ok);
+        const QByteArray piece = "2026-12-13T18:35:36Z,3,2,2,1,1";
+        QFile file(history.path());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(piece);
+        file.close();
+
+        HistoryContents read = history.Read();
+        QVERIFY(read.partialTail);
+        QCOMPARE(read.records.size(), 1);
+        QCOMPARE(read.damaged, 0);
+
+        QVERIFY(history.Append({Block(5, 2, 3, 4, 500)}).ok);
+        const QByteArray bytes = ReadAll(history.path());
+        QVERIFY(bytes.contains(piece + "\r\n2026-12-13T18:35:35Z,3,2,3,1,4,500,1,00000005\r\n"));
+        read = history.Read();
+        QVERIFY(!read.partialTail);
+        QCOMPARE(read.damaged, 1);
+        QCOMPARE(read.records, (QList<ReactionRecord> {Block(5, 2, 1, 3, 400), Block(5, 2, 3, 4, 500)}));
+    }
+
+    void damagedLinesAreCountedAndKept_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("garbage") << QByteArray("\x01\xff nonsense");
+        QTest::newRow("too few fields") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1");
+        QTest::newRow("too many fields") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,9");
+        QTest::newRow("bad time") << QByteArray("2026-13-13T18:35:35Z,3,1,1,1,7,312,1,5");
+        QTest::newRow("no difficulty") << QByteArray("2026-12-13T18:35:35Z,0,1,1,1,7,312,1,5");
+        QTest::newRow("level 16") << QByteArray("2026-12-13T18:35:35Z,3,16,1,1,7,312,1,5");
+        QTest::newRow("target beyond level") << QByteArray("2026-12-13T18:35:35Z,3,15,2,5,7,312,1,5");
+        QTest::newRow("cell 26") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,26,312,1,5");
+        QTest::newRow("negative reaction") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,-3,1,5");
+        QTest::newRow("game not hex") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,xyz");
+        QTest::newRow("game too long") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,123456789");
+    }
+
+    // Catches a reader that trusts a field, and a writer that tidies damage away.
+    void damagedLinesAreCountedAndKept()
+    {
+        QFETCH(QByteArray, line);
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        const QByteArray before = ReactionHistory::HeaderLine() + line + "\r\n"
+            + ReactionHistory::Line(Block(9, 1, 1, 1, 250));
+        WriteRaw(history.path(), before);
+
+        QCOMPARE(history.Read().damaged, 1);
+        QCOMPARE(history.Read().records.size(), 1);
+        QVERIFY(history.Append({Block(9, 1, 2, 2, 260)}).ok);
+        QVERIFY(ReadAll(history.path()).startsWith(before));
+        QCOMPARE(history.Read().records.size(), 2);
+    }
+
+    // A newer program's file: what this one understands is read, and the file
+    // is never written to.
+    void newerVersionIsReadButNotWritten()
+    {
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        const QByteArray newer = ReactionHistory::HeaderLine(2) + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,extra,1\r\n";
+        WriteRaw(history.path(), newer);
+
+        const HistoryContents read = history.Read();
+        QCOMPARE(read.version, 2);
+        QCOMPARE(read.records, (QList<ReactionRecord> {Block(5, 1, 1, 7, 312)}));
+        QVERIFY(!history.Append({Block(5, 1, 2, 1, 300)}).ok);
+        QCOMPARE(ReadAll(history.path()), newer);
+    }
+
+    // Without a data folder nothing is kept and nothing fails.
+    void noFolderKeepsNothing()
+    {
+        const ReactionHistory history {QString()};
+        QVERIFY(history.Append({Block(1, 1, 1, 1, 100)}).ok);
+        QVERIFY(!history.Read().exists);
+    }
+
+    // A folder in the file's place is refused, not appended into.
+    void notAPlainFileIsRefused()
+    {
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        QVERIFY(QDir().mkpath(history.path()));
+        const FileResult result = history.Append({Block(1, 1, 1, 1, 100)});
+        QVERIFY(!result.ok);
+        QVERIFY(result.message.contains(QDir::toNativeSeparators(history.path())));
+    }
+
+    // A game a day for a year stays a few MB (catches a bloated line format).
+    void yearOfDailyGamesStaysSmall()
+    {
+        qsizetype bytes = 0;
+        for (int level = 1; level <= LevelCount; ++level)
+            for (const ReactionRecord &r : PlayedLevel(0xffffffff, level, 1234, Noon, Difficulty::Intermediate))
+                bytes += ReactionHistory::Line(r).size();
+        // Slow players repeat levels: count every level twice.
+        QCOMPARE_LE(365 * 2 * bytes, 10 * 1024 * 1024);
+    }
+
+    // The export is the history's records under a header, in RFC 4180's CR LF.
+    void csvHasHeaderAndOneRowPerRecord()
+    {
+        QByteArray csv = ReactionHistory::CsvHeader();
+        ReactionHistory::AppendCsv(csv, Block(0xab, 4, 2, 13, -1, 2, Difficulty::Beginner));
+        QCOMPARE(csv, "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game\r\n"
+                      "2026-12-13T18:35:35Z,1,4,2,2,13,,2,000000ab\r\n");
+    }
+
+    // Catches off-by-one ranks, bins, counts and a difficulty filter that leaks.
+    void summaryGivesDistributionCountsAndBests()
+    {
+        QList<ReactionRecord> records;
+        // Game 1 on day one: level 1 played through, ten hits at 100..1000 ms
+        // over 15 targets (the rest at 500), then level 2 lost on a miss.
+        for (int target = 1; target <= 15; ++target)
+            records.append(Block(1, 1, target, 1, target <= 10 ? target * 100 : 500, 1, Difficulty::Master, Noon));
+        records.append(Block(1, 2, 1, 1, 2500, 1, Difficulty::Master, Noon + 60));
+        records.append(Block(1, 2, 2, 1, -1, 1, Difficulty::Master, Noon + 61));
+        // Game 2, a day later: level 2 played through at 200 ms.
+        records += PlayedLevel(2, 2, 200, Noon + 86400);
+        // A Beginner game that the Master figures must not see.
+        records += PlayedLevel(3, 5, 50, Noon + 100, Difficulty::Beginner);
+
+        const auto day = [](qint64 utc) { return QDate(2026, 12, 13).addDays((utc - Noon) / 86400); };
+        const HistoryStats master = Summarise(records, Difficulty::Master, 2, day);
+        QCOMPARE(master.games, 2);
+        QCOMPARE(master.targets, 15 + 2 + 14);
+        QCOMPARE(master.allTime.hits, 15 + 1 + 14);
+        QCOMPARE(master.allTime.misses, 1);
+        QCOMPARE(master.allTime.median, 200);       // 15th of 30 sorted values
+        QCOMPARE(master.allTime.p90, 800);          // 27th
+        QCOMPARE(master.thisGame.hits, 14);
+        QCOMPARE(master.thisGame.median, 200);
+        QCOMPARE(master.fastest, 100);
+        QCOMPARE(master.bestLevel, 2);
+        QCOMPARE(master.bestGameMedian, 200);
+        QCOMPARE(master.bestGameUtc, Noon + 86400);
+        QCOMPARE(master.histogram[2], 1);           // 100..149 ms
+        QCOMPARE(master.histogram[4], 1 + 14);      // 200..249 ms: one in game 1, all of game 2
+        QCOMPARE(master.histogram[HistoryStats::BinCount - 1], 1); // 2500 ms, slower than the last bin
+        QCOMPARE(master.byGame.size(), 2);
+        QCOMPARE(master.byGame[0].median, 500);
+        QCOMPARE(master.byGame[1].day, QDate(2026, 12, 14));
+        QCOMPARE(master.byDay.size(), 2);
+        QCOMPARE(master.byDay[1].hits, 14);
+
+        const HistoryStats all = Summarise(records, Difficulty::None, 0, day);
+        QCOMPARE(all.games, 3);
+        QCOMPARE(all.fastest, 50);
+        QCOMPARE(all.bestLevel, 5);
+        QCOMPARE(all.thisGame.hits, 0);
+        QCOMPARE(all.thisGame.median, -1);
+        QCOMPARE(all.byDay.size(), 2);
+
+        const HistoryStats none = Summarise({}, Difficulty::None);
+        QCOMPARE(none.allTime.median, -1);
+        QCOMPARE(none.games, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReactionHistory)
+#include "test_reactionhistory.moc"
