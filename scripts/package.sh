@@ -31,8 +31,8 @@ rm -f zuppix_*.deb
 cpack -G DEB
 package=$(ls zuppix_*.deb)
 
-# What a distribution's checkers say; info lines are shown but pass.
-lintian --fail-on error,warning --display-info "$package"
+# What a distribution's checkers say; info and pedantic notes are shown but pass.
+lintian --fail-on error,warning --display-info --pedantic "$package"
 appstreamcli validate --no-net --pedantic packaging/*.metainfo.xml
 desktop-file-validate packaging/*.desktop
 echo "package: $ZUPPIX_BUILD/$package passes lintian, appstreamcli and desktop-file-validate"
