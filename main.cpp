@@ -1,16 +1,20 @@
 #include "Version.h"
 #include "storage/ProgramFolders.h"
+#include "storage/ReactionHistory.h"
 #include "ui/Look.h"
 #include "ui/SoundCue.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QSettings>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 namespace {
 const QString ZoomKey = QStringLiteral("zoom");
@@ -19,35 +23,114 @@ QSettings UserSettings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zuppix"), QStringLiteral("Zuppix"));
 }
-} // namespace
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zuppix"));
-    QApplication::setApplicationVersion(QString::fromLatin1(zuppix::VersionString));
-    QApplication::setDesktopFileName(QString::fromLatin1(zuppix::AppId));
-
+// The command line both the game and the display-free paths understand.
+struct Options {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Zuppix, a reaction-speed game."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption zoomOption(
+    QCommandLineOption zoom {
         QStringLiteral("zoom"),
         QStringLiteral("Start at a zoom: 'fit' fills the window, 1 is actual size, or a factor from 0.5 to 4 "
                        "(e.g. 1.5). Without it the game starts at the zoom chosen last (fit at first). "
                        "While playing, Ctrl+0 switches between fit and actual size, Ctrl++ and Ctrl+- step it."),
-        QStringLiteral("zoom"));
-    parser.addOption(zoomOption);
-    parser.process(app);
+        QStringLiteral("zoom")};
+    QCommandLineOption exportHistory {
+        QStringLiteral("export-history"),
+        QStringLiteral("Write every reaction the game has recorded to <file> as CSV ('-' for standard output) "
+                       "and exit, without opening a window."),
+        QStringLiteral("file")};
+
+    Options()
+    {
+        parser.setApplicationDescription(QStringLiteral("Zuppix, a reaction-speed game."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(zoom);
+        parser.addOption(exportHistory);
+    }
+};
+
+void Name()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zuppix"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(zuppix::VersionString));
+}
+
+zuppix::ProgramFolders Folders()
+{
+    return zuppix::LocateFolders(QCoreApplication::applicationDirPath(),
+                                 zuppix::UserDataFolder(QProcessEnvironment::systemEnvironment()),
+                                 zuppix::SharedProgramRoots());
+}
+
+int ExportHistory(const QString &target)
+{
+    const zuppix::ReactionHistory history(Folders().data);
+    const zuppix::HistoryContents contents = history.Read();
+    if (!contents.result.ok) {
+        std::fprintf(stderr, "zuppix: %s\n", qPrintable(contents.result.message));
+        return 1;
+    }
+    if (contents.damaged > 0)
+        std::fprintf(stderr, "zuppix: %d damaged lines of %s skipped\n", contents.damaged,
+                     qPrintable(QDir::toNativeSeparators(history.path())));
+    if (target == QStringLiteral("-")) {
+        const QByteArray csv = zuppix::ReactionHistory::Csv(contents.records);
+        if (std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout) != size_t(csv.size()) || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "zuppix: cannot write to standard output\n");
+            return 1;
+        }
+        return 0;
+    }
+    if (const zuppix::FileResult written = zuppix::ReactionHistory::ExportCsv(contents.records, target); !written.ok) {
+        std::fprintf(stderr, "zuppix: %s\n", qPrintable(written.message));
+        return 1;
+    }
+    return 0;
+}
+
+// --help, --version and --export-history need no window, so they are
+// answered before anything asks for a display (QApplication aborts without one).
+std::optional<int> RunWithoutDisplay(int argc, char *argv[])
+{
+    bool wanted = false;
+    for (int i = 1; i < argc && !wanted; ++i) {
+        for (const char *name : {"-h", "-?", "--help", "--help-all", "-v", "--version", "--export-history"}) {
+            const size_t length = std::strlen(name);
+            if (std::strncmp(argv[i], name, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
+                wanted = true;
+        }
+    }
+    if (!wanted)
+        return std::nullopt;
+    QCoreApplication app(argc, argv);
+    Name();
+    Options options;
+    options.parser.process(app); // answers --help and --version and exits
+    if (!options.parser.isSet(options.exportHistory))
+        return std::nullopt;
+    return ExportHistory(options.parser.value(options.exportHistory));
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (const std::optional<int> done = RunWithoutDisplay(argc, argv))
+        return *done;
+
+    QApplication app(argc, argv);
+    Name();
+    QApplication::setDesktopFileName(QString::fromLatin1(zuppix::AppId));
+
+    Options options;
+    options.parser.process(app);
 
     // The command line wins; otherwise the player's last choice; fit at first.
     zuppix::ui::ZoomChoice zoom = zuppix::ui::ZoomChoice::Fit();
-    if (parser.isSet(zoomOption)) {
-        const auto given = zuppix::ui::ZoomChoice::Parse(parser.value(zoomOption));
+    if (options.parser.isSet(options.zoom)) {
+        const auto given = zuppix::ui::ZoomChoice::Parse(options.parser.value(options.zoom));
         if (!given) {
             std::fprintf(stderr, "zuppix: --zoom takes 'fit', 1 or a factor from 0.5 to 4, not '%s'\n",
-                         qPrintable(parser.value(zoomOption)));
+                         qPrintable(options.parser.value(options.zoom)));
             return 2;
         }
         zoom = *given;
@@ -58,9 +141,7 @@ int main(int argc, char *argv[])
     zuppix::ui::ApplyStyle();
     zuppix::ui::LoadFonts();
 
-    const zuppix::ProgramFolders folders = zuppix::LocateFolders(
-        QApplication::applicationDirPath(), zuppix::UserDataFolder(QProcessEnvironment::systemEnvironment()),
-        zuppix::SharedProgramRoots());
+    const zuppix::ProgramFolders folders = Folders();
     if (const zuppix::FileResult ready = zuppix::PrepareDataFolder(folders); !ready.ok)
         QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), ready.message);
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <cstring>
@@ -281,6 +282,24 @@ void ReactionHistory::AppendCsv(QByteArray &out, const ReactionRecord &record)
     std::snprintf(hex, sizeof hex, "%08x", unsigned(record.game));
     out.append(hex, 8);
     out.append("\r\n");
+}
+
+QByteArray ReactionHistory::Csv(const QList<ReactionRecord> &records)
+{
+    QByteArray csv = CsvHeader();
+    csv.reserve(csv.size() + records.size() * 52);
+    for (const ReactionRecord &record : records)
+        AppendCsv(csv, record);
+    return csv;
+}
+
+FileResult ReactionHistory::ExportCsv(const QList<ReactionRecord> &records, const QString &path)
+{
+    QSaveFile file(path);
+    const QByteArray csv = Csv(records);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
+        return WriteError(path, file.errorString());
+    return {};
 }
 
 HistoryContents ReactionHistory::Parse(QByteArrayView bytes)

@@ -64,9 +64,12 @@ public:
     static QByteArray HeaderLine(int version = Version);
     static QByteArray Line(const ReactionRecord &record);
 
-    // The whole history as RFC 4180 CSV, a header line first.
+    // The records as RFC 4180 CSV, a header line first.
     static QByteArray CsvHeader();
     static void AppendCsv(QByteArray &out, const ReactionRecord &record);
+    static QByteArray Csv(const QList<ReactionRecord> &records);
+    // Writes that CSV to a file, whole or not at all.
+    static FileResult ExportCsv(const QList<ReactionRecord> &records, const QString &path);
 
 private:
     QString m_folder;

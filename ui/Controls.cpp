@@ -223,6 +223,7 @@ bool Label::PaintFaceWidths()
 void Label::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = true;
+    m_pressTimestamp = event->timestamp();
     Q_EMIT mouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 

@@ -55,6 +55,8 @@ public:
     QColor background() const;
     QColor textColor() const;
     void setZoom(qreal zoom) override;
+    // The window system's own time of the last mouse-down (0: none given).
+    quint64 pressTimestamp() const { return m_pressTimestamp; }
 
 Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
@@ -76,6 +78,7 @@ private:
     void SetFilled(bool filled);
 
     bool m_pressed = false;
+    quint64 m_pressTimestamp = 0;
     bool m_border = false;
     bool m_filled = false; // the background colour fills the box
     bool m_ownFill = false; // ... painted by paintEvent, not by Qt

@@ -238,6 +238,52 @@ private Q_SLOTS:
         QCOMPARE(w.lblScores[1]->text(), QString::number(200 + 5 * 2 * 14));
     }
 
+    // Every block of a played target reaches the history, a miss as a miss,
+    // a repeated level under the same game and its next try; a target taken
+    // back by New Game counts nothing; a restart is a new game.
+    void playedTargetsGoToTheHistory()
+    {
+        frmZuppix &w = *m_window;
+        ChooseMasterAndPlay();
+        const QList<int> first = VisibleCells();
+        HitAll();
+        w.tmrPlay_Timer();
+        const QList<int> missed = VisibleCells();
+        w.tmrPlay_Timer(); // target 2 left on the board
+        QTest::mouseClick(w.cmdRepeat, Qt::LeftButton);
+        QTest::mouseClick(w.cmdPlay, Qt::LeftButton);
+        HitAll();
+        w.tmrPlay_Timer();
+        w.mnuNewGame_Click(); // target 2 of the second try, withdrawn
+        w.historyWriter().Flush();
+
+        const HistoryContents history = w.historyWriter().history().Read();
+        QCOMPARE(history.damaged, 0);
+        QCOMPARE(history.records.size(), 3);
+        const ReactionRecord &hit = history.records[0];
+        QCOMPARE(hit.cell, first[0] + 1);
+        QVERIFY(hit.hit());
+        QCOMPARE(hit.difficulty, Difficulty::Master);
+        QCOMPARE(hit.level, 1);
+        QCOMPARE(hit.target, 1);
+        QCOMPARE(hit.tryNumber, 1);
+        QCOMPARE(history.records[1].cell, missed[0] + 1);
+        QVERIFY(!history.records[1].hit());
+        QCOMPARE(history.records[1].target, 2);
+        QCOMPARE(history.records[2].tryNumber, 2);
+        QCOMPARE(history.records[2].target, 1);
+        for (const ReactionRecord &record : history.records)
+            QCOMPARE(record.game, hit.game);
+
+        ChooseMasterAndPlay();
+        HitAll();
+        w.tmrPlay_Timer();
+        w.historyWriter().Flush();
+        const HistoryContents after = w.historyWriter().history().Read();
+        QCOMPARE(after.records.size(), 4);
+        QVERIFY(after.records[3].game != hit.game);
+    }
+
     void levelDoneThenPauseStartsTheNextLevel()
     {
         frmZuppix &w = *m_window;

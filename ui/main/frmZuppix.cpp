@@ -86,6 +86,8 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
     , m_game([this] { return Random(); })
     , m_highScores(folders.data)
     , m_savedGames(folders.data)
+    , m_historyWriter(folders.data)
+    , m_recorder([this](QList<ReactionRecord> records) { m_historyWriter.Append(std::move(records)); })
     , m_namePrompt([this](const QString &title) { return AskName(this, title); })
     , m_store(std::make_unique<ImageStore>(this, sound))
 {
@@ -365,6 +367,7 @@ void frmZuppix::Form_Load()
     m_clickMeOn = true;
 
     m_game.StartUp();
+    m_newGame = true;
     ClearLadder();
     for (Label *marker : lblmarker)
         marker->hide();
@@ -424,11 +427,14 @@ void frmZuppix::ShowPhase()
     if (phase == Phase::Playing) {
         // A new target: it is shown and its time starts in the same step.
         tmrPlay.setInterval(m_game.TargetTime());
+        m_recorder.targetShown(RunningTarget());
         ShowGrid();
         PaintBoardNow(shownBefore + ShownCells()); // its time starts once the player can see it
+        m_recorder.targetStarted(game::Clock::now());
         tmrPlay.start();
     } else {
         tmrPlay.stop();
+        m_recorder.targetWithdrawn(); // one that did not run out counts nothing
     }
     if (phase == Phase::Pause)
         tmrWait.start(PauseMs);
@@ -548,6 +554,7 @@ void frmZuppix::optDiff_Click(int)
 void frmZuppix::cmdRestart_Click()
 {
     m_game.Restart();
+    m_newGame = true;
     ClearMarkers();
     ClearLadder();
     ShowPhase();
@@ -556,8 +563,11 @@ void frmZuppix::cmdRestart_Click()
 
 void frmZuppix::cmdPlay_Click()
 {
-    if (m_game.Play())
-        ShowPhase();
+    if (!m_game.Play())
+        return;
+    if (std::exchange(m_newGame, false))
+        m_recorder.gameStarted();
+    ShowPhase();
 }
 
 void frmZuppix::cmdProceed_Click()
@@ -587,23 +597,51 @@ void frmZuppix::cmdRepeat_Click()
 
 void frmZuppix::lblgrid_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    lblgrid_Click(Index);
+    HitCell(Index, m_eventClock.Map(lblgrid[Index]->pressTimestamp(), game::Clock::now()));
 }
 
 void frmZuppix::lblgrid_Click(int Index)
+{
+    HitCell(Index, game::Clock::now());
+}
+
+void frmZuppix::HitCell(int Index, game::Clock::time_point at)
 {
     if (!lblgrid[Index]->isVisible())
         return;
     lblgrid[Index]->hide();
     PaintBoardNow(lblgrid[Index]->geometry()); // the block vanishes as the button goes down
-    m_game.Hit(Index + 1);
+    if (m_game.Hit(Index + 1))
+        m_recorder.blockHit(Index + 1, at);
+}
+
+game::TargetInfo frmZuppix::RunningTarget() const
+{
+    const GameState &state = m_game.state();
+    game::TargetInfo target {state.difficulty, state.level, state.targetNo, state.tries[state.level] + 1, {}};
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (state.occupied[cell])
+            target.cells.append(cell);
+    return target;
+}
+
+QList<int> frmZuppix::UnhitCells() const
+{
+    QList<int> cells;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (m_game.Shown(cell))
+            cells.append(cell);
+    return cells;
 }
 
 void frmZuppix::tmrPlay_Timer()
 {
     if (!tmrPlay.isActive())
         return;
+    const QList<int> unhit = UnhitCells();
     const Expiry expiry = m_game.Expire();
+    if (expiry.kind != Expiry::Kind::None)
+        m_recorder.targetEnded(unhit);
     switch (expiry.kind) {
     case Expiry::Kind::None:
         return;
@@ -798,6 +836,7 @@ void frmZuppix::RunFileHandler(bool loadMode)
 void frmZuppix::LoadSavedGame(const SavedGame &saved)
 {
     m_game.Load(saved.difficulty, saved.levels, saved.tries, saved.levelScore);
+    m_newGame = true;
     ClearMarkers();
     ClearLadder();
     for (int level = 1; level <= saved.levels; ++level) {

@@ -2,10 +2,13 @@
 
 #include "game/Game.h"
 #include "storage/HighScores.h"
+#include "storage/HistoryWriter.h"
+#include "storage/ReactionRecorder.h"
 #include "storage/ProgramFolders.h"
 #include "storage/SavedGames.h"
 #include "ui/Session.h"
 #include "ui/DeadlineTimer.h"
+#include "ui/EventClock.h"
 #include "ui/Zoom.h"
 
 #include <QMainWindow>
@@ -55,6 +58,8 @@ public:
     ImageStore &imageStore() { return *m_store; }
     SoundCue &sound() { return m_sound; }
     const ProgramFolders &folders() const { return m_folders; }
+    HistoryWriter &historyWriter() { return m_historyWriter; }
+    const ReactionRecorder &recorder() const { return m_recorder; }
 
     // How big the scene is drawn: fitted to the window or a fixed factor. The
     // player steps it with Ctrl+0 (fit or actual size), Ctrl++ and Ctrl+-.
@@ -125,6 +130,11 @@ private:
     // Shows the phase the game is in: which commands and messages are
     // visible, which play timers run, and the target when one is placed.
     void ShowPhase();
+    // A mouse-down on a board cell at the instant it happened.
+    void HitCell(int Index, game::Clock::time_point at);
+    // The running target, as the reaction history records it.
+    game::TargetInfo RunningTarget() const;
+    QList<int> UnhitCells() const;
     QRegion ShownCells() const;
     void PaintBoardNow(const QRegion &changed);
     void ShowTries(int level, qint16 tries);
@@ -145,6 +155,13 @@ private:
     HighScores m_highScores;
     SavedGames m_savedGames;
     Session m_session;
+    // The reaction history is fed from the spots where targets are shown,
+    // hit and ended; the next Play after New Game, Restart or a load starts
+    // a new game in it.
+    HistoryWriter m_historyWriter;
+    ReactionRecorder m_recorder;
+    EventClock m_eventClock;
+    bool m_newGame = true;
     NamePrompt m_namePrompt;
     std::unique_ptr<ImageStore> m_store;
     QPointer<frmHighScores> m_openHighScores;
