@@ -1,6 +1,7 @@
 #include "Version.h"
 #include "storage/ProgramFolders.h"
 #include "storage/ReactionHistory.h"
+#include "ui/FileMessages.h"
 #include "ui/Look.h"
 #include "ui/SoundCue.h"
 #include "ui/main/frmZuppix.h"
@@ -143,7 +144,7 @@ int main(int argc, char *argv[])
 
     const zuppix::ProgramFolders folders = Folders();
     if (const zuppix::FileResult ready = zuppix::PrepareDataFolder(folders); !ready.ok)
-        QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), ready.message);
+        QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), zuppix::ui::FailureMessage(ready));
 
     // The start-up clip is asked for while the window is built; the sound
     // back end comes up once the window is on the screen.

@@ -111,16 +111,6 @@ bool NameKind(const QString &path, Kind &kind, unsigned &mode)
     return true;
 }
 
-// What path leads to, through a link.
-bool LedKind(const QString &path, Kind &kind, unsigned &mode)
-{
-    mode = 0;
-    kind = KindOf(QFileInfo(path));
-    if (kind == Kind::Missing)
-        errno = ENOENT;
-    return kind != Kind::Missing;
-}
-
 int OpenNew(const QString &path, unsigned mode)
 {
     return ::_wopen(Wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
@@ -189,17 +179,6 @@ bool NameKind(const QString &path, Kind &kind, unsigned &mode)
     return true;
 }
 
-// What path leads to, through a link.
-bool LedKind(const QString &path, Kind &kind, unsigned &mode)
-{
-    struct stat info {};
-    if (::stat(Encoded(path).constData(), &info) != 0)
-        return false;
-    kind = KindOf(info.st_mode);
-    mode = info.st_mode;
-    return true;
-}
-
 int OpenNew(const QString &path, unsigned mode)
 {
     return ::open(Encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_t(mode));
@@ -254,7 +233,7 @@ bool DiskFull(int error)
 
 // Where the bytes of a replacement really go.
 struct Target {
-    QString path;    // the file to replace: the data file itself or the plain file its link leads to
+    QString path;    // the file to replace
     bool exists = false;
     unsigned mode = 0;
 };
@@ -281,20 +260,12 @@ std::optional<Target> Resolve(const QString &path, FileResult &problem)
     case Kind::Link:
         break;
     }
-    // A link to a plain file is followed (data folders are kept in synced
-    // places); writing through any other link would create or replace
-    // something outside the folder.
-    const QString target = QFileInfo(path).symLinkTarget();
-    Kind led = Kind::Missing;
-    if (!LedKind(path, led, mode)) {
-        problem = WriteError(path, QStringLiteral("it is a link to %1, which does not exist").arg(Native(target)));
-        return std::nullopt;
-    }
-    if (led != Kind::Plain) {
-        problem = WriteError(path, QStringLiteral("it is a link to %1, which is not a plain file").arg(Native(target)));
-        return std::nullopt;
-    }
-    return Target {QFileInfo(path).canonicalFilePath(), true, mode};
+    // A save replaces a name in the folder in one rename. Through a link that
+    // would mean a temporary file and a kept copy beside whatever the link
+    // leads to, outside the folder, or cutting the player's link: neither is
+    // ours to do, so nothing is written.
+    problem = FileResult::Failed(FileProblem::ThroughLink, path, Native(QFileInfo(path).symLinkTarget()));
+    return std::nullopt;
 }
 
 QString RandomTemporaryName()
@@ -419,8 +390,20 @@ FolderLock::FolderLock(const QString &folder, const QString &file)
 
 FolderLock::~FolderLock() = default;
 
-QString KeptAsidePath(const QString &path, const QString &reason)
+QString KeptAsidePath(const QString &path, KeptFile::Why why)
 {
+    QString reason;
+    switch (why) {
+    case KeptFile::Why::Damaged:
+        reason = QStringLiteral("damaged");
+        break;
+    case KeptFile::Why::Unreadable:
+        reason = QStringLiteral("unreadable");
+        break;
+    case KeptFile::Why::Unlisted:
+        reason = QStringLiteral("unlisted");
+        break;
+    }
     const QString first = path + u'.' + reason;
     QString candidate = first;
     for (int n = 2; QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink(); ++n)
@@ -481,13 +464,13 @@ FileResult Replace(const QList<Replacement> &files)
     }
 
     for (Step &step : steps) {
-        if (step.file.keepAsideAs.isEmpty() || !step.target.exists)
+        if (!step.file.keepAside || !step.target.exists)
             continue;
         int error = 0;
         QString aside;
         bool kept = false;
         for (int attempt = 0; attempt < 100 && !kept; ++attempt) {
-            aside = KeptAsidePath(step.file.path, step.file.keepAsideAs);
+            aside = KeptAsidePath(step.file.path, *step.file.keepAside);
             kept = LinkOrCopy(step.target.path, aside, error);
             if (!kept && error != EEXIST)
                 break;
@@ -501,20 +484,22 @@ FileResult Replace(const QList<Replacement> &files)
     }
 
     // With more than one file, each old file keeps a second name until all
-    // are in place, so a failure halfway can put the first ones back.
+    // are in place, so a failure halfway can put the first ones back. Without
+    // that second name nothing is replaced.
     if (steps.size() > 1) {
         for (Step &step : steps) {
             if (!step.target.exists)
                 continue;
             const QString folder = QFileInfo(step.target.path).absolutePath();
-            for (int attempt = 0; attempt < 100; ++attempt) {
+            int error = EEXIST;
+            for (int attempt = 0; attempt < 100 && step.backup.isEmpty() && error == EEXIST; ++attempt) {
                 const QString backup = QDir(folder).filePath(RandomTemporaryName());
-                if (LinkName(step.target.path, backup) == 0) {
+                if (LinkOrCopy(step.target.path, backup, error))
                     step.backup = backup;
-                    break;
-                }
-                if (errno != EEXIST)
-                    break;
+            }
+            if (step.backup.isEmpty()) {
+                Undo(steps);
+                return WriteError(step.file.path, ErrnoText(error));
             }
         }
     }
@@ -527,12 +512,15 @@ FileResult Replace(const QList<Replacement> &files)
         }
         step.renamed = true;
     }
+    FileResult done;
     for (Step &step : steps) {
         if (!step.backup.isEmpty())
             RemoveName(step.backup);
         SyncFolder(QFileInfo(step.target.path).absolutePath());
+        if (!step.keptAside.isEmpty())
+            done.kept.append({step.file.path, step.keptAside, *step.file.keepAside});
     }
-    return {};
+    return done;
 }
 
 } // namespace zuppix::DataFiles

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -42,23 +43,24 @@ private:
     FileResult m_result;
 };
 
-// A file to replace. A file that could not be read is kept beside itself
-// under `<name>.<keepAsideAs>` before it is replaced, so nothing in it is lost.
+// A file to replace. An old file that could not be read, or is not ours to
+// lose, is kept beside itself under `<name>.<why>` before it is replaced, so
+// nothing in it is lost.
 struct Replacement {
     QString path;
     QByteArray data;
-    QString keepAsideAs;  // "" when the old file is sound
+    std::optional<KeptFile::Why> keepAside;  // none when the old file is sound
 };
 
 // Replaces every file or none: a failure leaves each file byte for byte as
-// it was. A missing file or a plain file is replaced, and so is the plain
-// file a link leads to; a dangling link, or anything else in the file's
-// place (a folder, a pipe, a device, or a link to one), is refused.
+// it was. A missing file or a plain file is replaced; a link of any kind, or
+// anything else in the file's place (a folder, a pipe, a device), is refused.
+// On success the result lists the old files kept aside.
 FileResult Replace(const QList<Replacement> &files);
 
-// Where a file would be kept aside now: the first free `<path>.<reason>`,
-// `<path>.<reason>-2`, ...
-QString KeptAsidePath(const QString &path, const QString &reason);
+// Where a file would be kept aside now: the first free `<path>.<why>`,
+// `<path>.<why>-2`, ...
+QString KeptAsidePath(const QString &path, KeptFile::Why why);
 
 // Whether a file name is one of the temporary files a replacement goes
 // through (and leaves behind when the program is killed midway).

@@ -124,9 +124,9 @@ HighScores::FileState HighScores::readFile() const
     if (!content.result.ok) {
         state.result = content.result;
         if (QFileInfo(filePath()).isFile()) {
-            state.keepAsideAs = QStringLiteral("unreadable");
+            state.keepAside = KeptFile::Why::Unreadable;
             state.result.message += QStringLiteral("\nThe file will be kept as %1 when scores are next saved.")
-                                        .arg(QDir::toNativeSeparators(DataFiles::KeptAsidePath(filePath(), state.keepAsideAs)));
+                                        .arg(QDir::toNativeSeparators(DataFiles::KeptAsidePath(filePath(), *state.keepAside)));
         }
         return state;
     }
@@ -152,9 +152,9 @@ HighScores::FileState HighScores::readFile() const
                               .arg(QDir::toNativeSeparators(filePath()));
         // An empty file holds nothing worth keeping.
         if (!content.data.isEmpty()) {
-            state.keepAsideAs = QStringLiteral("damaged");
+            state.keepAside = KeptFile::Why::Damaged;
             message += QStringLiteral("\nThe file will be kept as %1 when scores are next saved.")
-                           .arg(QDir::toNativeSeparators(DataFiles::KeptAsidePath(filePath(), state.keepAsideAs)));
+                           .arg(QDir::toNativeSeparators(DataFiles::KeptAsidePath(filePath(), *state.keepAside)));
         }
         state.result = {false, message};
     }
@@ -173,7 +173,7 @@ FileResult HighScores::ReadHighScores()
     return state.result;
 }
 
-FileResult HighScores::writeTables(const QString &keepAsideAs) const
+FileResult HighScores::writeTables(std::optional<KeptFile::Why> keepAside) const
 {
     QByteArray data;
     for (int row = 0; row < RowCount; ++row) {
@@ -184,7 +184,7 @@ FileResult HighScores::writeTables(const QString &keepAsideAs) const
         }
         data += RecordFormat::formatLine(record);
     }
-    return DataFiles::Replace({{filePath(), data, keepAsideAs}});
+    return DataFiles::Replace({{filePath(), data, keepAside}});
 }
 
 FileResult HighScores::WriteHighScores() const
@@ -195,7 +195,7 @@ FileResult HighScores::WriteHighScores() const
     const DataFiles::FolderLock lock(m_dataDir, filePath());
     if (!lock.held())
         return lock.result();
-    return writeTables(readFile().keepAsideAs);
+    return writeTables(readFile().keepAside);
 }
 
 void HighScores::SortHighScores(Difficulty difficulty)
@@ -221,7 +221,7 @@ FileResult HighScores::AddHighScore(Difficulty difficulty, qint16 finalScore, co
     std::optional<QString> typed;
     while (true) {
         std::optional<DataFiles::FolderLock> lock;
-        QString keepAsideAs;
+        std::optional<KeptFile::Why> keepAside;
         FileResult locked;
         if (hasFolder()) {
             lock.emplace(m_dataDir, filePath());
@@ -231,7 +231,7 @@ FileResult HighScores::AddHighScore(Difficulty difficulty, qint16 finalScore, co
             if (locked.ok) {
                 const FileState current = readFile();
                 m_tables = current.tables;
-                keepAsideAs = current.keepAsideAs;
+                keepAside = current.keepAside;
             }
         }
         SortHighScores(difficulty);
@@ -249,28 +249,28 @@ FileResult HighScores::AddHighScore(Difficulty difficulty, qint16 finalScore, co
         // Without the lock the entry stands in memory only, and the player is told.
         if (!locked.ok)
             return locked;
-        return hasFolder() ? writeTables(keepAsideAs) : FileResult {};
+        return hasFolder() ? writeTables(keepAside) : FileResult {};
     }
 }
 
 FileResult HighScores::ResetTables(ResetScope scope)
 {
     std::optional<DataFiles::FolderLock> lock;
-    QString keepAsideAs;
+    std::optional<KeptFile::Why> keepAside;
     if (hasFolder()) {
         lock.emplace(m_dataDir, filePath());
         if (!lock->held())
             return lock->result();
         const FileState current = readFile();
         m_tables = current.tables;
-        keepAsideAs = current.keepAsideAs;
+        keepAside = current.keepAside;
     }
     const std::array<TopTenTable, 3> before = m_tables;
     for (Difficulty difficulty : AllDifficulties()) {
         if (scope == ResetScope::AllTables || scope == ScopeOf(difficulty))
             resetTable(difficulty, scope);
     }
-    const FileResult written = hasFolder() ? writeTables(keepAsideAs) : FileResult {};
+    const FileResult written = hasFolder() ? writeTables(keepAside) : FileResult {};
     // A reset that did not reach the file did not happen: memory keeps what the file holds.
     if (!written.ok)
         m_tables = before;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace zuppix {
 
@@ -74,10 +75,10 @@ private:
     struct FileState {
         std::array<TopTenTable, 3> tables;
         FileResult result;
-        QString keepAsideAs;
+        std::optional<KeptFile::Why> keepAside;
     };
     FileState readFile() const;
-    FileResult writeTables(const QString &keepAsideAs) const;
+    FileResult writeTables(std::optional<KeptFile::Why> keepAside) const;
     bool hasFolder() const { return !m_dataDir.isEmpty(); }
 
     TopTenTable *tableFor(Difficulty difficulty);

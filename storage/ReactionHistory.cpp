@@ -361,11 +361,11 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
     if (!lock.held())
         return lock.result();
 
-    // A link is followed to a plain file, as for the other data files; nothing
-    // is appended to anything else.
+    // As for the other data files, nothing is written through a link (it
+    // would land outside the folder), nor appended to anything but a plain file.
     const QFileInfo info(file);
-    if (info.isSymLink() && !info.exists())
-        return WriteError(file, QStringLiteral("it is a link to %1, which does not exist").arg(Native(info.symLinkTarget())));
+    if (info.isSymLink())
+        return FileResult::Failed(FileProblem::ThroughLink, file, Native(info.symLinkTarget()));
     if (info.exists() && !info.isFile())
         return WriteError(file, QStringLiteral("it is not a plain file"));
 

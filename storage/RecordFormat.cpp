@@ -203,7 +203,7 @@ FileContent readFile(const QString &path)
 
 FileResult writeFile(const QString &path, const QByteArray &data)
 {
-    return DataFiles::Replace({{path, data, QString()}});
+    return DataFiles::Replace({{path, data, std::nullopt}});
 }
 
 } // namespace RecordFormat

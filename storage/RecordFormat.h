@@ -5,13 +5,56 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace zuppix {
 
-// Outcome of a file operation; message is meant for the player when !ok.
+// Why a change to the data files did not happen, for the windows to word.
+// None where `message` already says it.
+enum class FileProblem {
+    None,
+    ThroughLink,       // the file is a link: nothing is written through one
+    LockHeld,          // another copy of the game holds the folder's lock, for too long
+    LockDiskFull,      // the lock file cannot be made: no room on the disk
+    LockReadOnly,      // the lock file cannot be made: the folder cannot be written to
+    LockNotAFile,      // a folder, or something else that is not a plain file, has the lock file's name
+    LockFailed,        // the lock file cannot be made for another reason (`detail`)
+    LeftoversStay,     // start-up could not remove what an interrupted change left (`detail`)
+};
+
+// An old file kept beside itself before it was replaced.
+struct KeptFile {
+    enum class Why { Damaged, Unreadable, Unlisted };
+    QString file;    // the file that was replaced
+    QString keptAs;  // where its old bytes are now
+    Why why = Why::Damaged;
+    bool operator==(const KeptFile &) const = default;
+};
+
+// Outcome of a file operation: when !ok, either message (meant for the
+// player) or problem with path and detail says why. A change that went
+// through may still have kept old files aside, which the player is told of.
 struct FileResult {
+    FileResult() = default;
+    FileResult(bool ok, QString message)
+        : ok(ok), message(std::move(message))
+    {
+    }
+    static FileResult Failed(FileProblem problem, QString path, QString detail = QString())
+    {
+        FileResult result(false, QString());
+        result.problem = problem;
+        result.path = std::move(path);
+        result.detail = std::move(detail);
+        return result;
+    }
+
     bool ok = true;
     QString message;
+    FileProblem problem = FileProblem::None;
+    QString path;    // the file or folder the problem is about
+    QString detail;  // the system's reason, or where a link leads
+    QList<KeptFile> kept;
 };
 
 // One field of a data-file line: a quoted string or a plain integer.

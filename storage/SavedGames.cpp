@@ -49,6 +49,41 @@ bool IsDeviceName(const QString &base)
     return false;
 }
 
+// The game a file holds when all of it is sound, all 15 levels included.
+std::optional<SavedGame> ParseGame(const QByteArray &data)
+{
+    const QList<QByteArray> lines = RecordFormat::splitLines(data);
+    const std::optional<Record> head = lines.isEmpty() ? std::nullopt : RecordFormat::parseLine(lines[0]);
+    if (!head || head->size() != 2)
+        return std::nullopt;
+    const auto difficulty = RecordFormat::integerAt(*head, 0, 1, 3);
+    const auto levels = RecordFormat::integerAt(*head, 1, 1, LevelCount);
+    if (!difficulty || !levels || lines.size() < 1 + *levels)
+        return std::nullopt;
+
+    SavedGame game;
+    game.difficulty = static_cast<Difficulty>(*difficulty);
+    game.levels = static_cast<qint16>(*levels);
+    for (int level = 1; level <= game.levels; ++level) {
+        const std::optional<Record> record = RecordFormat::parseLine(lines[level]);
+        if (!record || record->size() != 2)
+            return std::nullopt;
+        // Every completed level took at least one try.
+        const auto tries = RecordFormat::integerAt(*record, 0, 1, 32767);
+        const auto score = RecordFormat::integerAt(*record, 1, 0, 32767);
+        if (!tries || !score)
+            return std::nullopt;
+        game.tries[level] = static_cast<qint16>(*tries);
+        game.levelScore[level] = static_cast<qint16>(*score);
+    }
+    // Anything after the levels is damage, not part of a game.
+    for (qsizetype i = 1 + game.levels; i < lines.size(); ++i) {
+        if (!lines[i].trimmed().isEmpty())
+            return std::nullopt;
+    }
+    return game;
+}
+
 } // namespace
 
 SavedGames::SavedGames(QString dataDir)
@@ -118,8 +153,8 @@ SavedGames::Table SavedGames::readTableFile() const
         table.complete = false;
         table.replaceable = QFileInfo(tablePath()).isFile();
         if (table.replaceable) {
-            table.keepAsideAs = QStringLiteral("unreadable");
-            table.result.message += kept.arg(Native(DataFiles::KeptAsidePath(tablePath(), table.keepAsideAs)));
+            table.keepAside = KeptFile::Why::Unreadable;
+            table.result.message += kept.arg(Native(DataFiles::KeptAsidePath(tablePath(), *table.keepAside)));
         }
         return table;
     }
@@ -148,11 +183,11 @@ SavedGames::Table SavedGames::readTableFile() const
         }
     }
     if (!table.complete) {
-        table.keepAsideAs = QStringLiteral("damaged");
+        table.keepAside = KeptFile::Why::Damaged;
         table.result = {false, QStringLiteral("Some names in %1 could not be read; only the saved games that could "
                                               "be read are listed. Their files are all still there.")
                                        .arg(Native(tablePath()))
-                                   + kept.arg(Native(DataFiles::KeptAsidePath(tablePath(), table.keepAsideAs)))};
+                                   + kept.arg(Native(DataFiles::KeptAsidePath(tablePath(), *table.keepAside)))};
     }
     return table;
 }
@@ -162,7 +197,7 @@ DataFiles::Replacement SavedGames::tableReplacement(const Table &table, const QS
     QByteArray data = RecordFormat::formatLine({RecordField::integer(names.size())});
     for (const QString &name : names)
         data += RecordFormat::formatLine({RecordField::string(name)});
-    return {tablePath(), data, table.keepAsideAs};
+    return {tablePath(), data, table.keepAside};
 }
 
 void SavedGames::setNames(const QStringList &names)
@@ -222,19 +257,31 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
     }
 
     // The game file goes first, so that a listed name always has its file;
-    // both land together or neither does.
-    QList<DataFiles::Replacement> files {{gamePath(name), data, QString()}};
+    // both land together or neither does. An old file under the name is
+    // replaced as it stands only when it is a listed game that reads;
+    // anything else in it is kept aside.
     const bool isNew = !table.names.contains(name);
+    std::optional<KeptFile::Why> keepGame;
+    if (const FileContent old = RecordFormat::readFile(gamePath(name)); old.exists) {
+        if (!old.result.ok)
+            keepGame = KeptFile::Why::Unreadable;
+        else if (!ParseGame(old.data))
+            keepGame = KeptFile::Why::Damaged;
+        else if (isNew)
+            keepGame = KeptFile::Why::Unlisted;
+    }
+    QList<DataFiles::Replacement> files {{gamePath(name), data, keepGame}};
     const QStringList names = isNew ? table.names + QStringList {name} : table.names;
     if (isNew)
         files.append(tableReplacement(table, names));
-    if (const FileResult written = DataFiles::Replace(files); !written.ok)
+    const FileResult written = DataFiles::Replace(files);
+    if (!written.ok)
         return written;
     setNames(names);
 
     m_savedDifficulty = static_cast<qint16>(difficulty);
     m_savedLevels = levels;
-    return {};
+    return written;
 }
 
 LoadResult SavedGames::LoadGame(const QString &name)
@@ -252,43 +299,18 @@ LoadResult SavedGames::LoadGame(const QString &name)
     if (!content.result.ok)
         return {std::nullopt, content.result.message};
 
-    const QString damaged = QStringLiteral("The saved game \"%1\" cannot be loaded:\n%2 is damaged.")
-                                .arg(name, Native(path));
-    const QList<QByteArray> lines = RecordFormat::splitLines(content.data);
-    const std::optional<Record> head = lines.isEmpty() ? std::nullopt : RecordFormat::parseLine(lines[0]);
-    if (!head || head->size() != 2)
-        return {std::nullopt, damaged};
-    const auto difficulty = RecordFormat::integerAt(*head, 0, 1, 3);
-    const auto levels = RecordFormat::integerAt(*head, 1, 1, LevelCount);
-    if (!difficulty || !levels)
-        return {std::nullopt, damaged};
-    if (*levels == LevelCount) {
+    const std::optional<SavedGame> game = ParseGame(content.data);
+    if (!game)
+        return {std::nullopt, QStringLiteral("The saved game \"%1\" cannot be loaded:\n%2 is damaged.").arg(name, Native(path))};
+    if (game->levels == LevelCount) {
         return {std::nullopt,
                 QStringLiteral("The saved game \"%1\" has all %2 levels completed: there is no level left to play.")
                     .arg(name)
                     .arg(LevelCount)};
     }
-    if (lines.size() < 1 + *levels)
-        return {std::nullopt, damaged};
 
-    SavedGame game;
-    game.difficulty = static_cast<Difficulty>(*difficulty);
-    game.levels = static_cast<qint16>(*levels);
-    for (int level = 1; level <= game.levels; ++level) {
-        const std::optional<Record> record = RecordFormat::parseLine(lines[level]);
-        if (!record || record->size() != 2)
-            return {std::nullopt, damaged};
-        // Every completed level took at least one try.
-        const auto tries = RecordFormat::integerAt(*record, 0, 1, 32767);
-        const auto score = RecordFormat::integerAt(*record, 1, 0, 32767);
-        if (!tries || !score)
-            return {std::nullopt, damaged};
-        game.tries[level] = static_cast<qint16>(*tries);
-        game.levelScore[level] = static_cast<qint16>(*score);
-    }
-
-    m_savedDifficulty = static_cast<qint16>(game.difficulty);
-    m_savedLevels = game.levels;
+    m_savedDifficulty = static_cast<qint16>(game->difficulty);
+    m_savedLevels = game->levels;
     return {game, QString()};
 }
 

@@ -76,7 +76,7 @@ private:
         FileResult result;
         bool replaceable = true;  // false when something other than a plain file is in its place
         bool complete = true;     // every name in the file was read
-        QString keepAsideAs;      // what to call the file when it is replaced
+        std::optional<KeptFile::Why> keepAside;  // why the file is kept aside when it is replaced
     };
     // The table as the file holds it now; fileNames() is left as it is.
     Table readTableFile() const;

@@ -5,6 +5,7 @@
 
 #include "storage/HighScores.h"
 #include "storage/SavedGames.h"
+#include "ui/FileMessages.h"
 #include "ui/Look.h"
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/main/frmZuppix.h"
@@ -36,6 +37,8 @@ enum class Fault {
     Pipe,                // the file is a named pipe that nobody writes to
     DanglingLink,        // the file is a link to a missing file outside the folder
     LinkToDevice,        // the file is a link to a device node outside the folder
+    LinkToText,          // the file is a link to someone's text file outside the folder
+    LinkToOwnFile,       // the file is a link to a sound file of its kind outside the folder
     UnreadableFile,      // the file is there but cannot be read (mode 200)
     DamagedFile,         // part of the file cannot be read
     SecondCopy,          // another copy of the game changes the files meanwhile
@@ -96,10 +99,16 @@ std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &f
         ::mkfifo(QFile::encodeName(path).constData(), 0644);
         break;
     case Fault::DanglingLink:
-    case Fault::LinkToDevice: {
+    case Fault::LinkToDevice:
+    case Fault::LinkToText:
+    case Fault::LinkToOwnFile: {
         const QString elsewhere = QDir(folder).filePath(QStringLiteral("../elsewhere"));
         QDir().mkpath(elsewhere);
         const QString target = QDir(elsewhere).filePath(file);
+        if (fault == Fault::LinkToText)
+            WriteRaw(target, "Notes of mine, not a game.\n");
+        else if (fault == Fault::LinkToOwnFile)
+            QFile::copy(path, target);
         if (fault == Fault::LinkToDevice
             && ::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
             return nullptr;
@@ -243,6 +252,14 @@ private Q_SLOTS:
         QTest::newRow("game a dangling link: saved over") << Fault::DanglingLink << Operation::SaveOverGame << false << none;
         QTest::newRow("scores a link to a device: a score is entered") << Fault::LinkToDevice << Operation::AddHighScore << false << none;
         QTest::newRow("game a link to a device: saved over") << Fault::LinkToDevice << Operation::SaveOverGame << false << none;
+        // Nor through a link to a plain file: the rename would happen outside the folder.
+        QTest::newRow("game a link to a text file: saved over") << Fault::LinkToText << Operation::SaveOverGame << false << none;
+        QTest::newRow("game a link to a saved game: saved over") << Fault::LinkToOwnFile << Operation::SaveOverGame << false << none;
+        QTest::newRow("table a link to a text file: a game is saved") << Fault::LinkToText << Operation::SaveNewGame << false << none;
+        QTest::newRow("scores a link to a text file: a score is entered") << Fault::LinkToText << Operation::AddHighScore << false << none;
+        QTest::newRow("scores a link to scores: a table is reset") << Fault::LinkToOwnFile << Operation::ResetScores << false << none;
+        // Reading through a link changes nothing, and goes on.
+        QTest::newRow("game a link to a saved game: loaded") << Fault::LinkToOwnFile << Operation::LoadGame << true << none;
 
         // A file that could not be read is kept aside before it is replaced.
         const QString game = NewName + QStringLiteral(".dat");
@@ -374,9 +391,10 @@ private Q_SLOTS:
             QVERIFY(games.LoadGame(QStringLiteral("Other")).game);
         }
 
-        QVERIFY2(result.ok == ok, qPrintable(result.message));
+        const QString message = FailureMessage(result);
+        QVERIFY2(result.ok == ok, qPrintable(message));
         if (!ok)
-            QVERIFY2(result.message.contains(QDir::toNativeSeparators(m_folder)), qPrintable(result.message));
+            QVERIFY2(message.contains(QDir::toNativeSeparators(m_folder)), qPrintable(message));
         // Whatever happened, the folder is still usable once the fault is gone.
         HighScores after(m_folder);
         if (fault == Fault::ReadOnlyFolder || fault == Fault::FullDisk)

@@ -594,6 +594,29 @@ private Q_SLOTS:
         QCOMPARE(w->result(), int(QDialog::Accepted));
     }
 
+    // A game on disk that the table does not list is kept aside before a
+    // save under its name, and the player is told once which file went where.
+    void fileHandlerSaveOverUnlistedGameKeepsIt()
+    {
+        WriteTable({QStringLiteral("seed")});
+        const QByteArray lost = "2,12\r\n" + QByteArray("1,175\r\n").repeated(12);
+        WriteRaw(FilePath(QStringLiteral("lost.dat")), lost);
+        PlayLevel3();
+        auto w = OpenFileHandler(false);
+        ModalAnswers answers;
+        w->txtFileName->setText(QStringLiteral("lost"));
+        w->cmdExit_Click();
+
+        QVERIFY(m_main->session().FileDone);
+        QCOMPARE(ReadAll(FilePath(QStringLiteral("lost.dat.unlisted"))), lost);
+        QCOMPARE(ReadAll(FilePath(QStringLiteral("lost.dat"))), QByteArray("3,2\r\n1,175\r\n3,330\r\n"));
+        QCOMPARE(answers.messages.size(), 1);
+        const QString message = answers.messages.value(0);
+        // The file, and where it is kept.
+        QVERIFY2(message.contains(QDir::toNativeSeparators(FilePath(QStringLiteral("lost.dat.unlisted")))), qPrintable(message));
+        QVERIFY2(message.count(QDir::toNativeSeparators(FilePath(QStringLiteral("lost.dat")))) == 2, qPrintable(message));
+    }
+
     // A load puts the game on the main window, then closes after the delay.
     void fileHandlerLoadClosesAfterDelay()
     {

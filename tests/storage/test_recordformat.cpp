@@ -185,26 +185,23 @@ private Q_SLOTS:
 #endif
     }
 
-    // Only a missing name, a plain file, or the plain file a link leads to is
-    // replaced; whatever else stands in the file's place is refused and left
-    // exactly as it was, and nothing is created where a link points.
+    // Only a missing name or a plain file is replaced; a link of any kind, or
+    // whatever else stands in the file's place, is refused and left exactly
+    // as it was, and nothing is created or changed where a link points.
     void linksAndOtherFilesInPlace_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("link to a plain file elsewhere") << "link to file" << true;
-        QTest::newRow("dangling link") << "dangling link" << false;
-        QTest::newRow("link to a pipe") << "link to pipe" << false;
-        QTest::newRow("link to a folder") << "link to folder" << false;
-        QTest::newRow("link to a device") << "link to device" << false;
-        QTest::newRow("pipe") << "pipe" << false;
+        QTest::newRow("link to a plain file elsewhere") << "link to file";
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("link to a pipe") << "link to pipe";
+        QTest::newRow("link to a folder") << "link to folder";
+        QTest::newRow("link to a device") << "link to device";
+        QTest::newRow("pipe") << "pipe";
     }
     void linksAndOtherFilesInPlace()
     {
         QFETCH(QString, kind);
-        QFETCH(bool, written);
 #ifndef Q_OS_UNIX
-        Q_UNUSED(written);
         QSKIP("Pipes, device nodes and these links are POSIX files");
 #else
         QTemporaryDir root;
@@ -227,16 +224,16 @@ private Q_SLOTS:
         const bool targetExisted = before.exists();
 
         const FileResult result = RecordFormat::writeFile(path, "new\r\n");
-        QCOMPARE(result.ok, written);
-        if (!written)
-            QVERIFY2(result.message.contains(QDir::toNativeSeparators(path)), qPrintable(result.message));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.problem, kind == "pipe" ? FileProblem::None : FileProblem::ThroughLink);
+        QVERIFY2((result.message + result.path).contains(QDir::toNativeSeparators(path)), qPrintable(result.message));
         // The link stays a link, and what it leads to keeps its kind.
         QCOMPARE(QFileInfo(path).isSymLink(), kind != "pipe");
         const QFileInfo after(target);
         QCOMPARE(after.exists(), targetExisted);
         QCOMPARE(after.isFile(), kind == "link to file");
         if (kind == "link to file")
-            QCOMPARE(ReadAll(target), QByteArray("new\r\n"));
+            QCOMPARE(ReadAll(target), QByteArray("old\r\n"));
         const QStringList left = QDir(root.filePath("elsewhere")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(left, targetExisted ? QStringList {"target"} : QStringList {});
 #endif

@@ -355,6 +355,7 @@ private Q_SLOTS:
         QTest::newRow("three fields") << QByteArray("1,1,1\r\n1,175\r\n") << "is damaged";
         QTest::newRow("one field") << QByteArray("1\r\n1,175\r\n") << "is damaged";
         QTest::newRow("broken level line") << QByteArray("1,2\r\n1,175\r\n2,3x0\r\n") << "is damaged";
+        QTest::newRow("more after the levels") << QByteArray("1,2\r\n1,175\r\n2,340\r\nmy notes\r\n") << "is damaged";
     }
     void gameFiles()
     {
@@ -459,24 +460,25 @@ private Q_SLOTS:
     void failedTableWriteChangesNoFile()
     {
         QFETCH(QByteArray, unlisted);
-#ifdef Q_OS_UNIX
-        const bool lockedFolder = QFile::exists("/proc/version");
+#ifndef Q_OS_UNIX
+        QSKIP("Needs a limit on the size of the files written");
 #else
-        const bool lockedFolder = false; // Wine shows the host's /proc as a drive's folder
-#endif
-        if (!lockedFolder)
-            QSKIP("Needs a file in a folder nobody can write to");
         Folder folder;
         SavedGames games(folder.data);
-        // Reads as a table of no names; writing it would need a new file in /proc.
-        QVERIFY(QFile::link("/proc/version", games.tablePath()));
+        WriteRaw(games.tablePath(), TableBytes(Numbered(30)));
         if (!unlisted.isNull())
             WriteRaw(games.gamePath("B"), unlisted);
         const auto before = FolderSnapshot(folder.root.path());
-        const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
+        FileResult result;
+        {
+            // Room for the game file, none for the longer table.
+            const faults::FullDisk full(200);
+            result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
+        }
         QVERIFY(!result.ok);
         QVERIFY2(result.message.contains(QDir::toNativeSeparators(games.tablePath())), qPrintable(result.message));
         QCOMPARE(FolderSnapshot(folder.root.path()), before);
+#endif
     }
 
     // A table that could not all be read is kept aside, beside itself, before
@@ -488,6 +490,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("save a new game") << true << "New" << TableBytes({"A", "C", "New"});
         QTest::newRow("save a listed game") << true << "A" << Damaged;
+        // Its game is on disk: kept aside as unlisted before the new one takes its place.
+        QTest::newRow("save under the name that was lost") << true << "B" << TableBytes({"A", "C", "B"});
         QTest::newRow("delete a listed game") << false << "A" << TableBytes({"C"});
         QTest::newRow("delete the name that was lost") << false << "B" << Damaged;
     }
@@ -515,6 +519,53 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(games.tablePath() + ".damaged-2"), expected == Damaged ? QByteArray() : Damaged);
         QVERIFY(QFile::exists(games.gamePath("B")));
         QCOMPARE(QFile::exists(games.gamePath(name)), save || name == QStringLiteral("B"));
+        const bool lostGameKept = save && name == QStringLiteral("B");
+        QCOMPARE(ReadAll(games.gamePath("B") + ".unlisted"), lostGameKept ? QByteArray("1,1\r\n1,175\r\n") : QByteArray());
+    }
+
+    // A save replaces an old file under the name as it stands only when it is
+    // a listed game that reads; anything else there is kept aside first, and
+    // the result says where.
+    void oldFileUnderTheNameIsKeptAside_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QByteArray>("old");  // null: no file
+        QTest::addColumn<QString>("keptAs");  // empty: nothing kept
+        QTest::addColumn<int>("why");
+        const QByteArray game = "2,1\r\n1,175\r\n";
+        const QByteArray text = "Notes of mine, not a game.\n";
+        const int unlisted = int(KeptFile::Why::Unlisted);
+        const int damaged = int(KeptFile::Why::Damaged);
+        QTest::newRow("new name, no file") << false << QByteArray() << "" << 0;
+        QTest::newRow("listed game") << true << game << "" << 0;
+        QTest::newRow("unlisted game") << false << game << "B.dat.unlisted" << unlisted;
+        QTest::newRow("listed name, text file") << true << text << "B.dat.damaged" << damaged;
+        QTest::newRow("unlisted text file") << false << text << "B.dat.damaged" << damaged;
+        QTest::newRow("listed name, damaged game") << true << QByteArray("2,3\r\n1,175\r\n") << "B.dat.damaged" << damaged;
+    }
+    void oldFileUnderTheNameIsKeptAside()
+    {
+        QFETCH(bool, listed);
+        QFETCH(QByteArray, old);
+        QFETCH(QString, keptAs);
+        QFETCH(int, why);
+        Folder folder;
+        SavedGames games(folder.data);
+        WriteRaw(games.tablePath(), TableBytes(listed ? QStringList {"A", "B"} : QStringList {"A"}));
+        if (!old.isNull())
+            WriteRaw(games.gamePath("B"), old);
+
+        const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QCOMPARE(ReadAll(games.tablePath()), TableBytes({"A", "B"}));
+        QVERIFY(games.LoadGame("B").game);
+        if (keptAs.isEmpty()) {
+            QCOMPARE(result.kept, QList<KeptFile> {});
+            QCOMPARE(QDir(folder.data).entryList(QDir::Files), QStringList({"B.dat", "filetable.dat"}));
+            return;
+        }
+        QCOMPARE(result.kept, (QList<KeptFile> {{games.gamePath("B"), folder.file(keptAs), KeptFile::Why(why)}}));
+        QCOMPARE(ReadAll(folder.file(keptAs)), old);
     }
 
     // A listed name loads and deletes whatever its ends look like, as long

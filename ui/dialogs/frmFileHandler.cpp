@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "storage/SavedGames.h"
 #include "ui/Controls.h"
+#include "ui/FileMessages.h"
 #include "ui/Look.h"
 #include "ui/Session.h"
 #include "ui/IconAnimation.h"
@@ -186,7 +187,7 @@ void frmFileHandler::Form_Load()
     tmrUnload.stop();
 
     if (const FileResult read = m_saved.ReadTable(); !read.ok)
-        Warn(read.message);
+        Warn(FailureMessage(read));
     FillList();
 
     m_iconAnimation->tmrIcon().start();
@@ -249,7 +250,7 @@ void frmFileHandler::cmdDelete_Click()
     // The list shows the table as it now stands, whatever happened.
     FillList();
     if (!deleted.ok)
-        Warn(deleted.message);
+        Warn(FailureMessage(deleted));
     lblFile->clear();
     cmdDelete->hide();
     cmdDelete->setEnabled(true);
@@ -315,9 +316,12 @@ bool frmFileHandler::Save(const QString &name)
     if (!saved.ok) {
         // The window stays open: its list must show the table as it now stands.
         ShowNames();
-        Warn(saved.message);
+        Warn(FailureMessage(saved));
         return false;
     }
+    // What was under the name and could not simply be replaced is told once.
+    if (const QString kept = KeptMessage(saved); !kept.isEmpty())
+        QMessageBox::information(this, QStringLiteral("Zuppix"), kept);
     // The window closes shortly; the list keeps showing what it showed.
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "storage/HighScores.h"
 #include "ui/Controls.h"
+#include "ui/FileMessages.h"
 #include "ui/Look.h"
 #include "ui/Session.h"
 #include "ui/IconAnimation.h"
@@ -144,7 +145,7 @@ void frmHighScores::Form_Load()
     m_iconAnimation->setIconFrame(-1);
     m_iconAnimation->tmrIcon().start();
     if (const FileResult read = m_scores.ReadHighScores(); !read.ok)
-        Warn(isVisible() ? this : parentWidget(), read.message);
+        Warn(isVisible() ? this : parentWidget(), FailureMessage(read));
     LevelSelect();
 }
 
@@ -199,7 +200,7 @@ void frmHighScores::LoadScores()
 void frmHighScores::ResetTables()
 {
     if (const FileResult written = m_scores.ResetTables(m_session.ClearWhich); !written.ok) {
-        Warn(this, written.message);
+        Warn(this, FailureMessage(written));
         // The file kept the old scores; show them again rather than a reset
         // that did not happen.
         m_scores.ReadHighScores();

@@ -1,6 +1,7 @@
 #include "ui/main/frmZuppix.h"
 
 #include "ui/Controls.h"
+#include "ui/FileMessages.h"
 #include "ui/Look.h"
 #include "ui/Publisher.h"
 #include "ui/dialogs/frmFileHandler.h"
@@ -377,7 +378,7 @@ void frmZuppix::Form_Load()
     ShowPhase();
 
     if (const FileResult read = m_highScores.ReadHighScores(); !read.ok)
-        QMessageBox::warning(this, windowTitle(), read.message);
+        QMessageBox::warning(this, windowTitle(), FailureMessage(read));
 
     m_sound.Open(m_folders.clips);
     m_sound.Play(Cue::StartUp);
@@ -675,7 +676,7 @@ void frmZuppix::PlayGameWon()
     m_session.ViewLevel = state.difficulty;
     const FileResult entered = m_highScores.AddHighScore(state.difficulty, state.finalScore, m_namePrompt);
     if (!entered.ok)
-        QMessageBox::warning(this, windowTitle(), entered.message);
+        QMessageBox::warning(this, windowTitle(), FailureMessage(entered));
     ShowHighScores();
 
     m_winnerStep = -1;

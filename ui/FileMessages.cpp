@@ -1,0 +1,81 @@
+#include "ui/FileMessages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace zuppix::ui {
+
+namespace {
+
+QString Native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString LockCause(const FileResult &result)
+{
+    const QString lock = Native(result.path);
+    switch (result.problem) {
+    case FileProblem::LockHeld:
+        return QStringLiteral("another copy of Zuppix has held its lock file %1 for too long.").arg(lock);
+    case FileProblem::LockDiskFull:
+        return QStringLiteral("the disk is full, so the lock file %1 cannot be made.").arg(lock);
+    case FileProblem::LockReadOnly:
+        return QStringLiteral("the folder %1 cannot be written to.").arg(Native(QFileInfo(result.path).absolutePath()));
+    case FileProblem::LockNotAFile:
+        return QStringLiteral("%1 stands where Zuppix keeps its lock file, and it is not a plain file "
+                              "(a folder?). Remove or rename it.")
+            .arg(lock);
+    default:
+        return QStringLiteral("the lock file %1 cannot be made: %2.").arg(lock, result.detail);
+    }
+}
+
+} // namespace
+
+QString FailureMessage(const FileResult &result)
+{
+    switch (result.problem) {
+    case FileProblem::None:
+        return result.message;
+    case FileProblem::ThroughLink:
+        return QStringLiteral("Cannot write file %1:\nit is a link to %2, and Zuppix does not write through links. "
+                              "Nothing was changed.")
+            .arg(Native(result.path), result.detail);
+    case FileProblem::LockHeld:
+    case FileProblem::LockDiskFull:
+    case FileProblem::LockReadOnly:
+    case FileProblem::LockNotAFile:
+    case FileProblem::LockFailed:
+        return QStringLiteral("Zuppix cannot change its files now:\n") + LockCause(result);
+    case FileProblem::LeftoversStay:
+        return QStringLiteral("Zuppix could not remove what an interrupted save left in %1:\n%2.")
+            .arg(Native(result.path), result.detail);
+    }
+    return result.message;
+}
+
+QString KeptMessage(const FileResult &result)
+{
+    QStringList told;
+    for (const KeptFile &kept : result.kept) {
+        QString what;
+        switch (kept.why) {
+        case KeptFile::Why::Unlisted:
+            what = QStringLiteral("%1 held a saved game that was not in the list of saved games.");
+            break;
+        case KeptFile::Why::Damaged:
+            what = QStringLiteral("%1 could not be read as one of Zuppix's own files.");
+            break;
+        case KeptFile::Why::Unreadable:
+            what = QStringLiteral("%1 could not be read.");
+            break;
+        }
+        told.append(what.arg(Native(kept.file))
+                    + QStringLiteral(" It was kept as %1 before it was replaced.").arg(Native(kept.keptAs)));
+    }
+    return told.join(QStringLiteral("\n\n"));
+}
+
+} // namespace zuppix::ui

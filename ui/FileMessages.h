@@ -1,0 +1,17 @@
+#pragma once
+
+#include "storage/RecordFormat.h"
+
+#include <QString>
+
+namespace zuppix::ui {
+
+// What the player reads about a file operation that failed: the file and the
+// real cause.
+QString FailureMessage(const FileResult &result);
+
+// What the player reads about old files kept aside by a change that went
+// through; empty when none was.
+QString KeptMessage(const FileResult &result);
+
+} // namespace zuppix::ui
