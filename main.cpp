@@ -1,8 +1,10 @@
 #include "Version.h"
+#include "control/GameController.h"
 #include "storage/ProgramFolders.h"
 #include "storage/ReactionHistory.h"
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
+#include "ui/PlayTimers.h"
 #include "ui/SoundCue.h"
 #include "ui/main/frmZuppix.h"
 
@@ -149,7 +151,8 @@ int main(int argc, char *argv[])
     // The start-up clip is asked for while the window is built; the sound
     // back end comes up once the window is on the screen.
     zuppix::ui::QtSoundCue sound(true);
-    zuppix::ui::frmZuppix window(folders, sound);
+    const auto game = zuppix::ui::NewGameController(folders.data);
+    zuppix::ui::frmZuppix window(folders, sound, *game);
     window.setZoomChoice(zoom);
     QObject::connect(&window, &zuppix::ui::frmZuppix::zoomChosen, [](zuppix::ui::ZoomChoice choice) {
         UserSettings().setValue(ZoomKey, choice.toString());

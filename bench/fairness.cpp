@@ -10,6 +10,8 @@
 #include "ui/DeadlineTimer.h"
 #include "ui/Look.h"
 #include "ui/SoundCue.h"
+#include "control/GameController.h"
+#include "ui/PlayTimers.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>
@@ -247,16 +249,16 @@ private:
             game.tries[level] = 1;
             game.levelScore[level] = ScoreFor(level, 1);
         }
-        m_window.LoadSavedGame(game);
+        m_window.controller().LoadGame(game);
         m_previous = -1;
-        m_window.cmdPlay_Click();
+        m_window.controller().Play();
     }
 
     void TargetShown()
     {
         const qint64 now = m_clock.nsecsElapsed();
         if (m_previous >= 0 && m_wanted > 0) {
-            m_samples.push_back((now - m_previous) / 1e6 - m_window.game().TargetTime());
+            m_samples.push_back((now - m_previous) / 1e6 - m_window.controller().targetTime());
             if (int(m_samples.size()) == m_wanted) {
                 m_wanted = 0;
                 QTimer::singleShot(0, this, [this] { m_done(m_samples); });
@@ -270,16 +272,16 @@ private:
     {
         for (const auto &[label, index] : m_cells)
             if (static_cast<QWidget *>(label)->isVisible())
-                m_window.lblgrid_Click(index);
+                m_window.controller().hit(index + 1, zuppix::game::Clock::now());
         m_targetUp = false;
-        const GameState &state = m_window.game().state();
+        const GameState &state = m_window.controller().state();
         if (state.targetNo == TargetsPerLevel(BenchLevel) && m_wanted > 0)
-            QTimer::singleShot(m_window.game().TargetTime() + 200, this, &Player::LevelOver);
+            QTimer::singleShot(m_window.controller().targetTime() + 200, this, &Player::LevelOver);
     }
 
     void LevelOver()
     {
-        if (m_window.game().state().level != BenchLevel + 1) {
+        if (m_window.controller().state().level != BenchLevel + 1) {
             std::fprintf(stderr, "bench_fairness: the level did not end as played\n");
             QCoreApplication::exit(1);
             return;
@@ -382,7 +384,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     SilentCue sound;
-    frmZuppix window(folder.path(), sound);
+    const auto game = NewGameController(folder.path());
+    frmZuppix window(ProgramFolders {folder.path(), folder.path()}, sound, *game);
     window.showMaximized();
 
     // Master chosen as the player chooses it: the option turns on.
@@ -391,7 +394,7 @@ int main(int argc, char *argv[])
             option->setChecked(true);
 
     auto *player = new Player(window, &app);
-    if (player->cellsFound() != 25 || window.game().state().difficulty != Difficulty::Master) {
+    if (player->cellsFound() != 25 || window.controller().state().difficulty != Difficulty::Master) {
         std::fprintf(stderr, "bench_fairness: the board or the Master option is not where it belongs\n");
         return 1;
     }
@@ -400,14 +403,14 @@ int main(int argc, char *argv[])
     bool met = true;
     app.TakeTicks();
     player->Run(targets, [&](std::vector<double> idle) {
-        met &= Report("idle", idle, window.game().TargetTime(), 0.5);
+        met &= Report("idle", idle, window.controller().targetTime(), 0.5);
         ReportKinds(app);
         ReportProfile(app, 0.5);
         spinner.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spin")});
         spinner.waitForStarted();
         QTimer::singleShot(1000, player, [&] {
             player->Run(targets, [&](std::vector<double> loaded) {
-                met &= Report("other core busy", loaded, window.game().TargetTime(), 2);
+                met &= Report("other core busy", loaded, window.controller().targetTime(), 2);
                 ReportProfile(app, 2);
                 spinner.kill();
                 spinner.waitForFinished();
@@ -415,7 +418,7 @@ int main(int argc, char *argv[])
             });
         });
     });
-    app.targetTime = window.game().TargetTime(); // the level is loaded by now
+    app.targetTime = window.controller().targetTime(); // the level is loaded by now
     const int status = app.exec();
     if (spinner.state() != QProcess::NotRunning) {
         spinner.kill();

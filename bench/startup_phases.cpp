@@ -2,6 +2,8 @@
 #include "storage/ProgramFolders.h"
 #include "ui/Look.h"
 #include "ui/SoundCue.h"
+#include "control/GameController.h"
+#include "ui/PlayTimers.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>
@@ -74,7 +76,8 @@ int main(int argc, char *argv[])
     // As the game does: the window asks for the start-up clip while it is
     // built, and the sound back end comes up after the first frame.
     zuppix::ui::QtSoundCue sound(true);
-    zuppix::ui::frmZuppix window(folders, sound);
+    const auto game = zuppix::ui::NewGameController(folders.data);
+    zuppix::ui::frmZuppix window(folders, sound, *game);
     Phase("main window built");
     window.showMaximized();
     // The filter installed last sees the expose first: the paint's phase ends,

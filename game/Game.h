@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/Phase.h"
 
 #include <functional>
 #include <vector>
@@ -9,18 +10,6 @@ namespace zuppix {
 
 // A uniform draw from [0, 1); the caller seeds it.
 using RandomSource = std::function<double()>;
-
-// Where a game stands. Each phase has one look in the main window: which
-// commands are offered and which of the play timers run.
-enum class Phase {
-    Choosing,  // no difficulty chosen yet: the options and Load Game are offered
-    Ready,     // a difficulty is chosen or a game loaded: Play is offered
-    Playing,   // a target is on the board and its time runs
-    Failed,    // a target was missed: Repeat or Restart
-    LevelDone, // a level is complete: Continue or Restart
-    Pause,     // the pause before the next level's first target
-    Won,       // level 15 is complete: only Restart
-};
 
 // What the end of a target's time meant.
 struct Expiry {

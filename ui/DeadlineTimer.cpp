@@ -39,7 +39,7 @@ DeadlineTimer::DeadlineTimer(QObject *parent)
 }
 
 DeadlineTimer::DeadlineTimer(Clock clock, QObject *parent)
-    : QObject(parent)
+    : GameTimer(parent)
 {
     m_fallback.setTimerType(Qt::PreciseTimer);
     m_catchUp.setTimerType(Qt::PreciseTimer);

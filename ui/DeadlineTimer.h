@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/GameTimer.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -18,7 +20,7 @@ namespace zuppix::ui {
 //
 // It reads like a QTimer: an interval in milliseconds, repeating unless made
 // single-shot, restarted from now by start(), and one timeout() per expiry.
-class DeadlineTimer : public QObject
+class DeadlineTimer : public GameTimer
 {
     Q_OBJECT
 public:
@@ -31,10 +33,10 @@ public:
     ~DeadlineTimer() override;
 
     void setInterval(int msec);
-    int interval() const { return m_interval; }
+    int interval() const override { return m_interval; }
     void setSingleShot(bool singleShot);
     bool isSingleShot() const { return m_singleShot; }
-    bool isActive() const { return m_active; }
+    bool isActive() const override { return m_active; }
     Qt::TimerType timerType() const { return Qt::PreciseTimer; }
     // Whether the kernel timer is in use.
     bool usesKernelClock() const { return m_fd >= 0; }
@@ -43,11 +45,9 @@ public:
 
     // (Re)starts the interval from now.
     void start();
-    void start(int msec);
-    void stop();
+    void start(int msec) override;
+    void stop() override;
 
-signals:
-    void timeout();
 
 private:
     void Arm(std::int64_t firstNs);

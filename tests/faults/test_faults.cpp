@@ -1,4 +1,5 @@
 #include "FileFaults.h"
+#include "ManualTimer.h"
 #include "ModalAnswers.h"
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
@@ -484,7 +485,14 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(QDir(m_root->path()).filePath(QStringLiteral("started here"))));
         const auto restore = qScopeGuard([&] { QDir::setCurrent(started); });
         RecordingSoundCue sound;
+        std::unique_ptr<ManualGame> game;
         std::unique_ptr<frmZuppix> window;
+        const auto openWindow = [&](const ProgramFolders &folders) {
+            game = std::make_unique<ManualGame>(folders.data);
+            window = std::make_unique<frmZuppix>(folders, sound, *game->controller);
+            game->controller->setNamePrompt([](const QString &) { return QStringLiteral("Zoë"); });
+        };
+        const auto trigger = [&](const char *name) { window->findChild<QAction *>(QLatin1String(name))->trigger(); };
         std::unique_ptr<ModalAnswers> player;
         QMap<QString, QByteArray> before;
         {
@@ -496,15 +504,14 @@ private Q_SLOTS:
             if (command == Command::StartUp) {
                 applyFault();
                 player = std::make_unique<ModalAnswers>();
-                window = std::make_unique<frmZuppix>(m_folder, sound);
+                openWindow({m_folder, m_folder});
                 // The start-up warning is shown before the window is; let it be answered.
                 QTRY_COMPARE(player->messages.size(), 1);
             } else if (fault == Fault::NoHomeFolder) {
-                window = std::make_unique<frmZuppix>(ProgramFolders {m_folder, QString()}, sound);
+                openWindow({m_folder, QString()});
             } else {
-                window = std::make_unique<frmZuppix>(m_folder, sound);
+                openWindow({m_folder, m_folder});
             }
-            window->setNamePrompt([](const QString &) { return QStringLiteral("Zoë"); });
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -512,24 +519,22 @@ private Q_SLOTS:
             case Command::StartUp:
                 break;
             case Command::WinGame: {
-                window->LoadSavedGame(MasterGame(14));
-                window->cmdPlay_Click();
+                QVERIFY(game->controller->LoadGame(MasterGame(14)));
+                game->controller->Play();
                 applyFault();
                 if (!guard)
                     QSKIP("This user's writes cannot be refused by a read-only folder here");
                 player = std::make_unique<ModalAnswers>();
-                for (int cell = 1; cell <= CellCount; ++cell) {
-                    if (window->game().state().occupied[cell])
-                        window->lblgrid_Click(cell - 1);
-                }
-                window->tmrPlay_Timer();
-                QVERIFY(window->game().Won());
+                for (int cell = 1; cell <= CellCount; ++cell)
+                    game->controller->hit(cell, zuppix::game::Clock::now());
+                game->play->fire();
+                QVERIFY(game->controller->won());
                 // The High Scores window still opens once the warning is answered.
                 QCOMPARE(player->closed, QStringList {QStringLiteral("Zuppix High Scores")});
                 break;
             }
             case Command::SaveGame:
-                window->LoadSavedGame(MasterGame(2));
+                QVERIFY(game->controller->LoadGame(MasterGame(2)));
                 applyFault();
                 if (!guard)
                     QSKIP("This user's writes cannot be refused by a read-only folder here");
@@ -538,10 +543,10 @@ private Q_SLOTS:
                     w.txtFileName->setText(NewName);
                     w.cmdExit_Click();
                 });
-                window->mnuSave_Click();
+                trigger("mnuSave");
                 break;
             case Command::LoadGame:
-                window->LoadSavedGame(MasterGame(2));
+                QVERIFY(game->controller->LoadGame(MasterGame(2)));
                 applyFault();
                 player = std::make_unique<ModalAnswers>();
                 player->First<frmFileHandler>([](frmFileHandler &w) {
@@ -549,10 +554,10 @@ private Q_SLOTS:
                     w.lstFiles_Click();
                     w.cmdExit_Click();
                 });
-                window->mnuLoad_Click();
+                trigger("mnuLoad");
                 // The game in progress is the one that was there.
-                QCOMPARE(window->game().state().level, qint16(3));
-                QCOMPARE(window->game().state().levelScore[2], qint16(350));
+                QCOMPARE(game->controller->state().level, qint16(3));
+                QCOMPARE(game->controller->state().levelScore[2], qint16(350));
                 break;
             }
             guard.reset();
@@ -571,13 +576,13 @@ private Q_SLOTS:
 
         // Play goes on: a game can be chosen and its first target comes up.
         player.reset();
-        window->LoadSavedGame(MasterGame(4));
-        window->cmdPlay_Click();
+        QVERIFY(game->controller->LoadGame(MasterGame(4)));
+        game->controller->Play();
         int blocks = 0;
         for (int cell = 1; cell <= CellCount; ++cell)
-            blocks += window->game().state().occupied[cell] ? 1 : 0;
+            blocks += game->controller->state().occupied[cell] ? 1 : 0;
         QCOMPARE(blocks, BlocksPerTarget(5));
-        QCOMPARE(window->game().state().level, qint16(5));
+        QCOMPARE(game->controller->state().level, qint16(5));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Ink.h"
+#include "ManualTimer.h"
 #include "ModalAnswers.h"
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
@@ -65,14 +66,17 @@ class TestFileWindows : public QObject
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<RecordingSoundCue> m_sound;
+    std::unique_ptr<ManualGame> m_game;
     std::unique_ptr<frmZuppix> m_main;
+
+    GameController &Game() { return *m_game->controller; }
 
     QString FilePath(const QString &name) const { return m_folder->filePath(name); }
 
     std::unique_ptr<frmHighScores> OpenHighScores(qint16 viewLevel)
     {
         m_main->session().ViewLevel = static_cast<Difficulty>(viewLevel);
-        auto window = std::make_unique<frmHighScores>(m_main.get(), m_main->highScores(), m_main->session(),
+        auto window = std::make_unique<frmHighScores>(m_main.get(), Game().highScores(), m_main->session(),
                                                       m_main->imageStore());
         window->show();
         return window;
@@ -108,10 +112,7 @@ class TestFileWindows : public QObject
     std::unique_ptr<frmFileHandler> OpenFileHandler(bool loadMode)
     {
         m_main->session().LoadMode = loadMode;
-        auto window = std::make_unique<frmFileHandler>(m_main.get(), m_main->savedGames(), m_main->session(),
-                                                       m_main->game(), m_main->OptionDifficulty(),
-                                                       m_main->imageStore());
-        connect(window.get(), &frmFileHandler::gameLoaded, m_main.get(), &frmZuppix::LoadSavedGame);
+        auto window = std::make_unique<frmFileHandler>(m_main.get(), Game(), m_main->session(), m_main->imageStore());
         window->show();
         return window;
     }
@@ -133,8 +134,8 @@ class TestFileWindows : public QObject
         game.levelScore[1] = 175;
         game.tries[2] = 3;
         game.levelScore[2] = 330;
-        m_main->LoadSavedGame(game);
-        QCOMPARE(m_main->game().state().level, qint16(3));
+        QVERIFY(Game().LoadGame(game));
+        QCOMPARE(Game().state().level, qint16(3));
     }
 
     // Level 15 won by the play timer's tick, the High Scores window closed.
@@ -147,15 +148,14 @@ class TestFileWindows : public QObject
             game.tries[level] = 1;
             game.levelScore[level] = ScoreFor(level, 1);
         }
-        m_main->LoadSavedGame(game);
-        m_main->show();  // only a visible block can be hit
-        m_main->setNamePrompt([](const QString &) { return QStringLiteral("Late"); });
+        QVERIFY(Game().LoadGame(game));
+        Game().setNamePrompt([](const QString &) { return QStringLiteral("Late"); });
         ModalAnswers answers;
-        m_main->cmdPlay_Click();
-        for (int cell = 0; cell < CellCount; ++cell)
-            m_main->lblgrid_Click(cell);
-        m_main->tmrPlay_Timer();
-        QVERIFY(m_main->game().Won());
+        Game().Play();
+        for (int cell = 1; cell <= CellCount; ++cell)
+            Game().hit(cell, game::Clock::now());
+        m_game->play->fire();
+        QVERIFY(Game().won());
         QCOMPARE(answers.closed, QStringList {QStringLiteral("Zuppix High Scores")});
     }
 
@@ -177,12 +177,15 @@ private Q_SLOTS:
         QFile::setPermissions(FilePath(QStringLiteral("HighScores.dat")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         m_sound = std::make_unique<RecordingSoundCue>();
-        m_main = std::make_unique<frmZuppix>(m_folder->path(), *m_sound);
+        m_game = std::make_unique<ManualGame>(m_folder->path());
+        m_main = std::make_unique<frmZuppix>(ProgramFolders {m_folder->path(), m_folder->path()}, *m_sound,
+                                             *m_game->controller);
     }
 
     void cleanup()
     {
         m_main.reset();
+        m_game.reset();
         m_sound.reset();
         m_folder.reset();
     }
@@ -307,7 +310,7 @@ private Q_SLOTS:
         QVERIFY(fromFile.ReadHighScores().ok);
         for (int level = 1; level <= 3; ++level) {
             const auto difficulty = static_cast<Difficulty>(level);
-            QCOMPARE(fromFile.table(difficulty), m_main->highScores().table(difficulty));
+            QCOMPARE(fromFile.table(difficulty), Game().highScores().table(difficulty));
             const bool reset = clearWhich == 0 || clearWhich == level;
             const QString name = fromFile.table(difficulty)[0].name;
             QCOMPARE(name == QStringLiteral("BIM").mid(level - 1, 1) + QStringLiteral("1"), !reset);
@@ -337,7 +340,7 @@ private Q_SLOTS:
             QVERIFY(!w->isVisible());
         }
         QCOMPARE(ReadAll(path), KnownScores());
-        QCOMPARE(m_main->highScores().table(Difficulty::Intermediate)[0].name, QStringLiteral("I1"));
+        QCOMPARE(Game().highScores().table(Difficulty::Intermediate)[0].name, QStringLiteral("I1"));
 
         auto again = OpenHighScores(static_cast<qint16>(m_main->session().ViewLevel));
         QCOMPARE(again->lblLevel->text(), QStringLiteral("Intermediate Level"));
@@ -364,7 +367,7 @@ private Q_SLOTS:
                  qPrintable(answers.messages.first()));
         QCOMPARE(ReadAll(path), KnownScores());
         QCOMPARE(w->lstNames->item(0)->text(), QStringLiteral("B1"));
-        QCOMPARE(m_main->highScores().table(Difficulty::Master)[0].name, QStringLiteral("M1"));
+        QCOMPARE(Game().highScores().table(Difficulty::Master)[0].name, QStringLiteral("M1"));
         QCOMPARE(ButtonLooks(*w), QStringLiteral("VD VE VE H VE H H VE H"));
 #endif
     }
@@ -375,7 +378,7 @@ private Q_SLOTS:
     {
         auto w = OpenHighScores(0);
         Press(w->cmdClear);
-        HighScores &scores = m_main->highScores();
+        HighScores &scores = Game().highScores();
         m_main->session().ViewLevel = Difficulty::Intermediate;
         QVERIFY(scores.AddHighScore(Difficulty::Intermediate, 15000, [](const QString &) {
             return QStringLiteral("Ace");
@@ -556,7 +559,7 @@ private Q_SLOTS:
         QVERIFY(!w->tmrUnload.isActive());
         QVERIFY(!m_main->session().FileDone);
         QCOMPARE(FolderSnapshot(m_folder->path()), before);
-        QCOMPARE(m_main->game().state().level, qint16(3));
+        QCOMPARE(Game().state().level, qint16(3));
     }
 
     // A completed save closes the window 250 ms later, not at once.
@@ -627,11 +630,11 @@ private Q_SLOTS:
         Pick(*w, QStringLiteral("two"));
         QTest::mouseClick(w->lblCover, Qt::LeftButton);
 
-        const GameState &state = m_main->game().state();
+        const GameState &state = Game().state();
         QCOMPARE(state.level, qint16(3));
         QCOMPARE(state.restartLevel, qint16(3));
         QCOMPARE(state.levelScore[2], qint16(250));
-        QCOMPARE(m_main->OptionDifficulty(), Difficulty::Beginner);
+        QCOMPARE(Game().state().difficulty, Difficulty::Beginner);
         QVERIFY(m_main->session().FileDone);
         QVERIFY(w->tmrUnload.isActive());
         QVERIFY(w->isVisible());
@@ -672,7 +675,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(FilePath(QStringLiteral("second.dat"))));
         QVERIFY(QFile::exists(FilePath(QStringLiteral("first.dat"))));
         QCOMPARE(Items(w->lstFiles), QStringList({"first", "third"}));
-        QCOMPARE(m_main->savedGames().fileCount(), qint16(2));
+        QCOMPARE(Game().savedGames().fileCount(), qint16(2));
         QCOMPARE(w->lblFile->text(), QString());
         QCOMPARE(w->lblMsg->text(), QStringLiteral("Cancel"));
         for (QWidget *button : {w->cmdDelete, w->cmdClear, w->cmdConfirm, w->cmdCancel})
@@ -892,7 +895,7 @@ private Q_SLOTS:
         else
             QVERIFY(QFile::remove(FilePath(QStringLiteral("bad.dat"))));
         PlayLevel3();
-        const GameState stateBefore = m_main->game().state();
+        const GameState stateBefore = Game().state();
 
         auto w = OpenFileHandler(true);
         Pick(*w, QStringLiteral("bad"));
@@ -900,11 +903,11 @@ private Q_SLOTS:
         w->lblCover_Click();
         QCOMPARE(answers.messages.size(), 1);
         QVERIFY(answers.messages.first().contains(QStringLiteral("bad")));
-        const GameState &state = m_main->game().state();
+        const GameState &state = Game().state();
         QCOMPARE(state.level, stateBefore.level);
         QVERIFY(state.tries == stateBefore.tries);
         QVERIFY(state.levelScore == stateBefore.levelScore);
-        QCOMPARE(m_main->OptionDifficulty(), Difficulty::Master);
+        QCOMPARE(Game().state().difficulty, Difficulty::Master);
         QVERIFY(!m_main->session().FileDone);
         QVERIFY(w->isVisible());
         QVERIFY(!w->tmrUnload.isActive());

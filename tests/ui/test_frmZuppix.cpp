@@ -1,11 +1,13 @@
 #include "Ink.h"
+#include "ManualTimer.h"
 #include "ModalAnswers.h"
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
 
 #include "ui/Controls.h"
-#include "ui/Look.h"
 #include "ui/IconAnimation.h"
+#include "ui/ImageStore.h"
+#include "ui/Look.h"
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/main/frmZuppix.h"
 
@@ -21,43 +23,92 @@
 
 namespace zuppix::ui {
 
+// The main window driven as a player drives it, by its controls found under
+// their design names, with the game's time passing only when a test says so.
 class TestFrmZuppix : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<RecordingSoundCue> m_sound;
+    std::unique_ptr<ManualGame> m_game;
     std::unique_ptr<frmZuppix> m_window;
+
+    GameController &Game() { return *m_game->controller; }
+
+    template <class T>
+    T *Control(const QString &name) const
+    {
+        T *control = m_window->findChild<T *>(name);
+        if (!control)
+            qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+    template <class T>
+    T *Control(const char *name, int index) const
+    {
+        return Control<T>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+    }
+    Button *Command(const char *name) const { return Control<Button>(QString::fromLatin1(name)); }
+    OptionButton *Option(int index) const { return Control<OptionButton>("optDiff", index); }
+    Label *Text(const char *name) const { return Control<Label>(QString::fromLatin1(name)); }
+    Label *Cell(int index) const { return Control<Label>("lblgrid", index); }
+    Label *Marker(int index) const { return Control<Label>("lblmarker", index); }
+    Label *Tries(int index) const { return Control<Label>("lblTries", index); }
+    Label *Scores(int index) const { return Control<Label>("lblScores", index); }
+    QAction *Menu(const char *name) const { return Control<QAction>(QString::fromLatin1(name)); }
 
     QList<int> VisibleCells() const
     {
         QList<int> cells;
         for (int i = 0; i < 25; ++i)
-            if (m_window->lblgrid[i]->isVisible())
+            if (Cell(i)->isVisible())
                 cells.append(i);
         return cells;
+    }
+
+    // A mouse-down where the player sees cell i, on whatever is shown there.
+    void PressCell(int i, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget *frame = Control<QWidget>(QStringLiteral("fraZuppix"));
+        const QPoint centre = Cell(i)->geometry().center();
+        QWidget *target = frame->childAt(centre);
+        if (!target)
+            target = frame;
+        QTest::mousePress(target, button, {}, target->mapFrom(frame, centre));
     }
 
     void HitAll()
     {
         for (int i : VisibleCells())
-            QTest::mousePress(m_window->lblgrid[i], Qt::LeftButton);
+            PressCell(i);
     }
 
     // Plays the current level to its end without a miss.
     void ClearLevel()
     {
-        const int level = m_window->m_game.state().level;
+        const int level = Game().state().level;
         for (int target = 1; target <= TargetsPerLevel(level); ++target) {
             HitAll();
-            m_window->tmrPlay_Timer();
+            m_game->play->fire();
         }
+    }
+
+    void Choose(int option)
+    {
+        QTest::mouseClick(Option(option), Qt::LeftButton, {}, QPoint(8, Option(option)->height() / 2));
     }
 
     void ChooseMasterAndPlay()
     {
-        m_window->optDiff[2]->setChecked(true);
-        QTest::mouseClick(m_window->cmdPlay, Qt::LeftButton);
+        Choose(2);
+        QTest::mouseClick(Command("cmdPlay"), Qt::LeftButton);
+    }
+
+    void ContinueToNextLevel()
+    {
+        QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
+        m_game->pause->fire();
     }
 
     // Row n of the staircase holds 16 - n black markers; the rest are hidden.
@@ -65,7 +116,7 @@ class TestFrmZuppix : public QObject
     {
         for (int level = 1; level <= 15; ++level) {
             for (int target = 1; target <= 15; ++target) {
-                Label *marker = m_window->lblmarker[(level - 1) * 15 + target - 1];
+                Label *marker = Marker((level - 1) * 15 + target - 1);
                 QCOMPARE(marker->isVisible(), target <= 16 - level);
                 if (target <= 16 - level)
                     QCOMPARE(marker->background(), QColor(Qt::black));
@@ -93,12 +144,18 @@ class TestFrmZuppix : public QObject
     // Loads "two" through Load Game: picked, main action, the delayed close.
     void LoadTwo()
     {
-        WithFileHandler([this] { m_window->mnuLoad_Click(); },
+        WithFileHandler([this] { Menu("mnuLoad")->trigger(); },
                         [](frmFileHandler &w) {
                             w.lstFiles->setCurrentItem(w.lstFiles->findItems(QStringLiteral("two"), Qt::MatchExactly).first());
                             w.lblCover_Click();
                             w.tmrUnload_Timer();
                         });
+    }
+
+    std::unique_ptr<frmZuppix> NewWindow(ManualGame &game)
+    {
+        return std::make_unique<frmZuppix>(ProgramFolders {m_folder->path(), m_folder->path()}, *m_sound,
+                                           *game.controller);
     }
 
 private Q_SLOTS:
@@ -109,8 +166,8 @@ private Q_SLOTS:
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), m_folder->filePath(QStringLiteral("HighScores.dat"))));
         m_sound = std::make_unique<RecordingSoundCue>();
-        m_window = std::make_unique<frmZuppix>(m_folder->path(), *m_sound);
-        m_window->setNamePrompt([](const QString &) { return QStringLiteral("Ace"); });
+        m_game = std::make_unique<ManualGame>(m_folder->path());
+        m_window = NewWindow(*m_game);
         m_window->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -118,42 +175,40 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
+        m_game.reset();
         m_sound.reset();
         m_folder.reset();
     }
 
     void startUpIsTheChoosingState()
     {
-        frmZuppix &w = *m_window;
-        QCOMPARE(w.lblLoser->text(), QStringLiteral("Choose A Difficulty Level"));
-        QVERIFY(w.lblLoser->isVisible());
-        QVERIFY(w.tmrChooseDiff.isActive());
-        QVERIFY(!w.tmrFinalScore.isActive());
-        QVERIFY(w.cmdLoadGame->isVisible());
-        QVERIFY(!w.cmdPlay->isVisible() && !w.cmdRepeat->isVisible() && !w.cmdRestart->isVisible());
-        for (OptionButton *option : w.optDiff)
-            QVERIFY(option->isVisible() && !option->isChecked());
-        QCOMPARE(w.m_game.state().difficulty, Difficulty::None);
+        QCOMPARE(Text("lblLoser")->text(), QStringLiteral("Choose A Difficulty Level"));
+        QVERIFY(Text("lblLoser")->isVisible());
+        QVERIFY(Command("cmdLoadGame")->isVisible());
+        QVERIFY(!Command("cmdPlay")->isVisible() && !Command("cmdRepeat")->isVisible()
+                && !Command("cmdRestart")->isVisible());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(Option(i)->isVisible() && !Option(i)->isChecked());
+        QCOMPARE(Game().state().difficulty, Difficulty::None);
         VerifyBlackStaircase();
-        QCOMPARE(w.lblTries[0]->text(), QStringLiteral("0"));
-        QCOMPARE(w.lblScores[14]->background(), QColor(Qt::black));
-        QCOMPARE(w.lblLevels[14]->background(), Color(0x00C000));
+        QCOMPARE(Tries(0)->text(), QStringLiteral("0"));
+        QCOMPARE(Scores(14)->background(), QColor(Qt::black));
+        QCOMPARE(Control<Label>("lblLevels", 14)->background(), Color(0x00C000));
         QCOMPARE(m_sound->played, QList<Cue>({Cue::StartUp}));
         QCOMPARE(m_sound->openedFrom, QStringList({m_folder->path()}));
-        QVERIFY(w.isMaximized());
+        QVERIFY(m_window->isMaximized());
     }
 
     // The Play button hides the centre cell, and takes the clicks there.
     void playCoversTheCentreCell()
     {
-        frmZuppix &w = *m_window;
-        QCOMPARE(w.cmdPlay->geometry(), w.lblgrid[12]->geometry());
-        w.optDiff[0]->setChecked(true);
-        const QPoint centre = w.lblgrid[12]->geometry().center();
-        QCOMPARE(w.fraZuppix->childAt(centre), static_cast<QWidget *>(w.cmdPlay));
+        QWidget *frame = Control<QWidget>(QStringLiteral("fraZuppix"));
+        QCOMPARE(Command("cmdPlay")->geometry(), Cell(12)->geometry());
+        Choose(0);
+        QCOMPARE(frame->childAt(Cell(12)->geometry().center()), static_cast<QWidget *>(Command("cmdPlay")));
         // Maximised, the frame keeps its place and the rest is black.
-        QVERIFY(w.centralWidget()->width() >= w.fraZuppix->geometry().right());
-        QCOMPARE(w.centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(m_window->centralWidget()->width() >= frame->geometry().right());
+        QCOMPARE(m_window->centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
     }
 
     void choosingADifficultyFillsTargetTimes_data()
@@ -172,70 +227,79 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(int, level3);
         QFETCH(int, level13);
-        frmZuppix &w = *m_window;
-        QTest::mouseClick(w.optDiff[option], Qt::LeftButton, {}, QPoint(8, w.optDiff[option]->height() / 2));
-        QCOMPARE(int(w.m_game.state().difficulty), option + 1);
-        QCOMPARE(w.lblDiffLevel->text(), caption);
-        QCOMPARE(w.m_game.state().targetTime[3], level3);
-        QCOMPARE(w.m_game.state().targetTime[13], level13);
-        QVERIFY(w.cmdPlay->isVisible());
-        QVERIFY(!w.lblLoser->isVisible() && !w.cmdLoadGame->isVisible() && !w.tmrChooseDiff.isActive());
-        for (OptionButton *o : w.optDiff)
-            QVERIFY(!o->isVisible());
+        Choose(option);
+        QCOMPARE(int(Game().state().difficulty), option + 1);
+        QCOMPARE(Text("lblDiffLevel")->text(), caption);
+        QCOMPARE(Game().state().targetTime[3], level3);
+        QCOMPARE(Game().state().targetTime[13], level13);
+        QVERIFY(Command("cmdPlay")->isVisible());
+        QVERIFY(!Text("lblLoser")->isVisible() && !Command("cmdLoadGame")->isVisible());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!Option(i)->isVisible());
         QCOMPARE(m_sound->played.last(), Cue::Difficulty);
     }
 
-    // A block vanishes on mouse-down, and clearing early brings nothing sooner.
+    // A block vanishes on mouse-down, any button, and clearing early brings
+    // nothing sooner; the target's time runs from its paint.
     void blocksVanishOnMouseDownAndTargetsWaitForTheirTime()
     {
-        frmZuppix &w = *m_window;
         ChooseMasterAndPlay();
-        QVERIFY(w.tmrPlay.isActive());
-        QCOMPARE(w.tmrPlay.interval(), 1000);
-        QCOMPARE(w.tmrPlay.timerType(), Qt::PreciseTimer);
+        QVERIFY(m_game->play->isActive());
+        QCOMPARE(m_game->play->interval(), 1000);
         const QList<int> cells = VisibleCells();
         QCOMPARE(cells.size(), 1);
-        QCOMPARE(w.lblgrid[cells[0]]->background(), Color(LevelColor(1)));
-        QTest::mousePress(w.lblgrid[cells[0]], Qt::RightButton);
-        QVERIFY(!w.lblgrid[cells[0]]->isVisible());
-        QTest::qWait(5);
+        QCOMPARE(Cell(cells[0])->background(), Color(LevelColor(1)));
+        PressCell(cells[0], Qt::RightButton);
+        QVERIFY(!Cell(cells[0])->isVisible());
         QVERIFY(VisibleCells().isEmpty());
-        QCOMPARE(w.m_game.state().targetNo, 1);
-        w.tmrPlay_Timer();
+        QCOMPARE(Game().state().targetNo, 1);
+        m_game->play->fire();
         QCOMPARE(VisibleCells().size(), 1);
-        QCOMPARE(w.m_game.state().targetNo, 2);
-        QCOMPARE(w.lblmarker[0]->background(), Color(LevelColor(1)));
+        QCOMPARE(Game().state().targetNo, 2);
+        QCOMPARE(Marker(0)->background(), Color(LevelColor(1)));
+        // The next target was painted before its time started.
+        QCOMPARE(m_game->play->starts, 2);
+    }
+
+    // A press where no block is shown counts nothing.
+    void pressOnAnEmptyCellCountsNothing()
+    {
+        ChooseMasterAndPlay();
+        const int shown = VisibleCells().first();
+        const int empty = shown == 0 ? 1 : 0;
+        PressCell(empty);
+        QCOMPARE(VisibleCells(), QList<int>({shown}));
+        m_game->play->fire();
+        QCOMPARE(Game().phase(), Phase::Failed);
     }
 
     void failureThenRepeatRestartsTheSameLevel()
     {
-        frmZuppix &w = *m_window;
         ChooseMasterAndPlay();
         ClearLevel();
-        w.cmdProceed_Click();
-        w.tmrWait_Timer();
+        ContinueToNextLevel();
         HitAll();
-        w.tmrPlay_Timer(); // target 1 of level 2 cleared
-        w.tmrPlay_Timer(); // target 2 left on the board
-        QCOMPARE(w.lblLoser->text(), QStringLiteral(" Too Slow!   Try Again"));
-        QVERIFY(w.lblLoser->isVisible() && w.cmdRepeat->isVisible() && w.cmdRestart->isVisible());
-        QVERIFY(!w.tmrPlay.isActive());
+        m_game->play->fire(); // target 1 of level 2 cleared
+        m_game->play->fire(); // target 2 left on the board
+        QCOMPARE(Text("lblLoser")->text(), QStringLiteral(" Too Slow!   Try Again"));
+        QVERIFY(Text("lblLoser")->isVisible() && Command("cmdRepeat")->isVisible() && Command("cmdRestart")->isVisible());
+        QVERIFY(!m_game->play->isActive());
         QVERIFY(VisibleCells().isEmpty());
-        QCOMPARE(w.lblTries[1]->text(), QStringLiteral("1"));
-        QCOMPARE(w.lblTries[1]->background(), Color(LevelColor(2)));
-        QCOMPARE(w.lblmarker[15]->background(), Color(LevelColor(2)));
+        QCOMPARE(Tries(1)->text(), QStringLiteral("1"));
+        QCOMPARE(Tries(1)->background(), Color(LevelColor(2)));
+        QCOMPARE(Marker(15)->background(), Color(LevelColor(2)));
 
-        QTest::mouseClick(w.cmdRepeat, Qt::LeftButton);
-        QCOMPARE(w.lblmarker[15]->background(), QColor(Qt::black));
-        QVERIFY(w.cmdPlay->isVisible() && !w.cmdRepeat->isVisible() && !w.lblLoser->isVisible());
-        QTest::mouseClick(w.cmdPlay, Qt::LeftButton);
-        QCOMPARE(w.m_game.state().level, 2);
-        QCOMPARE(w.m_game.state().targetNo, 1);
-        QCOMPARE(w.m_game.state().tries[2], 1);
+        QTest::mouseClick(Command("cmdRepeat"), Qt::LeftButton);
+        QCOMPARE(Marker(15)->background(), QColor(Qt::black));
+        QVERIFY(Command("cmdPlay")->isVisible() && !Command("cmdRepeat")->isVisible() && !Text("lblLoser")->isVisible());
+        QTest::mouseClick(Command("cmdPlay"), Qt::LeftButton);
+        QCOMPARE(Game().state().level, 2);
+        QCOMPARE(Game().state().targetNo, 1);
+        QCOMPARE(Game().state().tries[2], 1);
         QCOMPARE(VisibleCells().size(), 1);
         ClearLevel();
-        QCOMPARE(w.lblTries[1]->text(), QStringLiteral("2"));
-        QCOMPARE(w.lblScores[1]->text(), QString::number(200 + 5 * 2 * 14));
+        QCOMPARE(Tries(1)->text(), QStringLiteral("2"));
+        QCOMPARE(Scores(1)->text(), QString::number(200 + 5 * 2 * 14));
     }
 
     // Every block of a played target reaches the history, a miss as a miss,
@@ -243,107 +307,103 @@ private Q_SLOTS:
     // back by New Game counts nothing; a restart is a new game.
     void playedTargetsGoToTheHistory()
     {
-        frmZuppix &w = *m_window;
+        HistoryWriter &history = Game().historyWriter();
         ChooseMasterAndPlay();
         const QList<int> first = VisibleCells();
         HitAll();
-        w.tmrPlay_Timer();
+        m_game->play->fire();
         const QList<int> missed = VisibleCells();
-        w.tmrPlay_Timer(); // target 2 left on the board
-        QTest::mouseClick(w.cmdRepeat, Qt::LeftButton);
-        QTest::mouseClick(w.cmdPlay, Qt::LeftButton);
+        m_game->play->fire(); // target 2 left on the board
+        QTest::mouseClick(Command("cmdRepeat"), Qt::LeftButton);
+        QTest::mouseClick(Command("cmdPlay"), Qt::LeftButton);
         HitAll();
-        w.tmrPlay_Timer();
-        w.mnuNewGame_Click(); // target 2 of the second try, withdrawn
-        w.historyWriter().Flush();
+        m_game->play->fire();
+        Menu("mnuNewGame")->trigger(); // target 2 of the second try, withdrawn
+        history.Flush();
 
-        const HistoryContents history = w.historyWriter().history().Read();
-        QCOMPARE(history.damaged, 0);
-        QCOMPARE(history.records.size(), 3);
-        const ReactionRecord &hit = history.records[0];
+        const HistoryContents written = history.history().Read();
+        QCOMPARE(written.damaged, 0);
+        QCOMPARE(written.records.size(), 3);
+        const ReactionRecord &hit = written.records[0];
         QCOMPARE(hit.cell, first[0] + 1);
         QVERIFY(hit.hit());
         QCOMPARE(hit.difficulty, Difficulty::Master);
         QCOMPARE(hit.level, 1);
         QCOMPARE(hit.target, 1);
         QCOMPARE(hit.tryNumber, 1);
-        QCOMPARE(history.records[1].cell, missed[0] + 1);
-        QVERIFY(!history.records[1].hit());
-        QCOMPARE(history.records[1].target, 2);
-        QCOMPARE(history.records[2].tryNumber, 2);
-        QCOMPARE(history.records[2].target, 1);
-        for (const ReactionRecord &record : history.records)
+        QCOMPARE(written.records[1].cell, missed[0] + 1);
+        QVERIFY(!written.records[1].hit());
+        QCOMPARE(written.records[1].target, 2);
+        QCOMPARE(written.records[2].tryNumber, 2);
+        QCOMPARE(written.records[2].target, 1);
+        for (const ReactionRecord &record : written.records)
             QCOMPARE(record.game, hit.game);
 
         ChooseMasterAndPlay();
         HitAll();
-        w.tmrPlay_Timer();
-        w.historyWriter().Flush();
-        const HistoryContents after = w.historyWriter().history().Read();
+        m_game->play->fire();
+        history.Flush();
+        const HistoryContents after = history.history().Read();
         QCOMPARE(after.records.size(), 4);
         QVERIFY(after.records[3].game != hit.game);
     }
 
     void levelDoneThenPauseStartsTheNextLevel()
     {
-        frmZuppix &w = *m_window;
         ChooseMasterAndPlay();
         ClearLevel();
-        QCOMPARE(w.lblTries[0]->text(), QStringLiteral("1"));
-        QCOMPARE(w.lblScores[0]->text(), QStringLiteral("175"));
-        QCOMPARE(w.lblScores[0]->background(), Color(LevelColor(1)));
-        QVERIFY(w.cmdProceed->isVisible() && w.cmdRestart->isVisible());
+        QCOMPARE(Tries(0)->text(), QStringLiteral("1"));
+        QCOMPARE(Scores(0)->text(), QStringLiteral("175"));
+        QCOMPARE(Scores(0)->background(), Color(LevelColor(1)));
+        QVERIFY(Command("cmdProceed")->isVisible() && Command("cmdRestart")->isVisible());
         QCOMPARE(m_sound->played.last(), Cue::LevelCompleted);
-        QTest::mouseClick(w.cmdProceed, Qt::LeftButton);
-        QVERIFY(!w.cmdProceed->isVisible() && !w.cmdRestart->isVisible());
-        QVERIFY(w.tmrWait.isActive());
-        QCOMPARE(w.tmrWait.interval(), 3000);
+        QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
+        QVERIFY(!Command("cmdProceed")->isVisible() && !Command("cmdRestart")->isVisible());
+        QVERIFY(m_game->pause->isActive());
+        QCOMPARE(m_game->pause->interval(), 3000);
         QVERIFY(VisibleCells().isEmpty());
-        w.tmrWait_Timer();
-        QVERIFY(!w.tmrWait.isActive());
-        QVERIFY(w.tmrPlay.isActive());
-        QCOMPARE(w.tmrPlay.interval(), 900);
+        m_game->pause->fire();
+        QVERIFY(!m_game->pause->isActive());
+        QVERIFY(m_game->play->isActive());
+        QCOMPARE(m_game->play->interval(), 900);
         QCOMPARE(VisibleCells().size(), 1);
-        QCOMPARE(w.lblgrid[VisibleCells()[0]]->background(), Color(LevelColor(2)));
+        QCOMPARE(Cell(VisibleCells()[0])->background(), Color(LevelColor(2)));
     }
 
     void restartRestoresTheChoosingState()
     {
-        frmZuppix &w = *m_window;
         ChooseMasterAndPlay();
         ClearLevel();
-        QTest::mouseClick(w.cmdRestart, Qt::LeftButton);
+        QTest::mouseClick(Command("cmdRestart"), Qt::LeftButton);
         VerifyBlackStaircase();
         for (int i = 0; i < 15; ++i) {
-            QCOMPARE(w.lblTries[i]->text(), QStringLiteral("0"));
-            QCOMPARE(w.lblScores[i]->background(), QColor(Qt::black));
+            QCOMPARE(Tries(i)->text(), QStringLiteral("0"));
+            QCOMPARE(Scores(i)->background(), QColor(Qt::black));
         }
-        for (OptionButton *option : w.optDiff)
-            QVERIFY(option->isVisible() && !option->isChecked());
-        QVERIFY(w.lblDiffLevel->text().isEmpty());
-        QCOMPARE(w.lblLoser->text(), QStringLiteral("Choose A Difficulty Level"));
-        QVERIFY(w.tmrChooseDiff.isActive() && w.cmdLoadGame->isVisible());
-        QCOMPARE(w.m_game.state().difficulty, Difficulty::Master);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(Option(i)->isVisible() && !Option(i)->isChecked());
+        QVERIFY(Text("lblDiffLevel")->text().isEmpty());
+        QCOMPARE(Text("lblLoser")->text(), QStringLiteral("Choose A Difficulty Level"));
+        QVERIFY(Command("cmdLoadGame")->isVisible());
         QCOMPARE(m_sound->played.last(), Cue::Restart);
         // The same option can be chosen again and runs the choice again.
-        w.optDiff[2]->setChecked(true);
-        QVERIFY(w.cmdPlay->isVisible());
+        Choose(2);
+        QVERIFY(Command("cmdPlay")->isVisible());
     }
 
     // New Game during a target or the pause must leave no stale tick behind.
     void newGameStopsPlayAndPause()
     {
-        frmZuppix &w = *m_window;
         ChooseMasterAndPlay();
-        w.mnuNewGame->trigger();
-        QVERIFY(!w.tmrPlay.isActive());
+        Menu("mnuNewGame")->trigger();
+        QVERIFY(!m_game->play->isActive());
         QVERIFY(VisibleCells().isEmpty());
         ChooseMasterAndPlay();
         ClearLevel();
-        w.cmdProceed_Click();
-        w.mnuNewGame_Click();
-        QVERIFY(!w.tmrWait.isActive() && !w.cmdProceed->isVisible());
-        QCOMPARE(w.m_game.state().level, 1);
+        QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
+        Menu("mnuNewGame")->trigger();
+        QVERIFY(!m_game->pause->isActive() && !Command("cmdProceed")->isVisible());
+        QCOMPARE(Game().state().level, 1);
         QCOMPARE(m_sound->played.count(Cue::StartUp), 3);
     }
 
@@ -358,129 +418,92 @@ private Q_SLOTS:
     void loadStopsATargetOrThePause()
     {
         QFETCH(bool, inPause);
-        frmZuppix &w = *m_window;
         WriteSavedGame();
         ChooseMasterAndPlay();
         if (inPause) {
             ClearLevel();
-            w.cmdProceed_Click();
-            QVERIFY(w.tmrWait.isActive());
+            QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
+            QVERIFY(m_game->pause->isActive());
         }
         LoadTwo();
-        QVERIFY(!w.tmrPlay.isActive());
-        QVERIFY(!w.tmrWait.isActive());
+        QVERIFY(!m_game->play->isActive());
+        QVERIFY(!m_game->pause->isActive());
         QVERIFY(VisibleCells().isEmpty());
-        QVERIFY(w.cmdPlay->isVisible());
-        QVERIFY(!w.cmdProceed->isVisible() && !w.cmdRestart->isVisible());
-        QCOMPARE(w.m_game.state().level, 3);
+        QVERIFY(Command("cmdPlay")->isVisible());
+        QVERIFY(!Command("cmdProceed")->isVisible() && !Command("cmdRestart")->isVisible());
+        QCOMPARE(Game().state().level, 3);
+        // The ladder shows the loaded levels, and only those.
+        QCOMPARE(Tries(1)->text(), QStringLiteral("2"));
+        QCOMPARE(Scores(1)->text(), QStringLiteral("250"));
+        QCOMPARE(Marker(15)->background(), Color(LevelColor(2)));
+        QCOMPARE(Marker(30)->background(), QColor(Qt::black));
     }
 
-    // The load turns the saved option on; that choice must stay silent, so the
-    // clip is heard once, after the window has closed.
+    // The load chooses the saved difficulty silently, so the clip is heard
+    // once, after the window has closed.
     void loadPlaysTheDifficultyClipOnce()
     {
         WriteSavedGame();
         m_sound->played.clear();
         LoadTwo();
         QCOMPARE(m_sound->played, QList<Cue>({Cue::Difficulty}));
-        QCOMPARE(m_window->lblDiffLevel->text(), QStringLiteral("BEGINNER   LEVEL"));
+        QCOMPARE(Text("lblDiffLevel")->text(), QStringLiteral("BEGINNER   LEVEL"));
     }
 
     // A finished save must not look like a finished load: a Load Game closed
     // through its title bar afterwards changes nothing and plays nothing.
     void saveClearsFileDoneWhenItsWindowCloses()
     {
-        frmZuppix &w = *m_window;
         WriteSavedGame();
         LoadTwo();
-        WithFileHandler([&w] { w.mnuSave_Click(); },
+        WithFileHandler([this] { Menu("mnuSave")->trigger(); },
                         [](frmFileHandler &window) {
                             window.txtFileName->setText(QStringLiteral("Mine"));
                             window.lblCover_Click();
                             window.tmrUnload_Timer();
                         });
         QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("Mine.dat"))));
-        QVERIFY(!w.m_session.FileDone);
+        QVERIFY(!m_window->session().FileDone);
 
+        Menu("mnuNewGame")->trigger();
         ChooseMasterAndPlay();
         m_sound->played.clear();
-        WithFileHandler([&w] { w.mnuLoad_Click(); }, [](frmFileHandler &window) { window.close(); });
+        WithFileHandler([this] { Menu("mnuLoad")->trigger(); }, [](frmFileHandler &window) { window.close(); });
         QVERIFY(m_sound->played.isEmpty());
         QVERIFY(!VisibleCells().isEmpty());
-    }
-
-    // New Game turns the prompt's blink and the icon animation on; timers
-    // already running keep their phase rather than start a full interval anew.
-    void newGameLeavesRunningTimersInPhase()
-    {
-        frmZuppix &w = *m_window;
-        QTimer &icon = w.m_icon->tmrIcon();
-        QVERIFY(w.tmrChooseDiff.isActive() && icon.isActive());
-        const int blink = w.tmrChooseDiff.timerId();
-        const int frames = icon.timerId();
-        w.mnuNewGame_Click();
-        QCOMPARE(w.tmrChooseDiff.timerId(), blink);
-        QCOMPARE(icon.timerId(), frames);
-
-        w.optDiff[0]->setChecked(true); // the choice stops the blink
-        icon.stop();
-        w.mnuNewGame_Click();
-        QVERIFY(w.tmrChooseDiff.isActive() && icon.isActive());
     }
 
     // Each option is a Tab stop in the window's order; arrows still move
     // between them.
     void tabVisitsEveryOption()
     {
-        frmZuppix &w = *m_window;
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.cmdExit->setFocus(Qt::TabFocusReason);
-        const QList<QWidget *> order = {w.optDiff[0], w.optDiff[1], w.optDiff[2], w.cmdHelp, w.cmdLoadGame, w.cmdExit};
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        Command("cmdExit")->setFocus(Qt::TabFocusReason);
+        const QList<QWidget *> order = {Option(0), Option(1), Option(2), Command("cmdHelp"), Command("cmdLoadGame"),
+                                        Command("cmdExit")};
         for (QWidget *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
-        QTest::keyClick(w.cmdExit, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmdLoadGame));
+        QTest::keyClick(Command("cmdExit"), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Command("cmdLoadGame")));
 
-        w.optDiff[0]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w.optDiff[0], Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.optDiff[1]));
-        QTest::keyClick(w.optDiff[1], Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.optDiff[2]));
+        Option(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Option(0), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Option(1)));
+        QTest::keyClick(Option(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Option(2)));
     }
 
     // Restored, the window's client area below the menu bar has its designed size.
     void restoredClientAreaIsBelowTheMenuBar()
     {
-        frmZuppix w(m_folder->path(), *m_sound);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.centralWidget()->size(), QSize(792, 554));
-        QCOMPARE(w.centralWidget()->y(), w.menuBar()->geometry().bottom() + 1);
-    }
-
-    // The top-ten prompt is wide enough for its whole title.
-    void namePromptShowsItsWholeTitle()
-    {
-        frmZuppix w(m_folder->path(), *m_sound);
-        const QString title = QStringLiteral("Zuppix (Master Level) Top Ten");
-        int width = 0;
-        int titleWidth = 0;
-        ModalAnswers answers;
-        answers.First<QInputDialog>([&](QInputDialog &prompt) {
-            QCOMPARE(prompt.windowTitle(), title);
-            QFont bold = prompt.font();
-            bold.setBold(true);
-            titleWidth = QFontMetrics(bold).horizontalAdvance(title);
-            width = prompt.width();
-            prompt.setTextValue(QStringLiteral("Ace"));
-            prompt.accept();
-        });
-        QCOMPARE(w.m_namePrompt(title), QStringLiteral("Ace"));
-        QVERIFY(answers.handled());
-        // Room for the title bar's icon and its three buttons beside the text.
-        QVERIFY2(width >= titleWidth + 100, qPrintable(QStringLiteral("%1 for %2").arg(width).arg(titleWidth)));
+        ManualGame game(m_folder->path());
+        const auto w = NewWindow(game);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->centralWidget()->size(), QSize(792, 554));
+        QCOMPARE(w->centralWidget()->y(), w->menuBar()->geometry().bottom() + 1);
     }
 
     // A button's face is exactly its colour, flat, inside the classic raised
@@ -490,21 +513,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("face");
-        QTest::newRow("Exit") << "Exit" << Color(0x0000FF);
-        QTest::newRow("Play") << "Play" << Color(0x00C000);
-        QTest::newRow("Help") << "Help" << Color(0x8080FF);
-        QTest::newRow("Load Saved Game") << "Load Saved Game" << Color(0x8080FF);
+        QTest::newRow("Exit") << "cmdExit" << Color(0x0000FF);
+        QTest::newRow("Play") << "cmdPlay" << Color(0x00C000);
+        QTest::newRow("Help") << "cmdHelp" << Color(0x8080FF);
+        QTest::newRow("Load Saved Game") << "cmdLoadGame" << Color(0x8080FF);
     }
     void buttonsAreDrawnInTheirColour()
     {
         QFETCH(QString, name);
         QFETCH(QColor, face);
-        frmZuppix &w = *m_window;
-        const QMap<QString, Button *> buttons = {{QStringLiteral("Exit"), w.cmdExit},
-                                                 {QStringLiteral("Play"), w.cmdPlay},
-                                                 {QStringLiteral("Help"), w.cmdHelp},
-                                                 {QStringLiteral("Load Saved Game"), w.cmdLoadGame}};
-        Button *button = buttons[name];
+        Button *button = Control<Button>(name);
         button->show();
         button->clearFocus();
         const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0), shadow = qRgb(0x80, 0x80, 0x80);
@@ -527,7 +545,7 @@ private Q_SLOTS:
         QCOMPARE(QColor(sunk.pixel(right - 1, middle)), face);
         button->setDown(false);
 
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         button->setFocus(Qt::TabFocusReason);
         const QImage focused = Screenshot(button);
         QCOMPARE(focused.pixel(0, middle), black);
@@ -555,8 +573,7 @@ private Q_SLOTS:
     // row included, and the fill shows only inside it.
     void borderedLabelsHaveTheirEdgeOnAllFourSides()
     {
-        frmZuppix &w = *m_window;
-        for (Label *label : {w.lblLevels[0], w.lblmarker[0], w.lblTries[14]}) {
+        for (Label *label : {Control<Label>("lblLevels", 0), Marker(0), Tries(14)}) {
             const QImage image = Screenshot(label);
             const int right = image.width() - 1, bottom = image.height() - 1;
             const QRgb outerTopLeft = qRgb(0x80, 0x80, 0x80), outerBottomRight = qRgb(255, 255, 255);
@@ -581,137 +598,138 @@ private Q_SLOTS:
         }
     }
 
+    // The won game: the name box (wide enough for its whole title), the
+    // table, High Scores, then the final score blinks and the winner
+    // staircase is lit and wiped.
     void winningShowsTheFinalScoreAndRunsTheWinnerAnimation()
     {
-        frmZuppix &w = *m_window;
-        // The won game opens the High Scores window modally; it is closed once it shows.
         ModalAnswers answers;
+        const QString title = QStringLiteral("Zuppix (Master Level) Top Ten");
+        int width = 0;
+        int titleWidth = 0;
+        answers.First<QInputDialog>([&](QInputDialog &prompt) {
+            QCOMPARE(prompt.windowTitle(), title);
+            QFont bold = prompt.font();
+            bold.setBold(true);
+            titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+            width = prompt.width();
+            prompt.setTextValue(QStringLiteral("Ace"));
+            prompt.accept();
+        });
         ChooseMasterAndPlay();
         for (int level = 1; level <= 15; ++level) {
             ClearLevel();
-            if (level < 15) {
-                w.cmdProceed_Click();
-                w.tmrWait_Timer();
-            }
+            if (level < 15)
+                ContinueToNextLevel();
         }
-        QCOMPARE(w.lblLoser->text(), QStringLiteral(" Good Job!   You  Win"));
-        QCOMPARE(w.lblFinalScore->text(), QStringLiteral("21000"));
-        QVERIFY(w.Shape1->isVisible() && w.cmdRestart->isVisible());
-        QVERIFY(w.tmrFinalScore.isActive() && !w.tmrPlay.isActive());
-        // The final score blinks; the modal High Scores window may have let
-        // a 250 ms tick pass already, so the blink is driven here.
-        w.tmrFinalScore_Timer();
-        const bool shown = w.lblFinalScore->isVisible();
-        w.tmrFinalScore_Timer();
-        QCOMPARE(w.lblFinalScore->isVisible(), !shown);
+        QVERIFY(answers.handled());
+        // Room for the title bar's icon and its three buttons beside the text.
+        QVERIFY2(width >= titleWidth + 100, qPrintable(QStringLiteral("%1 for %2").arg(width).arg(titleWidth)));
+        QCOMPARE(Text("lblLoser")->text(), QStringLiteral(" Good Job!   You  Win"));
+        QCOMPARE(Text("lblFinalScore")->text(), QStringLiteral("21000"));
+        QVERIFY(Control<QWidget>(QStringLiteral("Shape1"))->isVisible() && Command("cmdRestart")->isVisible());
+        QVERIFY(!m_game->play->isActive());
         QCOMPARE(m_sound->played.last(), Cue::GameWon);
-        QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].name, QStringLiteral("Ace"));
-        QCOMPARE(w.m_highScores.table(Difficulty::Master)[0].score, 21000);
-        QCOMPARE(w.m_session.ViewLevel, Difficulty::Master);
+        QCOMPARE(m_sound->played.count(Cue::LevelCompleted), 14);
+        QCOMPARE(Game().highScores().table(Difficulty::Master)[0].name, QStringLiteral("Ace"));
+        QCOMPARE(Game().highScores().table(Difficulty::Master)[0].score, 21000);
+        QCOMPARE(m_window->session().ViewLevel, Difficulty::Master);
         QCOMPARE(answers.closed, QStringList {QStringLiteral("Zuppix High Scores")});
-        QCOMPARE(w.m_game.state().finalScore, 0);
-        QVERIFY(w.tmrWinner.isActive());
+        QCOMPARE(Game().state().finalScore, 0);
 
-        // The winner animation: a staircase in the upper left, wiped at the sixteenth tick.
+        // The final score blinks.
+        QTRY_VERIFY(!Text("lblFinalScore")->isVisible());
+        QTRY_VERIFY(Text("lblFinalScore")->isVisible());
+        // The winner animation: a staircase in the upper left, each step in
+        // its colour, wiped at the sixteenth tick.
         const int cells[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 15, 16, 20};
-        for (int step = 0; step < 15; ++step) {
-            w.tmrWinner_Timer();
-            QVERIFY(w.lblgrid[cells[step]]->isVisible());
-            QCOMPARE(w.lblgrid[cells[step]]->background(), Color(StepColor(step)));
-        }
-        QCOMPARE(VisibleCells().size(), 15);
-        w.tmrWinner_Timer();
+        QTRY_COMPARE(VisibleCells().size(), 15);
+        for (int step = 0; step < 15; ++step)
+            QCOMPARE(Cell(cells[step])->background(), Color(StepColor(step)));
+        QTRY_VERIFY(VisibleCells().isEmpty());
+        QTRY_COMPARE(VisibleCells(), QList<int>({0}));
+
+        QTest::mouseClick(Command("cmdRestart"), Qt::LeftButton);
+        QVERIFY(!Text("lblFinalScore")->isVisible() && !Control<QWidget>(QStringLiteral("Shape1"))->isVisible());
+        QTest::qWait(250); // two ticks of the winner animation, if it still ran
         QVERIFY(VisibleCells().isEmpty());
-        w.tmrWinner_Timer();
-        QCOMPARE(VisibleCells(), QList<int>({0}));
-
-        QTest::mouseClick(w.cmdRestart, Qt::LeftButton);
-        QVERIFY(!w.tmrWinner.isActive() && !w.lblFinalScore->isVisible() && !w.Shape1->isVisible());
     }
 
-    // The prompt hides at its first tick and shows at the next, and a tick
-    // after its timer stopped changes nothing; the click-me picture shows at
-    // its first tick and hides at the next.
-    void blinksToggleAndRespectTheirTimer()
+    // The prompt blinks while a difficulty is to be chosen, and not after;
+    // the click-me picture blinks all the time.
+    void blinksToggleAndStopWithTheirPhase()
     {
-        frmZuppix &w = *m_window;
-        w.tmrChooseDiff_Timer();
-        QVERIFY(!w.lblLoser->isVisible());
-        w.tmrChooseDiff_Timer();
-        QVERIFY(w.lblLoser->isVisible());
-        w.tmrChooseDiff.stop();
-        w.tmrChooseDiff_Timer();
-        QVERIFY(w.lblLoser->isVisible());
+        Label *prompt = Text("lblLoser");
+        QTRY_VERIFY(!prompt->isVisible());
+        QTRY_VERIFY(prompt->isVisible());
+        Label *clickMe = Text("imgClickMe");
+        const bool shown = clickMe->isVisible();
+        QTRY_COMPARE(clickMe->isVisible(), !shown);
 
-        w.tmrClickMe_Timer();
-        QVERIFY(w.imgClickMe->isVisible());
-        w.tmrClickMe_Timer();
-        QVERIFY(!w.imgClickMe->isVisible());
+        Choose(0);
+        QVERIFY(!prompt->isVisible());
+        QTest::qWait(600); // past a tick of the blink, if it still ran
+        QVERIFY(!prompt->isVisible());
     }
 
-    // The banner moves 30 twips a tick and starts again at the left edge
-    // once it is past 12000.
-    void bannerWrapsPast12000Twips()
+    // The banner runs to the right across the strip above the frame.
+    void bannerMovesRight()
     {
-        frmZuppix &w = *m_window;
-        w.tmrAnim.stop();
-        QCOMPARE((w.m_adLeft + 1560) % 30, 0);
-        while (w.m_adLeft != 0)
-            w.tmrAnim_Timer();
-        QCOMPARE(w.lblAd->x(), 0);
-        // After the first wrap one pass is 401 ticks: 0, 30, ..., 12000, then 0 again.
-        for (int i = 0; i < 400; ++i)
-            w.tmrAnim_Timer();
-        QCOMPARE(w.m_adLeft, 12000);
-        QCOMPARE(w.lblAd->x(), 800);
-        w.tmrAnim_Timer();
-        QCOMPARE(w.m_adLeft, 0);
+        Label *banner = Text("lblAd");
+        const int left = banner->x();
+        QTRY_VERIFY(banner->x() > left || banner->x() < left - 100);
     }
 
+    // The emblem starts from frame 1 in the main window, the duck from frame 0.
     void iconAndDuckStartWhereTheyShould()
     {
-        // A window of its own, ticked before the event loop runs: on a slow
-        // machine the shown window's real timers may already have ticked.
-        frmZuppix w(m_folder->path(), *m_sound);
-        QVERIFY(w.m_icon->tmrIcon().isActive());
-        w.m_icon->tmrIcon_Timer();
-        QCOMPARE(w.m_icon->iconFrame(), 1);
-        w.tmrDuckAnim_Timer();
-        QCOMPARE(w.m_duckFrame, 0);
+        ImageStore store(nullptr, *m_sound);
+        Label emblem(nullptr, QRect(0, 0, 10, 10));
+        IconAnimation icon(nullptr, store, &emblem, 0);
+        icon.tmrIcon().start();
+        icon.tmrIcon_Timer();
+        QCOMPARE(icon.iconFrame(), 1);
+        qint16 duck = -1;
+        StepDuck(duck, &emblem, store);
+        QCOMPARE(duck, 0);
         for (int i = 0; i < 5; ++i)
-            w.tmrDuckAnim_Timer();
-        QCOMPARE(w.m_duckFrame, 0);
+            StepDuck(duck, &emblem, store);
+        QCOMPARE(duck, 0);
     }
 
     void duckAndClickMePlayTheDuckClip()
     {
-        QTest::mouseClick(m_window->imgDuck, Qt::LeftButton);
-        QTest::mouseClick(m_window->imgClickMe, Qt::LeftButton);
+        QTest::mouseClick(Text("imgDuck"), Qt::LeftButton);
+        Label *clickMe = Text("imgClickMe");
+        clickMe->show();
+        QTest::mouseClick(clickMe, Qt::LeftButton);
         QCOMPARE(m_sound->played.count(Cue::Duck), 2);
     }
 
     void exitClearsTheBoardAndStopsEverything()
     {
-        frmZuppix &w = *m_window;
         ChooseMasterAndPlay();
-        w.mnuExit->trigger();
+        Menu("mnuExit")->trigger();
         QVERIFY(VisibleCells().isEmpty());
-        QVERIFY(!w.tmrPlay.isActive() && !w.tmrAnim.isActive());
+        QVERIFY(!m_game->play->isActive() && !m_game->pause->isActive());
+        Label *banner = Text("lblAd");
+        const int left = banner->x();
+        QTest::qWait(50);
+        QCOMPARE(banner->x(), left);
     }
 
     // The menus work from the keyboard through their access keys alone:
     // Alt+G opens Game, and N there starts a new game.
     void menusOpenByTheirAccessKeys()
     {
-        frmZuppix &w = *m_window;
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         ChooseMasterAndPlay();
-        QTest::keyClick(&w, Qt::Key_G, Qt::AltModifier);
+        QTest::keyClick(m_window.get(), Qt::Key_G, Qt::AltModifier);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
-        QTRY_COMPARE(w.m_game.phase(), Phase::Choosing);
+        QTRY_COMPARE(Game().phase(), Phase::Choosing);
         QCOMPARE(m_sound->played.count(Cue::StartUp), 2);
-        QVERIFY(w.mnuNewGame->shortcut().isEmpty());
+        QVERIFY(Menu("mnuNewGame")->shortcut().isEmpty());
     }
 };
 

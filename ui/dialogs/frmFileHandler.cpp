@@ -1,6 +1,6 @@
 #include "ui/dialogs/frmFileHandler.h"
 
-#include "game/Game.h"
+#include "control/GameController.h"
 #include "storage/SavedGames.h"
 #include "ui/Controls.h"
 #include "ui/FileMessages.h"
@@ -28,13 +28,11 @@ constexpr int SquareCount = 15;
 
 } // namespace
 
-frmFileHandler::frmFileHandler(QWidget *parent, SavedGames &saved, Session &session, const Game &game,
-                               Difficulty difficulty, ImageStore &store)
+frmFileHandler::frmFileHandler(QWidget *parent, GameController &game, Session &session, ImageStore &store)
     : GameDialog(parent)
-    , m_saved(saved)
-    , m_session(session)
     , m_game(game)
-    , m_difficulty(difficulty)
+    , m_saved(game.savedGames())
+    , m_session(session)
 {
     SetUpWindow(QStringLiteral("Zuppix File Handler"));
 
@@ -306,13 +304,13 @@ void frmFileHandler::cmdExit_Click()
     // A refused save or load leaves the window as it was, so the player can
     // choose again, except when no save of this game is allowed any more (it
     // has been won meanwhile).
-    if (!m_session.LoadMode && SavedGames::SaveCommandProblem(m_game.state().level))
+    if (!m_session.LoadMode && m_game.SaveProblem())
         reject();
 }
 
 bool frmFileHandler::Save(const QString &name)
 {
-    const FileResult saved = m_saved.SaveGame(name, m_difficulty, m_game.state());
+    const FileResult saved = m_game.SaveGame(name);
     if (!saved.ok) {
         // The window stays open: its list must show the table as it now stands.
         ShowNames();
@@ -335,8 +333,7 @@ bool frmFileHandler::Load(const QString &name)
         Warn(loaded.message);
         return false;
     }
-    Q_EMIT gameLoaded(*loaded.game);
-    return true;
+    return m_game.LoadGame(*loaded.game);
 }
 
 void frmFileHandler::ShowNames()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/LevelTables.h"
-#include "storage/SavedGame.h"
 #include "ui/dialogs/GameDialog.h"
 
 #include <QTimer>
@@ -9,7 +8,7 @@
 #include <array>
 
 namespace zuppix {
-class Game;
+class GameController;
 class SavedGames;
 }
 
@@ -30,15 +29,14 @@ struct Session;
 
 // Names a game to save, or picks a saved game to load or delete. The mode
 // comes from LoadMode; the clickable area beside the staircase and File, Exit
-// run the main action: cancel, save or load. A save stores the game under the
-// difficulty given; a load hands the game to the opener by gameLoaded before
-// the window closes. FileDone tells the opener that either completed.
+// run the main action: cancel, save or load. A save and a load go through the
+// game controller, a load only once the whole file has been read and
+// checked. FileDone tells the opener that either completed.
 class frmFileHandler : public GameDialog
 {
     Q_OBJECT
 public:
-    frmFileHandler(QWidget *parent, SavedGames &saved, Session &session, const Game &game, Difficulty difficulty,
-                   ImageStore &store);
+    frmFileHandler(QWidget *parent, GameController &game, Session &session, ImageStore &store);
     ~frmFileHandler() override;
 
     void Form_Load();
@@ -82,10 +80,6 @@ public:
     Button *cmdExit = nullptr;
     QTimer tmrUnload;
 
-Q_SIGNALS:
-    // A saved game was read and checked whole; the opener shows it.
-    void gameLoaded(const zuppix::SavedGame &game);
-
 private:
     void CreateControls(QWidget *client);
     void SquareFrame(int frame);
@@ -98,10 +92,9 @@ private:
     bool Load(const QString &name);
     void Warn(const QString &message);
 
+    GameController &m_game;
     SavedGames &m_saved;
     Session &m_session;
-    const Game &m_game;
-    Difficulty m_difficulty;
     bool m_fileChosen = false;
     // Delete was pressed once: Confirm deletes, Cancel does not.
     bool m_confirmingDelete = false;

@@ -1,5 +1,6 @@
 #include "ui/main/frmZuppix.h"
 
+#include "control/GameController.h"
 #include "ui/Controls.h"
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
@@ -57,39 +58,20 @@ void StartIfStopped(QTimer &timer)
         timer.start();
 }
 
-QString AskName(QWidget *parent, const QString &title)
+// The design's name for a control, so that it can be found by it.
+template <typename Widget>
+Widget *Named(Widget *widget, const QString &name, int index = -1)
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(QString::fromLatin1(HighScores::NamePromptText));
-    dialog.setTextValue(QString());
-    // The box is as wide as its text field: wide enough for the whole title
-    // beside the title bar's icon and buttons.
-    QFont titleFont = dialog.font();
-    titleFont.setBold(true);
-    const QFontMetrics metrics(titleFont);
-    if (auto *field = dialog.findChild<QLineEdit *>())
-        field->setMinimumWidth(metrics.horizontalAdvance(title) + 8 * metrics.height());
-    // A cancelled box gives the empty text, as an empty entry does.
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
+    return widget;
 }
 
 } // namespace
 
-frmZuppix::frmZuppix(const QString &programFolder, SoundCue &sound)
-    : frmZuppix(ProgramFolders {programFolder, programFolder}, sound)
-{
-}
-
-frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
+frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameController &controller)
     : m_folders(folders)
     , m_sound(sound)
-    , m_game([this] { return Random(); })
-    , m_highScores(folders.data)
-    , m_savedGames(folders.data)
-    , m_historyWriter(folders.data)
-    , m_recorder([this](QList<ReactionRecord> records) { m_historyWriter.Append(std::move(records)); })
-    , m_namePrompt([this](const QString &title) { return AskName(this, title); })
+    , m_controller(controller)
     , m_store(std::make_unique<ImageStore>(this, sound))
 {
     setWindowTitle(QStringLiteral("  Zuppix"));
@@ -101,15 +83,12 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
     // The normal size is the client area's, below the menu bar.
     resize(TwipsSize(11880, 8310) + QSize(0, menuBar()->sizeHint().height()));
 
-    tmrWait.setInterval(PauseMs);
     tmrChooseDiff.setInterval(500);
     tmrFinalScore.setInterval(250);
     tmrWinner.setInterval(100);
     tmrDuckAnim.setInterval(100);
     tmrClickMe.setInterval(1000);
     tmrAnim.setInterval(10);
-    connect(&tmrPlay, &DeadlineTimer::timeout, this, &frmZuppix::tmrPlay_Timer);
-    connect(&tmrWait, &DeadlineTimer::timeout, this, &frmZuppix::tmrWait_Timer);
     connect(&tmrChooseDiff, &QTimer::timeout, this, &frmZuppix::tmrChooseDiff_Timer);
     connect(&tmrFinalScore, &QTimer::timeout, this, &frmZuppix::tmrFinalScore_Timer);
     connect(&tmrWinner, &QTimer::timeout, this, &frmZuppix::tmrWinner_Timer);
@@ -120,10 +99,32 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound)
     tmrClickMe.start();
     tmrAnim.start();
 
+    Subscribe();
     Form_Load();
 }
 
-frmZuppix::~frmZuppix() = default;
+void frmZuppix::Subscribe()
+{
+    GameController &game = m_controller;
+    game.setNamePrompt([this](const QString &title) { return AskName(title); });
+    connect(&game, &GameController::phaseChanged, this, &frmZuppix::ShowPhase);
+    connect(&game, &GameController::targetShown, this, &frmZuppix::ShowTarget);
+    connect(&game, &GameController::blockHit, this, &frmZuppix::HideBlock);
+    connect(&game, &GameController::targetCleared, this, &frmZuppix::ColourMarker);
+    connect(&game, &GameController::levelDone, this, &frmZuppix::ShowLevelDone);
+    connect(&game, &GameController::levelLost, this, &frmZuppix::ShowLevelLost);
+    connect(&game, &GameController::levelReset, this, &frmZuppix::BlackenMarkers);
+    connect(&game, &GameController::recordReplaced, this, &frmZuppix::ShowRecord);
+    connect(&game, &GameController::gameWon, this, [this] { m_sound.Play(Cue::GameWon); });
+    connect(&game, &GameController::finalScoreOffered, this, &frmZuppix::ShowFinalScoreOffered);
+}
+
+frmZuppix::~frmZuppix()
+{
+    // The controller may outlive its view: nothing it does may reach this window any more.
+    m_controller.Stop();
+    m_controller.setNamePrompt({});
+}
 
 void frmZuppix::CreateControls()
 {
@@ -133,6 +134,7 @@ void frmZuppix::CreateControls()
 
     fraZuppix = new CaptionFrame(client, Twips(120, 240, 11655, 7695), QStringLiteral("        Zuppix "),
                                  Font(Face::SansSerif, 18), Color(Red));
+    Named(fraZuppix, QStringLiteral("fraZuppix"));
     QWidget *frame = fraZuppix;
 
     // Lines lie below everything else; the thin red cross over the wide grey one.
@@ -152,7 +154,7 @@ void frmZuppix::CreateControls()
         {18, 360, 6600, 5160, 6600, Red, 1},  {19, 2760, 5640, 2760, 7560, Red, 1},
     };
     for (const LineSpec &l : lineSpecs)
-        lines[l.index] = new Line(frame, l.x1, l.y1, l.x2, l.y2, Color(l.color), l.width);
+        lines[l.index] = Named(new Line(frame, l.x1, l.y1, l.x2, l.y2, Color(l.color), l.width), QStringLiteral("lines"), l.index);
 
     for (int i = 0; i < CellCount; ++i) {
         const int row = i / BoardColumns;
@@ -161,11 +163,8 @@ void frmZuppix::CreateControls()
         cell->setLook({Qt::black, Color(0xFFC0FF), Font(Face::SansSerif, 8.25), true, true});
         cell->setFillsOwnBox(true); // shown and hidden at every target and hit
         cell->hide();
-        connect(cell, &Label::mouseDown, this, [this, i](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
-            lblgrid_MouseDown(i, button, modifiers, pos);
-        });
-        connect(cell, &Label::clicked, this, [this, i] { lblgrid_Click(i); });
-        lblgrid[i] = cell;
+        connect(cell, &Label::mouseDown, this, [this, i] { lblgrid_MouseDown(i); });
+        lblgrid[i] = Named(cell, QStringLiteral("lblgrid"), i);
     }
 
     // Scores, tries and markers start as Form_Load shows them, black; each
@@ -185,10 +184,13 @@ void frmZuppix::CreateControls()
         lblLevels[i]->setToolTip(LevelTip(level));
         for (Label *label : {lblScores[i], lblTries[i]})
             label->setFillsOwnBox(true);
+        Named(lblScores[i], QStringLiteral("lblScores"), i);
+        Named(lblTries[i], QStringLiteral("lblTries"), i);
+        Named(lblLevels[i], QStringLiteral("lblLevels"), i);
         for (int target = 1; target <= MarkersPerLevel; ++target) {
             Label *box = new Label(frame, Twips(MarkerLeft(target), top, 255, 255), QString(), marker);
             box->setFillsOwnBox(true); // recoloured at every target
-            lblmarker[MarkerIndex(level, target)] = box;
+            lblmarker[MarkerIndex(level, target)] = Named(box, QStringLiteral("lblmarker"), MarkerIndex(level, target));
         }
     }
 
@@ -226,6 +228,11 @@ void frmZuppix::CreateControls()
     lblLoser = new Label(frame, Twips(9480, 3840, 1935, 1215), QString(),
                          {Color(Red), std::nullopt, Font(Face::Serif, 18), false, false});
     lblLoser->hide();
+    for (auto [widget, name] : std::initializer_list<std::pair<QWidget *, const char *>> {
+             {Label1, "Label1"}, {lblDiffLevel, "lblDiffLevel"}, {Shape1, "Shape1"}, {lblFinalScore, "lblFinalScore"},
+             {imgDuck, "imgDuck"}, {imgClickMe, "imgClickMe"}, {lblVisitSite, "lblVisitSite"}, {Image1, "Image1"},
+             {lblLoser, "lblLoser"}})
+        Named(widget, QString::fromLatin1(name));
 
     // Buttons and options lie above every label, picture, shape and line.
     const QFont buttonFont = Font(Face::Serif, 9.75);
@@ -245,6 +252,10 @@ void frmZuppix::CreateControls()
     cmdLoadGame = new Button(frame, Twips(9480, 7080, 1815, 375), QStringLiteral("Load Saved Game"),
                              Font(Face::SansSerif, 8.25), Color(Mauve));
     cmdLoadGame->hide();
+    for (auto [button, name] : std::initializer_list<std::pair<Button *, const char *>> {
+             {cmdPlay, "cmdPlay"}, {cmdProceed, "cmdProceed"}, {cmdRestart, "cmdRestart"}, {cmdExit, "cmdExit"},
+             {cmdRepeat, "cmdRepeat"}, {cmdHelp, "cmdHelp"}, {cmdLoadGame, "cmdLoadGame"}})
+        Named(button, QString::fromLatin1(name));
     connect(cmdPlay, &QPushButton::clicked, this, &frmZuppix::cmdPlay_Click);
     connect(cmdProceed, &QPushButton::clicked, this, &frmZuppix::cmdProceed_Click);
     connect(cmdRestart, &QPushButton::clicked, this, &frmZuppix::cmdRestart_Click);
@@ -269,8 +280,9 @@ void frmZuppix::CreateControls()
         optDiff[i] = new OptionButton(frame, Twips(9480, o.top, o.width, 375), QString::fromLatin1(o.caption),
                                       Font(Face::Serif, 12), Color(o.text));
         optDiff[i]->setToolTip(QString::fromLatin1(o.tip));
+        Named(optDiff[i], QStringLiteral("optDiff"), i);
         optDiff[i]->hide();
-        // Turning an option on, by the player or by a load, is the choice of difficulty.
+        // Turning an option on is the choice of difficulty.
         connect(optDiff[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optDiff_Click(i);
@@ -290,6 +302,7 @@ void frmZuppix::CreateControls()
     // The banner belongs to the window, in the strip above the frame.
     lblAd = new Label(client, Twips(m_adLeft, 0, 2175, 255), PublisherDomain,
                       {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75), true, false});
+    Named(lblAd, QStringLiteral("lblAd"));
 
     // Everything below the menu bar is the scene that the zoom scales.
     m_scene = new Scene(client, TwipsSize(11880, 8310));
@@ -316,6 +329,10 @@ void frmZuppix::CreateMenus()
     mnuScoring = mnuHelp->addAction(QStringLiteral("&Zuppix Scoring System"), this, &frmZuppix::mnuScoring_Click);
     mnuHelp->addSeparator();
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Zuppix"), this, &frmZuppix::mnuAbout_Click);
+    for (auto [action, name] : std::initializer_list<std::pair<QAction *, const char *>> {
+             {mnuNewGame, "mnuNewGame"}, {mnuSave, "mnuSave"}, {mnuLoad, "mnuLoad"}, {mnuHighScores, "mnuHighScores"},
+             {mnuExit, "mnuExit"}, {mnuHowToPlay, "mnuHowToPlay"}, {mnuScoring, "mnuScoring"}, {mnuAbout, "mnuAbout"}})
+        Named(action, QString::fromLatin1(name));
 }
 
 void frmZuppix::CreateZoomKeys()
@@ -353,9 +370,21 @@ void frmZuppix::ZoomOut()
     Q_EMIT zoomChosen(zoomChoice());
 }
 
-double frmZuppix::Random()
+QString frmZuppix::AskName(const QString &title)
 {
-    return m_random.generateDouble();
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(QString::fromLatin1(HighScores::NamePromptText));
+    dialog.setTextValue(QString());
+    // The box is as wide as its text field: wide enough for the whole title
+    // beside the title bar's icon and buttons.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMinimumWidth(metrics.horizontalAdvance(title) + 8 * metrics.height());
+    // A cancelled box gives the empty text, as an empty entry does.
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 void frmZuppix::Form_Load()
@@ -367,17 +396,7 @@ void frmZuppix::Form_Load()
     m_blinkOn = true;
     m_clickMeOn = true;
 
-    m_game.StartUp();
-    m_newGame = true;
-    ClearLadder();
-    for (Label *marker : lblmarker)
-        marker->hide();
-    ClearMarkers();
-    // A target or pause in progress ends here, so no stale tick counts a try
-    // or starts a level while the difficulty is being chosen.
-    ShowPhase();
-
-    if (const FileResult read = m_highScores.ReadHighScores(); !read.ok)
+    if (const FileResult read = m_controller.NewGame(); !read.ok)
         QMessageBox::warning(this, windowTitle(), FailureMessage(read));
 
     m_sound.Open(m_folders.clips);
@@ -385,72 +404,139 @@ void frmZuppix::Form_Load()
     StartIfStopped(m_icon->tmrIcon());
 }
 
-void frmZuppix::ShowPhase()
+namespace {
+
+// What each phase shows: the commands it offers and its message.
+struct PhaseLook {
+    bool options = false;     // the difficulty options and Load Game
+    bool play = false;
+    bool repeat = false;
+    bool proceed = false;
+    bool restart = false;
+    const char *message = nullptr; // lblLoser's text; none: hidden
+    bool finalScore = false;
+};
+
+PhaseLook LookOf(Phase phase)
 {
-    const Phase phase = m_game.phase();
-    const bool choosing = phase == Phase::Choosing;
-    const bool won = phase == Phase::Won;
-
-    for (int i = 0; i < DifficultyCount; ++i) {
-        if (choosing)
-            SetOption(i, false);
-        optDiff[i]->setVisible(choosing);
-    }
-    if (choosing)
-        lblDiffLevel->clear();
-    cmdLoadGame->setVisible(choosing);
-    cmdPlay->setVisible(phase == Phase::Ready);
-    cmdRepeat->setVisible(phase == Phase::Failed);
-    cmdProceed->setVisible(phase == Phase::LevelDone);
-    cmdRestart->setVisible(phase == Phase::Failed || phase == Phase::LevelDone || won);
-
     switch (phase) {
     case Phase::Choosing:
-        lblLoser->setText(QStringLiteral("Choose A Difficulty Level"));
-        break;
+        return {.options = true, .message = "Choose A Difficulty Level"};
+    case Phase::Ready:
+        return {.play = true};
+    case Phase::Playing:
+    case Phase::Pause:
+        return {};
     case Phase::Failed:
-        lblLoser->setText(QStringLiteral(" Too Slow!   Try Again"));
-        break;
+        return {.repeat = true, .restart = true, .message = " Too Slow!   Try Again"};
+    case Phase::LevelDone:
+        return {.proceed = true, .restart = true};
     case Phase::Won:
-        lblLoser->setText(QStringLiteral(" Good Job!   You  Win"));
-        lblFinalScore->setText(QString::number(m_game.state().finalScore));
-        break;
-    default:
-        break;
+        return {.restart = true, .message = " Good Job!   You  Win", .finalScore = true};
     }
-    lblLoser->setVisible(choosing || phase == Phase::Failed || won);
-    Shape1->setVisible(won);
-    lblFinalScore->setVisible(won);
+    return {};
+}
 
-    // The board shows nothing but a running target.
+} // namespace
+
+void frmZuppix::ShowPhase(Phase phase)
+{
+    const Phase before = std::exchange(m_phase, phase);
+    const PhaseLook look = LookOf(phase);
+
+    for (int i = 0; i < DifficultyCount; ++i) {
+        if (look.options)
+            SetOption(i, false);
+        optDiff[i]->setVisible(look.options);
+    }
+    if (look.options)
+        lblDiffLevel->clear();
+    else if (m_controller.state().difficulty != Difficulty::None)
+        lblDiffLevel->setText(DifficultyCaption(static_cast<int>(m_controller.state().difficulty) - 1));
+    cmdLoadGame->setVisible(look.options);
+    cmdPlay->setVisible(look.play);
+    cmdRepeat->setVisible(look.repeat);
+    cmdProceed->setVisible(look.proceed);
+    cmdRestart->setVisible(look.restart);
+
+    if (look.message)
+        lblLoser->setText(QString::fromLatin1(look.message));
+    if (look.finalScore)
+        lblFinalScore->setText(QString::number(m_controller.state().finalScore));
+    lblLoser->setVisible(look.message != nullptr);
+    Shape1->setVisible(look.finalScore);
+    lblFinalScore->setVisible(look.finalScore);
+
+    // The board shows nothing but a running target, which the controller places next.
     const QRegion shownBefore = ShownCells();
     ClearGrid();
-    if (phase == Phase::Playing) {
-        // A new target: it is shown and its time starts in the same step.
-        tmrPlay.setInterval(m_game.TargetTime());
-        m_recorder.targetShown(RunningTarget());
-        ShowGrid();
-        PaintBoardNow(shownBefore + ShownCells()); // its time starts once the player can see it
-        m_recorder.targetStarted(game::Clock::now());
-        tmrPlay.start();
-    } else {
-        tmrPlay.stop();
-        m_recorder.targetWithdrawn(); // one that did not run out counts nothing
-    }
-    if (phase == Phase::Pause)
-        tmrWait.start(PauseMs);
-    else
-        tmrWait.stop();
-    if (choosing)
+    PaintBoardNow(shownBefore);
+    if (look.options)
         StartIfStopped(tmrChooseDiff);
     else
         tmrChooseDiff.stop();
     // The winner animation starts only once the High Scores window has closed.
     tmrWinner.stop();
-    if (won)
+    if (look.finalScore)
         tmrFinalScore.start();
     else
         tmrFinalScore.stop();
+    if (before == Phase::Pause && phase == Phase::Playing)
+        QApplication::beep();
+}
+
+void frmZuppix::ShowTarget(const game::TargetInfo &target)
+{
+    const QRegion shownBefore = ShownCells();
+    ClearGrid();
+    const QColor color = Color(LevelColor(target.level));
+    for (int cell : target.cells) {
+        lblgrid[cell - 1]->setBackground(color);
+        lblgrid[cell - 1]->show();
+    }
+    PaintBoardNow(shownBefore + ShownCells()); // its time starts once the player can see it
+    m_controller.targetOnScreen(game::Clock::now());
+}
+
+void frmZuppix::HideBlock(int cell)
+{
+    lblgrid[cell - 1]->hide();
+    PaintBoardNow(lblgrid[cell - 1]->geometry()); // the block vanishes as the button goes down
+}
+
+void frmZuppix::ShowRecord()
+{
+    ClearLadder();
+    for (Label *marker : lblmarker)
+        marker->hide();
+    ClearMarkers();
+    const GameState &state = m_controller.state();
+    for (int level = 1; level <= m_controller.completedLevels(); ++level) {
+        for (int target = 1; target <= TargetsPerLevel(level); ++target)
+            ColourMarker(level, target);
+        ShowTries(level, state.tries[level]);
+        ShowScore(level, state.levelScore[level]);
+    }
+}
+
+void frmZuppix::ShowLevelDone(int level, int tries, int score)
+{
+    ShowTries(level, tries);
+    ShowScore(level, score);
+    if (level < LevelCount)
+        m_sound.Play(Cue::LevelCompleted);
+}
+
+void frmZuppix::ShowLevelLost(int level, int tries)
+{
+    ShowTries(level, tries);
+}
+
+void frmZuppix::BlackenMarkers(int level)
+{
+    // Hidden markers stay hidden.
+    for (int target = 1; target <= MarkersPerLevel; ++target)
+        lblmarker[MarkerIndex(level, target)]->setBackground(Color(Black));
 }
 
 void frmZuppix::ClearGrid()
@@ -499,33 +585,23 @@ void frmZuppix::PaintBoardNow(const QRegion &changed)
     fraZuppix->repaint(changed);
 }
 
-void frmZuppix::ShowGrid()
-{
-    const QColor color = Color(LevelColor(m_game.state().level));
-    for (int cell = 1; cell <= CellCount; ++cell) {
-        if (m_game.state().occupied[cell]) {
-            lblgrid[cell - 1]->setBackground(color);
-            lblgrid[cell - 1]->show();
-        }
-    }
-}
-
-void frmZuppix::ShowTries(int level, qint16 tries)
+void frmZuppix::ShowTries(int level, int tries)
 {
     lblTries[level - 1]->setText(QString::number(tries));
     lblTries[level - 1]->setBackground(Color(LevelColor(level)));
 }
 
-void frmZuppix::ShowScore(int level, qint16 score)
+void frmZuppix::ShowScore(int level, int score)
 {
     lblScores[level - 1]->setText(QString::number(score));
     lblScores[level - 1]->setBackground(Color(LevelColor(level)));
 }
 
-void frmZuppix::ColourMarker(int index, int level)
+void frmZuppix::ColourMarker(int level, int target)
 {
-    lblmarker[index]->setBackground(Color(LevelColor(level)));
-    lblmarker[index]->show();
+    Label *marker = lblmarker[MarkerIndex(level, target)];
+    marker->setBackground(Color(LevelColor(level)));
+    marker->show();
 }
 
 void frmZuppix::SetOption(int index, bool on)
@@ -539,148 +615,45 @@ void frmZuppix::SetOption(int index, bool on)
     option->setAutoExclusive(true);
 }
 
-void frmZuppix::optDiff_Click(int)
+void frmZuppix::optDiff_Click(int Index)
 {
-    for (int i = 0; i < DifficultyCount; ++i) {
-        if (optDiff[i]->isChecked()) {
-            m_game.ChooseDifficulty(static_cast<Difficulty>(i + 1));
-            lblDiffLevel->setText(DifficultyCaption(i));
-        }
-    }
-    if (!m_session.QuietSelect)
-        m_sound.Play(Cue::Difficulty);
-    ShowPhase();
+    m_sound.Play(Cue::Difficulty);
+    m_controller.ChooseDifficulty(static_cast<Difficulty>(Index + 1));
 }
 
 void frmZuppix::cmdRestart_Click()
 {
-    m_game.Restart();
-    m_newGame = true;
-    ClearMarkers();
-    ClearLadder();
-    ShowPhase();
+    m_controller.Restart();
     m_sound.Play(Cue::Restart);
 }
 
 void frmZuppix::cmdPlay_Click()
 {
-    if (!m_game.Play())
-        return;
-    if (std::exchange(m_newGame, false))
-        m_recorder.gameStarted();
-    ShowPhase();
+    m_controller.Play();
 }
 
 void frmZuppix::cmdProceed_Click()
 {
-    if (m_game.Continue())
-        ShowPhase();
-}
-
-void frmZuppix::tmrWait_Timer()
-{
-    if (!tmrWait.isActive() || !m_game.EndPause())
-        return;
-    ShowPhase();
-    QApplication::beep();
+    m_controller.Continue();
 }
 
 void frmZuppix::cmdRepeat_Click()
 {
-    const int level = m_game.state().level;
-    if (!m_game.Repeat())
-        return;
-    // The failed level's markers go back to black; hidden ones stay hidden.
-    for (int target = 1; target <= MarkersPerLevel; ++target)
-        lblmarker[MarkerIndex(level, target)]->setBackground(Color(Black));
-    ShowPhase();
+    m_controller.Repeat();
 }
 
-void frmZuppix::lblgrid_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+void frmZuppix::lblgrid_MouseDown(int Index)
 {
-    HitCell(Index, m_eventClock.Map(lblgrid[Index]->pressTimestamp(), game::Clock::now()));
+    m_controller.hit(Index + 1, m_eventClock.Map(lblgrid[Index]->pressTimestamp(), game::Clock::now()));
 }
 
-void frmZuppix::lblgrid_Click(int Index)
+void frmZuppix::ShowFinalScoreOffered(Difficulty difficulty, const FileResult &entered)
 {
-    HitCell(Index, game::Clock::now());
-}
-
-void frmZuppix::HitCell(int Index, game::Clock::time_point at)
-{
-    if (!lblgrid[Index]->isVisible())
-        return;
-    lblgrid[Index]->hide();
-    PaintBoardNow(lblgrid[Index]->geometry()); // the block vanishes as the button goes down
-    if (m_game.Hit(Index + 1))
-        m_recorder.blockHit(Index + 1, at);
-}
-
-game::TargetInfo frmZuppix::RunningTarget() const
-{
-    const GameState &state = m_game.state();
-    game::TargetInfo target {state.difficulty, state.level, state.targetNo, state.tries[state.level] + 1, {}};
-    for (int cell = 1; cell <= CellCount; ++cell)
-        if (state.occupied[cell])
-            target.cells.append(cell);
-    return target;
-}
-
-QList<int> frmZuppix::UnhitCells() const
-{
-    QList<int> cells;
-    for (int cell = 1; cell <= CellCount; ++cell)
-        if (m_game.Shown(cell))
-            cells.append(cell);
-    return cells;
-}
-
-void frmZuppix::tmrPlay_Timer()
-{
-    if (!tmrPlay.isActive())
-        return;
-    const QList<int> unhit = UnhitCells();
-    const Expiry expiry = m_game.Expire();
-    if (expiry.kind != Expiry::Kind::None)
-        m_recorder.targetEnded(unhit);
-    switch (expiry.kind) {
-    case Expiry::Kind::None:
-        return;
-    case Expiry::Kind::Failed:
-        ShowTries(expiry.level, expiry.tries);
-        ShowPhase();
-        return;
-    case Expiry::Kind::NextTarget:
-        ColourMarker(expiry.marker, expiry.level);
-        ShowPhase();
-        return;
-    case Expiry::Kind::LevelDone:
-    case Expiry::Kind::Won:
-        ColourMarker(expiry.marker, expiry.level);
-        ShowTries(expiry.level, expiry.tries);
-        ShowScore(expiry.level, expiry.score);
-        ShowPhase();
-        if (expiry.kind == Expiry::Kind::Won)
-            PlayGameWon();
-        else
-            m_sound.Play(Cue::LevelCompleted);
-        return;
-    }
-}
-
-void frmZuppix::PlayGameWon()
-{
-    const GameState &state = m_game.state();
-    m_sound.Play(Cue::GameWon);
-
-    m_session.ViewLevel = state.difficulty;
-    const FileResult entered = m_highScores.AddHighScore(state.difficulty, state.finalScore, m_namePrompt);
+    m_session.ViewLevel = difficulty;
     if (!entered.ok)
         QMessageBox::warning(this, windowTitle(), FailureMessage(entered));
     ShowHighScores();
-
     m_winnerStep = -1;
-    m_game.FinalScoreTaken();
     tmrWinner.start();
 }
 
@@ -688,8 +661,7 @@ void frmZuppix::cmdExit_Click()
 {
     ClearGrid();
     // Nothing runs after Exit: every timer stops and the event loop ends.
-    tmrPlay.stop();
-    tmrWait.stop();
+    m_controller.Stop();
     for (QTimer *timer : {&tmrChooseDiff, &tmrFinalScore, &tmrWinner, &tmrDuckAnim,
                           &tmrClickMe, &tmrAnim, &m_icon->tmrIcon(), &m_icon->tmrIconWait()})
         timer->stop();
@@ -777,7 +749,7 @@ void frmZuppix::tmrAnim_Timer()
     m_adLeft += 30;
     if (m_adLeft > 12000) {
         m_adLeft = 0;
-        lblAd->setTextColor(Color(LevelColor(int(LevelCount * Random()) + 1)));
+        lblAd->setTextColor(Color(LevelColor(int(LevelCount * m_random.generateDouble()) + 1)));
     }
     m_scene->move(lblAd, Twips(m_adLeft, 0));
 }
@@ -787,17 +759,9 @@ void frmZuppix::Notify(const QString &message)
     QMessageBox::information(this, QStringLiteral("Zuppix"), message);
 }
 
-Difficulty frmZuppix::OptionDifficulty() const
-{
-    for (int i = 0; i < DifficultyCount; ++i)
-        if (optDiff[i]->isChecked())
-            return static_cast<Difficulty>(i + 1);
-    return Difficulty::None;
-}
-
 void frmZuppix::mnuSave_Click()
 {
-    if (const auto problem = SavedGames::SaveCommandProblem(m_game.state().level)) {
+    if (const auto problem = m_controller.SaveProblem()) {
         Notify(*problem);
         return;
     }
@@ -808,7 +772,7 @@ void frmZuppix::mnuSave_Click()
 
 void frmZuppix::mnuLoad_Click()
 {
-    if (const auto problem = m_savedGames.LoadCommandProblem()) {
+    if (const auto problem = m_controller.LoadProblem()) {
         Notify(*problem);
         return;
     }
@@ -829,36 +793,13 @@ void frmZuppix::mnuLoad_Click()
 void frmZuppix::RunFileHandler(bool loadMode)
 {
     m_session.LoadMode = loadMode;
-    frmFileHandler window(this, m_savedGames, m_session, m_game, OptionDifficulty(), *m_store);
-    connect(&window, &frmFileHandler::gameLoaded, this, &frmZuppix::LoadSavedGame);
+    frmFileHandler window(this, m_controller, m_session, *m_store);
     window.exec();
-}
-
-void frmZuppix::LoadSavedGame(const SavedGame &saved)
-{
-    m_game.Load(saved.difficulty, saved.levels, saved.tries, saved.levelScore);
-    m_newGame = true;
-    ClearMarkers();
-    ClearLadder();
-    for (int level = 1; level <= saved.levels; ++level) {
-        for (int target = 1; target <= TargetsPerLevel(level); ++target)
-            ColourMarker(MarkerIndex(level, target), level);
-        ShowTries(level, saved.tries[level]);
-        ShowScore(level, saved.levelScore[level]);
-    }
-
-    // Turning the saved option on is the choice of difficulty, which shows the
-    // game ready to play; its clip is heard once the File Handler has closed.
-    m_session.QuietSelect = true;
-    for (int i = 0; i < DifficultyCount; ++i)
-        SetOption(i, false);
-    SetOption(static_cast<int>(saved.difficulty) - 1, true);
-    m_session.QuietSelect = false;
 }
 
 void frmZuppix::mnuHighScores_Click()
 {
-    frmHighScores window(this, m_highScores, m_session, *m_store);
+    frmHighScores window(this, m_controller.highScores(), m_session, *m_store);
     m_openHighScores = &window;
     window.exec();
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "game/Game.h"
-#include "storage/HighScores.h"
-#include "storage/HistoryWriter.h"
-#include "storage/ReactionRecorder.h"
+#include "game/GameEvents.h"
 #include "storage/ProgramFolders.h"
-#include "storage/SavedGames.h"
-#include "ui/Session.h"
-#include "ui/DeadlineTimer.h"
+#include "storage/RecordFormat.h"
 #include "ui/EventClock.h"
+#include "ui/Session.h"
 #include "ui/Zoom.h"
 
 #include <QMainWindow>
@@ -22,6 +18,10 @@
 #include <memory>
 
 class QAction;
+
+namespace zuppix {
+class GameController;
+}
 
 namespace zuppix::ui {
 
@@ -38,34 +38,35 @@ class SoundCue;
 class frmHighScores;
 
 // The game window: the board, the level ladder, the target markers, the
-// difficulty options and the commands. It shows what the rules decide.
+// difficulty options and the commands. It shows what the game controller
+// says has changed and hands it the player's input; it decides no rule.
 class frmZuppix : public QMainWindow
 {
     Q_OBJECT
 public:
-    frmZuppix(const ProgramFolders &folders, SoundCue &sound);
-    // A program whose clips and data share one folder.
-    frmZuppix(const QString &programFolder, SoundCue &sound);
+    frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameController &controller);
     ~frmZuppix() override;
 
-    // The player's name for a top-ten entry; returns "" when cancelled.
-    void setNamePrompt(NamePrompt prompt) { m_namePrompt = std::move(prompt); }
-
-    const Game &game() const { return m_game; }
-    HighScores &highScores() { return m_highScores; }
-    SavedGames &savedGames() { return m_savedGames; }
+    GameController &controller() { return m_controller; }
     Session &session() { return m_session; }
     ImageStore &imageStore() { return *m_store; }
-    SoundCue &sound() { return m_sound; }
     const ProgramFolders &folders() const { return m_folders; }
-    HistoryWriter &historyWriter() { return m_historyWriter; }
-    const ReactionRecorder &recorder() const { return m_recorder; }
 
     // How big the scene is drawn: fitted to the window or a fixed factor. The
     // player steps it with Ctrl+0 (fit or actual size), Ctrl++ and Ctrl+-.
     void setZoomChoice(ZoomChoice choice);
     ZoomChoice zoomChoice() const { return m_scene->choice(); }
     Scene &scene() { return *m_scene; }
+
+Q_SIGNALS:
+    // The player changed the zoom (for the settings to remember).
+    void zoomChosen(zuppix::ui::ZoomChoice choice);
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void CreateZoomKeys();
+    void Subscribe();
     void ZoomToggle();
     void ZoomIn();
     void ZoomOut();
@@ -73,19 +74,7 @@ public:
     // Start-up initialisation; New Game runs it again.
     void Form_Load();
 
-    // Hides every board cell.
-    void ClearGrid();
-    void ClearMarkers();
-    // The ladder's tries and score labels back to a black "0".
-    void ClearLadder();
-    void ShowGrid();
-
-    // The difficulty of the option that is on; the options keep it while hidden.
-    Difficulty OptionDifficulty() const;
-    // Shows a loaded game ready to play its first level not completed.
-    void LoadSavedGame(const SavedGame &saved);
-
-    // Event handlers, named after their controls.
+    // Event handlers, named after their controls: each hands the input on.
     void optDiff_Click(int Index);
     void cmdRestart_Click();
     void cmdPlay_Click();
@@ -94,8 +83,7 @@ public:
     void cmdExit_Click();
     void cmdHelp_Click();
     void cmdLoadGame_Click();
-    void lblgrid_MouseDown(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint position);
-    void lblgrid_Click(int Index);
+    void lblgrid_MouseDown(int Index);
     void imgDuck_Click();
     void imgClickMe_Click();
     void lblVisitSite_Click();
@@ -108,8 +96,6 @@ public:
     void mnuScoring_Click();
     void mnuAbout_Click();
 
-    void tmrPlay_Timer();
-    void tmrWait_Timer();
     void tmrChooseDiff_Timer();
     void tmrFinalScore_Timer();
     void tmrWinner_Timer();
@@ -117,55 +103,45 @@ public:
     void tmrClickMe_Timer();
     void tmrAnim_Timer();
 
-Q_SIGNALS:
-    // The player changed the zoom (for the settings to remember).
-    void zoomChosen(zuppix::ui::ZoomChoice choice);
+    // What the controller reports, shown.
+    // Which commands and messages the phase offers, and which blinks run.
+    void ShowPhase(Phase phase);
+    void ShowTarget(const game::TargetInfo &target);
+    void HideBlock(int cell);
+    // The ladder and markers as the record stands after it was replaced.
+    void ShowRecord();
+    void ShowLevelDone(int level, int tries, int score);
+    void ShowLevelLost(int level, int tries);
+    void BlackenMarkers(int level);
+    void ShowFinalScoreOffered(Difficulty difficulty, const FileResult &entered);
 
-private:
-    friend class TestFrmZuppix;
-
-    void CreateControls();
-    void CreateMenus();
-    void CreateZoomKeys();
-    // Shows the phase the game is in: which commands and messages are
-    // visible, which play timers run, and the target when one is placed.
-    void ShowPhase();
-    // A mouse-down on a board cell at the instant it happened.
-    void HitCell(int Index, game::Clock::time_point at);
-    // The running target, as the reaction history records it.
-    game::TargetInfo RunningTarget() const;
-    QList<int> UnhitCells() const;
+    // Hides every board cell.
+    void ClearGrid();
+    void ClearMarkers();
+    // The ladder's tries and score labels back to a black "0".
+    void ClearLadder();
     QRegion ShownCells() const;
     void PaintBoardNow(const QRegion &changed);
-    void ShowTries(int level, qint16 tries);
-    void ShowScore(int level, qint16 score);
-    void ColourMarker(int index, int level);
+    void ShowTries(int level, int tries);
+    void ShowScore(int level, int score);
+    void ColourMarker(int level, int target);
     void SetOption(int index, bool on);
-    void PlayGameWon();
     void ShowHighScores();
     // The File Handler in the mode LoadMode gives; returns when it has closed.
     void RunFileHandler(bool loadMode);
     void Notify(const QString &message);
-    double Random();
+    QString AskName(const QString &title);
 
     ProgramFolders m_folders;
     SoundCue &m_sound;
-    QRandomGenerator m_random;
-    Game m_game;
-    HighScores m_highScores;
-    SavedGames m_savedGames;
+    GameController &m_controller;
+    QRandomGenerator m_random; // the banner's colours
     Session m_session;
-    // The reaction history is fed from the spots where targets are shown,
-    // hit and ended; the next Play after New Game, Restart or a load starts
-    // a new game in it.
-    HistoryWriter m_historyWriter;
-    ReactionRecorder m_recorder;
-    EventClock m_eventClock;
-    bool m_newGame = true;
-    NamePrompt m_namePrompt;
     std::unique_ptr<ImageStore> m_store;
     QPointer<frmHighScores> m_openHighScores;
     Scene *m_scene = nullptr;
+    Phase m_phase = Phase::Choosing; // as last shown
+    EventClock m_eventClock; // a mouse-down's own time on the game's clock
 
     // Controls, under their design names.
     CaptionFrame *fraZuppix = nullptr;
@@ -203,8 +179,6 @@ private:
     QAction *mnuScoring = nullptr;
     QAction *mnuAbout = nullptr;
 
-    DeadlineTimer tmrPlay; // a target stays up for its full time, to the kernel's wake-up
-    DeadlineTimer tmrWait; // the pause before the next level
     QTimer tmrChooseDiff;
     QTimer tmrFinalScore;
     QTimer tmrWinner;

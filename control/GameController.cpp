@@ -1,0 +1,253 @@
+#include "control/GameController.h"
+
+#include "game/GameTimer.h"
+
+#include <QDateTime>
+
+#include <utility>
+
+namespace zuppix {
+
+GameController::GameController(const QString &dataFolder, std::unique_ptr<GameTimer> playTimer,
+                               std::unique_ptr<GameTimer> pauseTimer, RandomSource random, QObject *parent)
+    : QObject(parent)
+    , m_game([this] { return Random(); })
+    , m_highScores(dataFolder)
+    , m_savedGames(dataFolder)
+    , m_historyWriter(dataFolder)
+    , m_recorder([this](QList<ReactionRecord> records) { m_historyWriter.Append(std::move(records)); })
+    , m_playTimer(std::move(playTimer))
+    , m_pauseTimer(std::move(pauseTimer))
+    , m_random(std::move(random))
+{
+    connect(m_playTimer.get(), &GameTimer::timeout, this, &GameController::PlayTimeUp);
+    connect(m_pauseTimer.get(), &GameTimer::timeout, this, &GameController::PauseOver);
+    RecordReactions();
+}
+
+void GameController::RecordReactions()
+{
+    ReactionRecorder *recorder = &m_recorder;
+    connect(this, &GameController::gameStarted, recorder, &ReactionRecorder::gameStarted);
+    connect(this, &GameController::targetShown, recorder, &ReactionRecorder::targetShown);
+    connect(this, &GameController::targetStarted, recorder, &ReactionRecorder::targetStarted);
+    connect(this, &GameController::blockHit, recorder, &ReactionRecorder::blockHit);
+    connect(this, &GameController::targetEnded, recorder, &ReactionRecorder::targetEnded);
+    connect(this, &GameController::targetWithdrawn, recorder, &ReactionRecorder::targetWithdrawn);
+}
+
+void GameController::WithdrawTarget()
+{
+    m_targetRunning = false;
+    m_playTimer->stop();
+    if (std::exchange(m_targetShown, false))
+        Q_EMIT targetWithdrawn();
+}
+
+GameController::~GameController() = default;
+
+double GameController::Random()
+{
+    return m_random ? m_random() : m_generator.generateDouble();
+}
+
+void GameController::EnterPhase()
+{
+    const Phase phase = m_game.phase();
+    // A target's time runs only from its paint, so no phase starts the play timer here.
+    WithdrawTarget();
+    if (phase == Phase::Pause)
+        m_pauseTimer->start(PauseMs);
+    else
+        m_pauseTimer->stop();
+    Q_EMIT phaseChanged(phase);
+    if (phase == Phase::Playing)
+        ShowTarget();
+}
+
+void GameController::ShowTarget()
+{
+    const GameState &s = m_game.state();
+    game::TargetInfo target;
+    target.difficulty = s.difficulty;
+    target.level = s.level;
+    target.target = s.targetNo;
+    target.tryNumber = s.tries[s.level] + 1;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (s.occupied[cell])
+            target.cells.append(cell);
+    m_targetShown = true;
+    Q_EMIT targetShown(target);
+}
+
+FileResult GameController::NewGame()
+{
+    if (!m_random)
+        m_generator.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+    m_game.StartUp();
+    m_newGame = true;
+    Q_EMIT recordReplaced();
+    // A target or pause in progress ends here, so no stale tick counts a try
+    // or starts a level while the difficulty is being chosen.
+    EnterPhase();
+    return m_highScores.ReadHighScores();
+}
+
+void GameController::ChooseDifficulty(Difficulty difficulty)
+{
+    if (difficulty < Difficulty::Beginner || difficulty > Difficulty::Master)
+        return;
+    m_game.ChooseDifficulty(difficulty);
+    EnterPhase();
+}
+
+void GameController::Play()
+{
+    const bool fromStart = m_newGame;
+    if (!m_game.Play())
+        return;
+    m_newGame = false;
+    if (fromStart)
+        Q_EMIT gameStarted();
+    EnterPhase();
+}
+
+void GameController::Continue()
+{
+    if (m_game.Continue())
+        EnterPhase();
+}
+
+void GameController::PauseOver()
+{
+    if (m_game.EndPause())
+        EnterPhase();
+}
+
+void GameController::Repeat()
+{
+    const int level = m_game.state().level;
+    if (!m_game.Repeat())
+        return;
+    Q_EMIT levelReset(level);
+    EnterPhase();
+}
+
+void GameController::Restart()
+{
+    m_game.Restart();
+    m_newGame = true;
+    Q_EMIT recordReplaced();
+    EnterPhase();
+}
+
+void GameController::Stop()
+{
+    WithdrawTarget();
+    m_pauseTimer->stop();
+}
+
+void GameController::targetOnScreen(game::Clock::time_point paintedAt)
+{
+    if (m_game.phase() != Phase::Playing || m_targetRunning)
+        return;
+    m_targetRunning = true;
+    m_playTimer->start(m_game.TargetTime());
+    Q_EMIT targetStarted(paintedAt);
+}
+
+void GameController::hit(int cell, game::Clock::time_point at)
+{
+    // Only a block the player can see counts.
+    if (!m_targetRunning || cell < 1 || cell > CellCount)
+        return;
+    if (m_game.Hit(cell))
+        Q_EMIT blockHit(cell, at);
+}
+
+void GameController::PlayTimeUp()
+{
+    if (!m_targetRunning)
+        return;
+    m_targetRunning = false;
+    m_targetShown = false;
+    m_playTimer->stop();
+
+    QList<int> unhit;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (m_game.Shown(cell))
+            unhit.append(cell);
+    const Expiry expiry = m_game.Expire();
+    Q_EMIT targetEnded(unhit);
+
+    const auto clearedTarget = [&] {
+        Q_EMIT targetCleared(expiry.level, expiry.marker - MarkerIndex(expiry.level, 1) + 1);
+    };
+    switch (expiry.kind) {
+    case Expiry::Kind::None:
+        return;
+    case Expiry::Kind::Failed:
+        Q_EMIT levelLost(expiry.level, expiry.tries);
+        EnterPhase();
+        return;
+    case Expiry::Kind::NextTarget:
+        clearedTarget();
+        ShowTarget();
+        return;
+    case Expiry::Kind::LevelDone:
+        clearedTarget();
+        Q_EMIT levelDone(expiry.level, expiry.tries, expiry.score);
+        EnterPhase();
+        return;
+    case Expiry::Kind::Won:
+        clearedTarget();
+        Q_EMIT levelDone(expiry.level, expiry.tries, expiry.score);
+        EnterPhase();
+        Q_EMIT gameWon(m_game.state().finalScore);
+        OfferFinalScore();
+        return;
+    }
+}
+
+void GameController::OfferFinalScore()
+{
+    const GameState &s = m_game.state();
+    // Without anyone to ask, the entry takes the name a blank answer gives.
+    const NamePrompt ask = m_namePrompt ? m_namePrompt : [](const QString &) { return QString(); };
+    const FileResult entered = m_highScores.AddHighScore(s.difficulty, s.finalScore, ask);
+    Q_EMIT finalScoreOffered(s.difficulty, entered);
+    m_game.FinalScoreTaken();
+}
+
+std::optional<QString> GameController::SaveProblem() const
+{
+    return SavedGames::SaveCommandProblem(m_game.state().level);
+}
+
+std::optional<QString> GameController::LoadProblem()
+{
+    return m_savedGames.LoadCommandProblem();
+}
+
+FileResult GameController::SaveGame(const QString &name)
+{
+    return m_savedGames.SaveGame(name, m_game.state().difficulty, m_game.state());
+}
+
+bool GameController::LoadGame(const SavedGame &saved)
+{
+    const auto difficulty = static_cast<int>(saved.difficulty);
+    if (difficulty < 1 || difficulty > DifficultyCount || saved.levels < 1 || saved.levels >= LevelCount)
+        return false;
+    for (int level = 1; level <= saved.levels; ++level)
+        if (saved.tries[level] < 1 || saved.levelScore[level] < 0)
+            return false;
+
+    m_game.Load(saved.difficulty, saved.levels, saved.tries, saved.levelScore);
+    m_newGame = true;
+    Q_EMIT recordReplaced();
+    EnterPhase();
+    return true;
+}
+
+} // namespace zuppix

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/GameEvents.h"
+#include "storage/HighScores.h"
+#include "storage/HistoryWriter.h"
+#include "storage/ReactionRecorder.h"
+#include "storage/SavedGame.h"
+#include "storage/SavedGames.h"
+
+#include <QObject>
+#include <QRandomGenerator>
+
+#include <memory>
+#include <optional>
+
+namespace zuppix {
+
+class GameTimer;
+
+// Runs a game: the record, the top-ten tables, the saved games, the reaction
+// history, the time a target stays up and the pause before a level, and
+// every flow between them.
+// It says what changed through its signals; a window shows that and hands
+// it the player's input. Nothing here knows a widget.
+class GameController : public QObject
+{
+    Q_OBJECT
+public:
+    // The tables and saved games live in dataFolder ("" keeps nothing). The
+    // play timer times each target, the pause timer the wait before a level.
+    GameController(const QString &dataFolder, std::unique_ptr<GameTimer> playTimer,
+                   std::unique_ptr<GameTimer> pauseTimer, RandomSource random = {}, QObject *parent = nullptr);
+    ~GameController() override;
+
+    const GameState &state() const { return m_game.state(); }
+    Phase phase() const { return m_game.phase(); }
+    // The time the current level's targets stay up, in milliseconds.
+    qint16 targetTime() const { return m_game.TargetTime(); }
+    bool won() const { return m_game.Won(); }
+    // Levels 1..completedLevels() of the record are done and shown on the ladder.
+    int completedLevels() const { return m_game.state().restartLevel - 1; }
+
+    HighScores &highScores() { return m_highScores; }
+    SavedGames &savedGames() { return m_savedGames; }
+    HistoryWriter &historyWriter() { return m_historyWriter; }
+    const ReactionRecorder &recorder() const { return m_recorder; }
+
+    // Asked for the player's name when a won game's score enters the top ten.
+    void setNamePrompt(NamePrompt prompt) { m_namePrompt = std::move(prompt); }
+
+    // Start-up and New Game: a new game at the choice of difficulty, the
+    // tables read again. !ok when the tables had to be mended.
+    FileResult NewGame();
+    void ChooseDifficulty(Difficulty difficulty);
+    void Play();
+    void Continue();
+    void Repeat();
+    void Restart();
+    // Exit: no timer runs any more.
+    void Stop();
+
+    // After the paint that shows targetShown's cells: the target's time runs from here.
+    void targetOnScreen(zuppix::game::Clock::time_point paintedAt);
+    // A mouse-down on a cell 1..25, at the input event's own time.
+    void hit(int cell, zuppix::game::Clock::time_point at);
+
+    // Why Save Game must not open now, if it must not.
+    std::optional<QString> SaveProblem() const;
+    // Why Load Game has nothing to offer, if so; reads the table of saved games.
+    std::optional<QString> LoadProblem();
+    // Saves the completed levels under name, with the difficulty being played.
+    FileResult SaveGame(const QString &name);
+    // Puts a saved game's completed levels on the record, ready to play the
+    // next. A record out of range (no such difficulty, no level left to
+    // play, a level without a try) changes nothing and gives false.
+    bool LoadGame(const SavedGame &saved);
+
+Q_SIGNALS:
+    // Each transition says the phase it lands in, also when that is the
+    // phase it left (New Game while choosing, a load while ready).
+    void phaseChanged(zuppix::game::Phase phase);
+    // A new game begins: Play from level 1 after New Game or Restart, or the
+    // first Play after a load.
+    void gameStarted();
+    // Placed on the board: the view paints it, then calls targetOnScreen.
+    void targetShown(const zuppix::game::TargetInfo &target);
+    // The target's time runs from this instant.
+    void targetStarted(zuppix::game::Clock::time_point onScreen);
+    void blockHit(int cell, zuppix::game::Clock::time_point at);
+    // The target's time ran out; unhitCells empty: every block was hit.
+    void targetEnded(const QList<int> &unhitCells);
+    // The running target was taken back: it counts nothing.
+    void targetWithdrawn();
+    // Target `target` of `level` was cleared in time: its marker lights.
+    void targetCleared(int level, int target);
+    void levelDone(int level, int tries, int score);
+    void levelLost(int level, int tries);
+    // Repeat: the failed level's cleared targets count no more.
+    void levelReset(int level);
+    void gameWon(int finalScore);
+    // The won game's score was offered to the difficulty's top ten.
+    void finalScoreOffered(zuppix::Difficulty difficulty, const zuppix::FileResult &entered);
+    // The record was replaced whole (New Game, Restart, a load): the ladder
+    // and markers show it afresh.
+    void recordReplaced();
+
+private:
+    // The reaction history hears of every target from the signals alone.
+    void RecordReactions();
+    // A target shown and not yet ended is taken back: it counts nothing.
+    void WithdrawTarget();
+    // Which timers may run in the phase the game is now in, then the news.
+    void EnterPhase();
+    void ShowTarget();
+    void PlayTimeUp();
+    void PauseOver();
+    void OfferFinalScore();
+    double Random();
+
+    Game m_game;
+    HighScores m_highScores;
+    SavedGames m_savedGames;
+    HistoryWriter m_historyWriter;
+    ReactionRecorder m_recorder;
+    NamePrompt m_namePrompt;
+    std::unique_ptr<GameTimer> m_playTimer;
+    std::unique_ptr<GameTimer> m_pauseTimer;
+    RandomSource m_random;       // given by the caller, or ...
+    QRandomGenerator m_generator; // ... seeded at each New Game
+    bool m_targetShown = false;   // placed, and neither ended nor withdrawn
+    bool m_targetRunning = false; // painted, and its time runs
+    bool m_newGame = true;        // the next Play begins a game
+};
+
+} // namespace zuppix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+namespace zuppix {
+
+// A timer the game's flows run on: the time a target stays up and the pause
+// before a level. The program's is precise to the kernel's wake-up; tests
+// use one they fire themselves.
+class GameTimer : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // (Re)starts the interval from now; timeout() follows once it has passed.
+    virtual void start(int msec) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+    virtual int interval() const = 0;
+
+Q_SIGNALS:
+    void timeout();
+};
+
+} // namespace zuppix

@@ -1,0 +1,378 @@
+#include "ManualTimer.h"
+
+#include "control/GameController.h"
+#include "storage/SavedGames.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace zuppix;
+using game::Clock;
+
+namespace {
+
+SavedGame GameOf(Difficulty difficulty, int levels)
+{
+    SavedGame game;
+    game.difficulty = difficulty;
+    game.levels = static_cast<qint16>(levels);
+    for (int level = 1; level <= std::min(levels, LevelCount); ++level) {
+        game.tries[level] = 1;
+        game.levelScore[level] = ScoreFor(level, 1);
+    }
+    return game;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(zuppix::SavedGame)
+
+class TestGameController : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ManualGame> m_game;
+    // The cells of the target shown last, as the view is told them.
+    QList<int> m_shown;
+    int m_shownCount = 0;
+
+    GameController &Controller() { return *m_game->controller; }
+
+    // What the view does with a new target: paints it, then says so.
+    void PaintEachTarget()
+    {
+        connect(&Controller(), &GameController::targetShown, this, [this](const game::TargetInfo &target) {
+            m_shown = target.cells;
+            ++m_shownCount;
+            Controller().targetOnScreen(Clock::now());
+        });
+    }
+
+    void HitAll()
+    {
+        for (int cell : m_shown)
+            Controller().hit(cell, Clock::now());
+    }
+
+    // Plays the current level to its end without a miss.
+    void ClearLevel()
+    {
+        const int level = Controller().state().level;
+        for (int target = 1; target <= TargetsPerLevel(level); ++target) {
+            HitAll();
+            m_game->play->fire();
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), m_folder->filePath(QStringLiteral("HighScores.dat"))));
+        m_game = std::make_unique<ManualGame>(m_folder->path());
+        m_shown.clear();
+        m_shownCount = 0;
+        QVERIFY(Controller().NewGame().ok);
+    }
+
+    void cleanup()
+    {
+        m_game.reset();
+        m_folder.reset();
+    }
+
+    // A target drawn late must still get its full time: the clock starts at
+    // the paint, not at the placement, and no block counts before it.
+    void targetTimeStartsOnlyOncePainted()
+    {
+        GameController &c = Controller();
+        QSignalSpy shown(&c, &GameController::targetShown);
+        QSignalSpy started(&c, &GameController::targetStarted);
+        QSignalSpy hits(&c, &GameController::blockHit);
+        c.ChooseDifficulty(Difficulty::Master);
+        c.Play();
+        QCOMPARE(c.phase(), Phase::Playing);
+        QCOMPARE(shown.size(), 1);
+        const auto target = shown[0][0].value<game::TargetInfo>();
+        QCOMPARE(target.level, 1);
+        QCOMPARE(target.target, 1);
+        QCOMPARE(target.tryNumber, 1);
+        QCOMPARE(target.difficulty, Difficulty::Master);
+        QCOMPARE(target.cells.size(), 1);
+        QVERIFY(!m_game->play->isActive());
+        c.hit(target.cells[0], Clock::now());
+        QVERIFY(hits.isEmpty());
+        m_game->play->fire();
+        QCOMPARE(c.state().targetNo, 1);
+
+        const Clock::time_point painted = Clock::now();
+        c.targetOnScreen(painted);
+        QVERIFY(m_game->play->isActive());
+        QCOMPARE(m_game->play->interval(), 1000);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started[0][0].value<Clock::time_point>(), painted);
+        // A second report of the same paint does not restart its time.
+        c.targetOnScreen(Clock::now());
+        QCOMPARE(m_game->play->starts, 1);
+
+        const Clock::time_point pressed = Clock::now();
+        c.hit(target.cells[0], pressed);
+        c.hit(target.cells[0], pressed); // a block counts once
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits[0][0].toInt(), target.cells[0]);
+        QCOMPARE(hits[0][1].value<Clock::time_point>(), pressed);
+    }
+
+    // A target with a block left when its time ends loses the level: the
+    // blocks left are reported, the try counts, nothing more is timed.
+    void partlyClearedTargetLosesTheLevel()
+    {
+        GameController &c = Controller();
+        PaintEachTarget();
+        c.ChooseDifficulty(Difficulty::Beginner);
+        c.Play();
+        ClearLevel();
+        for (int level = 2; level <= 3; ++level) {
+            c.Continue();
+            m_game->pause->fire();
+            ClearLevel();
+        }
+        c.Continue();
+        m_game->pause->fire();
+        QCOMPARE(c.state().level, 4);
+        QCOMPARE(m_shown.size(), 2);
+
+        QSignalSpy ended(&c, &GameController::targetEnded);
+        QSignalSpy lost(&c, &GameController::levelLost);
+        QSignalSpy cleared(&c, &GameController::targetCleared);
+        c.hit(m_shown[0], Clock::now());
+        m_game->play->fire();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended[0][0].value<QList<int>>(), QList<int>({m_shown[1]}));
+        QCOMPARE(lost.size(), 1);
+        QCOMPARE(lost[0][0].toInt(), 4);
+        QCOMPARE(lost[0][1].toInt(), 1);
+        QVERIFY(cleared.isEmpty());
+        QCOMPARE(c.phase(), Phase::Failed);
+        QVERIFY(!m_game->play->isActive() && !m_game->pause->isActive());
+        QCOMPARE(c.state().restartLevel, 4);
+
+        // Repeat plays it again as its second try.
+        QSignalSpy reset(&c, &GameController::levelReset);
+        c.Repeat();
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(reset[0][0].toInt(), 4);
+        QSignalSpy shown(&c, &GameController::targetShown);
+        c.Play();
+        QCOMPARE(shown[0][0].value<game::TargetInfo>().tryNumber, 2);
+        QCOMPARE(shown[0][0].value<game::TargetInfo>().target, 1);
+    }
+
+    // The flow through a level: each cleared target lights its marker, the
+    // last completes the level, Continue waits three seconds, then the next
+    // level's first target comes.
+    void levelDoneThenPauseThenNextLevel()
+    {
+        GameController &c = Controller();
+        PaintEachTarget();
+        QSignalSpy cleared(&c, &GameController::targetCleared);
+        QSignalSpy done(&c, &GameController::levelDone);
+        QSignalSpy phases(&c, &GameController::phaseChanged);
+        c.ChooseDifficulty(Difficulty::Master);
+        c.Play();
+        ClearLevel();
+        QCOMPARE(cleared.size(), 15);
+        QCOMPARE(cleared.last()[1].toInt(), 15);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done[0], QVariantList({1, 1, 175}));
+        QCOMPARE(c.phase(), Phase::LevelDone);
+        QVERIFY(!m_game->play->isActive());
+
+        c.Continue();
+        QCOMPARE(c.phase(), Phase::Pause);
+        QVERIFY(m_game->pause->isActive());
+        QCOMPARE(m_game->pause->interval(), PauseMs);
+        const int targets = m_shownCount;
+        m_game->play->fire(); // no target runs in the pause
+        QCOMPARE(m_shownCount, targets);
+        m_game->pause->fire();
+        QCOMPARE(c.phase(), Phase::Playing);
+        QVERIFY(!m_game->pause->isActive());
+        QCOMPARE(m_shownCount, targets + 1);
+        QCOMPARE(m_game->play->interval(), 900);
+        const QList<Phase> expected = {Phase::Ready, Phase::Playing, Phase::LevelDone, Phase::Pause, Phase::Playing};
+        QCOMPARE(phases.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(phases[i][0].value<Phase>(), expected[i]);
+    }
+
+    // New Game and Restart stop a running target or pause; no stale tick counts.
+    void newGameAndRestartStopEveryTimer()
+    {
+        GameController &c = Controller();
+        PaintEachTarget();
+        c.ChooseDifficulty(Difficulty::Master);
+        c.Play();
+        QVERIFY(m_game->play->isActive());
+        c.NewGame();
+        QVERIFY(!m_game->play->isActive());
+        QCOMPARE(c.phase(), Phase::Choosing);
+
+        c.ChooseDifficulty(Difficulty::Master);
+        c.Play();
+        ClearLevel();
+        c.Continue();
+        c.Restart();
+        QVERIFY(!m_game->pause->isActive());
+        m_game->pause->fire();
+        QCOMPARE(c.phase(), Phase::Choosing);
+        QCOMPARE(c.state().tries[1], 0);
+    }
+
+    // A game begins at the first Play after New Game, Restart or a load, not
+    // at a Repeat or the next level.
+    void gameStartedOncePerGame()
+    {
+        GameController &c = Controller();
+        PaintEachTarget();
+        QSignalSpy started(&c, &GameController::gameStarted);
+        c.ChooseDifficulty(Difficulty::Master);
+        c.Play();
+        ClearLevel();
+        c.Continue();
+        m_game->pause->fire();
+        m_game->play->fire(); // missed
+        c.Repeat();
+        c.Play();
+        QCOMPARE(started.size(), 1);
+        QVERIFY(c.LoadGame(GameOf(Difficulty::Beginner, 2)));
+        c.Play();
+        QCOMPARE(started.size(), 2);
+    }
+
+    // The save holds the difficulty that is being played.
+    void saveRecordsTheDifficultyPlayed_data()
+    {
+        QTest::addColumn<Difficulty>("difficulty");
+        QTest::newRow("Beginner") << Difficulty::Beginner;
+        QTest::newRow("Intermediate") << Difficulty::Intermediate;
+        QTest::newRow("Master") << Difficulty::Master;
+    }
+    void saveRecordsTheDifficultyPlayed()
+    {
+        QFETCH(Difficulty, difficulty);
+        GameController &c = Controller();
+        PaintEachTarget();
+        QVERIFY(c.SaveProblem()); // nothing completed yet
+        c.ChooseDifficulty(difficulty);
+        c.Play();
+        ClearLevel();
+        QVERIFY(!c.SaveProblem());
+        QVERIFY(c.SaveGame(QStringLiteral("mine")).ok);
+        SavedGames files(m_folder->path());
+        const LoadResult loaded = files.LoadGame(QStringLiteral("mine"));
+        QVERIFY(loaded.game);
+        QCOMPARE(loaded.game->difficulty, difficulty);
+        QCOMPARE(loaded.game->levels, 1);
+        QCOMPARE(loaded.game->tries[1], 1);
+    }
+
+    // A record the rules cannot play is refused whole: nothing changes.
+    void loadOfARecordOutOfRangeChangesNothing_data()
+    {
+        QTest::addColumn<SavedGame>("saved");
+        SavedGame noDifficulty = GameOf(Difficulty::Beginner, 2);
+        noDifficulty.difficulty = Difficulty::None;
+        SavedGame unknownDifficulty = GameOf(Difficulty::Beginner, 2);
+        unknownDifficulty.difficulty = static_cast<Difficulty>(4);
+        SavedGame noTry = GameOf(Difficulty::Master, 3);
+        noTry.tries[2] = 0;
+        SavedGame negativeScore = GameOf(Difficulty::Master, 3);
+        negativeScore.levelScore[3] = -5;
+        QTest::newRow("no difficulty") << noDifficulty;
+        QTest::newRow("difficulty 4") << unknownDifficulty;
+        QTest::newRow("no level completed") << GameOf(Difficulty::Master, 0);
+        QTest::newRow("negative levels") << GameOf(Difficulty::Master, -1);
+        QTest::newRow("all 15 completed") << GameOf(Difficulty::Master, 15);
+        QTest::newRow("16 levels") << GameOf(Difficulty::Master, 16);
+        QTest::newRow("a level without a try") << noTry;
+        QTest::newRow("a negative score") << negativeScore;
+    }
+    void loadOfARecordOutOfRangeChangesNothing()
+    {
+        QFETCH(SavedGame, saved);
+        GameController &c = Controller();
+        PaintEachTarget();
+        c.ChooseDifficulty(Difficulty::Intermediate);
+        c.Play();
+        const GameState before = c.state();
+        QSignalSpy phases(&c, &GameController::phaseChanged);
+        QSignalSpy replaced(&c, &GameController::recordReplaced);
+        QVERIFY(!c.LoadGame(saved));
+        QVERIFY(phases.isEmpty() && replaced.isEmpty());
+        QCOMPARE(c.phase(), Phase::Playing);
+        QVERIFY(m_game->play->isActive());
+        QCOMPARE(c.state().difficulty, before.difficulty);
+        QCOMPARE(c.state().level, before.level);
+        QCOMPARE(c.state().tries, before.tries);
+        QCOMPARE(c.state().targetTime, before.targetTime);
+    }
+
+    // A sound record replaces the game in progress and stops its target.
+    void loadReplacesTheGameInProgress()
+    {
+        GameController &c = Controller();
+        PaintEachTarget();
+        c.ChooseDifficulty(Difficulty::Master);
+        c.Play();
+        QSignalSpy replaced(&c, &GameController::recordReplaced);
+        QVERIFY(c.LoadGame(GameOf(Difficulty::Beginner, 14)));
+        QCOMPARE(replaced.size(), 1);
+        QCOMPARE(c.phase(), Phase::Ready);
+        QVERIFY(!m_game->play->isActive());
+        QCOMPARE(c.completedLevels(), 14);
+        QCOMPARE(c.state().difficulty, Difficulty::Beginner);
+        c.Play();
+        QCOMPARE(c.state().level, 15);
+        QCOMPARE(m_game->play->interval(), 2600);
+    }
+
+    // The last level won: the score is offered to the difficulty's table,
+    // the name asked for once, and the record's total starts again.
+    void winningOffersTheFinalScore()
+    {
+        GameController &c = Controller();
+        PaintEachTarget();
+        QStringList asked;
+        c.setNamePrompt([&](const QString &title) {
+            asked.append(title);
+            return QStringLiteral("Ace");
+        });
+        QSignalSpy won(&c, &GameController::gameWon);
+        QSignalSpy offered(&c, &GameController::finalScoreOffered);
+        QVERIFY(c.LoadGame(GameOf(Difficulty::Master, 14)));
+        c.Play();
+        ClearLevel();
+        QCOMPARE(c.phase(), Phase::Won);
+        int total = 0;
+        for (int level = 1; level <= 15; ++level)
+            total += ScoreFor(level, 1);
+        QCOMPARE(won.size(), 1);
+        QCOMPARE(won[0][0].toInt(), total);
+        QCOMPARE(asked, QStringList({QStringLiteral("Zuppix (Master Level) Top Ten")}));
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(offered[0][0].value<Difficulty>(), Difficulty::Master);
+        QCOMPARE(c.highScores().table(Difficulty::Master)[0].name, QStringLiteral("Ace"));
+        QCOMPARE(c.highScores().table(Difficulty::Master)[0].score, total);
+        QCOMPARE(c.state().finalScore, 0);
+        QVERIFY(c.SaveProblem()); // a won game cannot be saved
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameController)
+#include "test_gamecontroller.moc"

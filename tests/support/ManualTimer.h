@@ -1,0 +1,51 @@
+#pragma once
+
+#include "control/GameController.h"
+#include "game/GameTimer.h"
+
+#include <memory>
+
+// A game timer that only the test fires: no real time passes under a test.
+class ManualTimer : public zuppix::GameTimer
+{
+public:
+    void start(int msec) override
+    {
+        m_interval = msec;
+        m_active = true;
+        ++starts;
+    }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    int interval() const override { return m_interval; }
+
+    // The interval has passed: a tick, as the real timer gives it, only while it runs.
+    void fire()
+    {
+        if (m_active)
+            Q_EMIT timeout();
+    }
+
+    int starts = 0;
+
+private:
+    int m_interval = 0;
+    bool m_active = false;
+};
+
+// A game controller on timers the test fires.
+struct ManualGame {
+    explicit ManualGame(const QString &dataFolder, zuppix::RandomSource random = {})
+    {
+        auto playTimer = std::make_unique<ManualTimer>();
+        auto pauseTimer = std::make_unique<ManualTimer>();
+        play = playTimer.get();
+        pause = pauseTimer.get();
+        controller = std::make_unique<zuppix::GameController>(dataFolder, std::move(playTimer), std::move(pauseTimer),
+                                                              std::move(random));
+    }
+
+    ManualTimer *play = nullptr;
+    ManualTimer *pause = nullptr;
+    std::unique_ptr<zuppix::GameController> controller;
+};

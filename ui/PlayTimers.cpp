@@ -1,0 +1,15 @@
+#include "ui/PlayTimers.h"
+
+#include "control/GameController.h"
+#include "ui/DeadlineTimer.h"
+
+namespace zuppix::ui {
+
+std::unique_ptr<GameController> NewGameController(const QString &dataFolder, QObject *parent)
+{
+    // A target stays up for its full time, to the kernel's wake-up.
+    return std::make_unique<GameController>(dataFolder, std::make_unique<DeadlineTimer>(),
+                                            std::make_unique<DeadlineTimer>(), RandomSource {}, parent);
+}
+
+} // namespace zuppix::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QObject;
+
+namespace zuppix {
+class GameController;
+}
+
+namespace zuppix::ui {
+
+// The program's game controller: its targets and pauses timed by the
+// kernel's clock.
+std::unique_ptr<GameController> NewGameController(const QString &dataFolder, QObject *parent = nullptr);
+
+} // namespace zuppix::ui
