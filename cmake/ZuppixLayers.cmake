@@ -1,4 +1,4 @@
-# The layers, kept by the build: game/ below storage/ below ui/.
+# The layers, kept by the build: game/ below storage/ below control/ below ui/.
 #
 # Each library's public include folder is its own: a folder in the build tree
 # that holds one link, named like the source folder, to it. So
