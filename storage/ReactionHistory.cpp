@@ -340,16 +340,34 @@ HistoryContents ReactionHistory::Parse(QByteArrayView bytes)
 
 HistoryContents ReactionHistory::Read() const
 {
-    HistoryContents none;
+    HistoryContents contents;
     if (m_folder.isEmpty())
-        return none;
-    const FileContent file = RecordFormat::readFile(path());
-    if (!file.exists || !file.result.ok) {
-        none.exists = file.exists;
-        none.result = file.result;
-        return none;
-    }
-    return Parse(file.data);
+        return contents;
+    // Unlike the other data files the history grows for years: it is read
+    // whole, without their size limit, straight from a mapping of the file.
+    const QString file = path();
+    const QFileInfo info(file);
+    if (!info.exists() && !info.isSymLink())
+        return contents;
+    const auto unreadable = [&](const QString &reason) {
+        contents.exists = true;
+        contents.result = {false, QStringLiteral("Cannot read file %1:\n%2.").arg(Native(file), reason)};
+        return contents;
+    };
+    if (!info.isFile())
+        return unreadable(QStringLiteral("it is not a plain file"));
+    QFile history(file);
+    if (!history.open(QIODevice::ReadOnly))
+        return unreadable(history.errorString());
+    const qint64 size = history.size();
+    if (size == 0)
+        return Parse({});
+    if (const uchar *mapped = history.map(0, size))
+        return Parse(QByteArrayView(reinterpret_cast<const char *>(mapped), size));
+    const QByteArray bytes = history.readAll();
+    if (history.error() != QFileDevice::NoError)
+        return unreadable(history.errorString());
+    return Parse(bytes);
 }
 
 FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const

@@ -9,6 +9,7 @@
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
 #include "ui/dialogs/frmFileHandler.h"
+#include "ui/dialogs/frmStatistics.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>
@@ -346,6 +347,29 @@ private Q_SLOTS:
         const HistoryContents after = history.history().Read();
         QCOMPARE(after.records.size(), 4);
         QVERIFY(after.records[3].game != hit.game);
+    }
+
+    // F4 opens Statistics on the difficulty in play, with the target just
+    // played already in it.
+    void statisticsOpenWithF4OnTheGameInPlay()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(Menu("mnuStatistics")->shortcut(), QKeySequence(Qt::Key_F4));
+        ChooseMasterAndPlay();
+        HitAll();
+        m_game->play->fire();
+        ModalAnswers answers;
+        int hits = -1;
+        Difficulty shown = Difficulty::None;
+        answers.First<frmStatistics>([&](frmStatistics &window) {
+            hits = window.stats().thisGame.hits;
+            shown = window.difficulty();
+            window.close();
+        });
+        QTest::keyClick(m_window.get(), Qt::Key_F4);
+        QVERIFY(answers.handled());
+        QCOMPARE(hits, 1);
+        QCOMPARE(shown, Difficulty::Master);
     }
 
     void levelDoneThenPauseStartsTheNextLevel()

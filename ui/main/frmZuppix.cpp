@@ -9,6 +9,7 @@
 #include "ui/dialogs/frmHighScores.h"
 #include "ui/dialogs/frmHowToPlay.h"
 #include "ui/dialogs/frmScoring.h"
+#include "ui/dialogs/frmStatistics.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/SoundCue.h"
@@ -321,6 +322,9 @@ void frmZuppix::CreateMenus()
     mnuLoad = mnuGame->addAction(QStringLiteral("&Load Game"), this, &frmZuppix::mnuLoad_Click);
     mnuGame->addSeparator();
     mnuHighScores = mnuGame->addAction(QStringLiteral("&High Scores"), this, &frmZuppix::mnuHighScores_Click);
+    mnuStatistics = mnuGame->addAction(QStringLiteral("S&tatistics"), this, &frmZuppix::mnuStatistics_Click);
+    // F4, as the games that came with Windows open their statistics.
+    mnuStatistics->setShortcut(QKeySequence(Qt::Key_F4));
     mnuGame->addSeparator();
     mnuExit = mnuGame->addAction(QStringLiteral("E&xit"), this, &frmZuppix::mnuExit_Click);
 
@@ -330,7 +334,7 @@ void frmZuppix::CreateMenus()
     mnuHelp->addSeparator();
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Zuppix"), this, &frmZuppix::mnuAbout_Click);
     for (auto [action, name] : std::initializer_list<std::pair<QAction *, const char *>> {
-             {mnuNewGame, "mnuNewGame"}, {mnuSave, "mnuSave"}, {mnuLoad, "mnuLoad"}, {mnuHighScores, "mnuHighScores"},
+             {mnuNewGame, "mnuNewGame"}, {mnuSave, "mnuSave"}, {mnuLoad, "mnuLoad"}, {mnuHighScores, "mnuHighScores"}, {mnuStatistics, "mnuStatistics"},
              {mnuExit, "mnuExit"}, {mnuHowToPlay, "mnuHowToPlay"}, {mnuScoring, "mnuScoring"}, {mnuAbout, "mnuAbout"}})
         Named(action, QString::fromLatin1(name));
 }
@@ -801,6 +805,16 @@ void frmZuppix::mnuHighScores_Click()
 {
     frmHighScores window(this, m_controller.highScores(), m_session, *m_store);
     m_openHighScores = &window;
+    window.exec();
+}
+
+void frmZuppix::mnuStatistics_Click()
+{
+    // The targets just played are in the file before it is read.
+    HistoryWriter &history = m_controller.historyWriter();
+    history.Flush();
+    frmStatistics window(this, *m_store, history.history(), m_controller.recorder().currentGame(),
+                         m_controller.state().difficulty, history.problem());
     window.exec();
 }
 

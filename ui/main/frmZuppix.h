@@ -91,6 +91,7 @@ private:
     void mnuSave_Click();
     void mnuLoad_Click();
     void mnuHighScores_Click();
+    void mnuStatistics_Click();
     void mnuExit_Click();
     void mnuHowToPlay_Click();
     void mnuScoring_Click();
@@ -174,6 +175,7 @@ private:
     QAction *mnuSave = nullptr;
     QAction *mnuLoad = nullptr;
     QAction *mnuHighScores = nullptr;
+    QAction *mnuStatistics = nullptr;
     QAction *mnuExit = nullptr;
     QAction *mnuHowToPlay = nullptr;
     QAction *mnuScoring = nullptr;

@@ -1,0 +1,169 @@
+#include "Ink.h"
+#include "RecordingSoundCue.h"
+#include "TestFiles.h"
+
+#include "ui/Controls.h"
+#include "ui/ImageStore.h"
+#include "ui/Look.h"
+#include "ui/dialogs/ReactionChart.h"
+#include "ui/dialogs/frmStatistics.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace zuppix::ui {
+
+namespace {
+
+// Two Master games (median 200 and 300 ms, one miss) and a Beginner game.
+QByteArray Fixture()
+{
+    QByteArray file = ReactionHistory::HeaderLine();
+    for (int target = 1; target <= 15; ++target)
+        file += "2026-12-10T10:00:00Z,3,1," + QByteArray::number(target) + ",1,5,200,1,0000000a\r\n";
+    for (int target = 1; target <= 13; ++target)
+        file += "2026-12-11T10:00:00Z,3,2," + QByteArray::number(target) + ",1,6,300,1,0000000b\r\n";
+    file += "2026-12-11T10:00:05Z,3,2,14,1,6,,1,0000000b\r\n";
+    file += "2026-12-12T10:00:00Z,1,1,1,1,7,150,1,0000000c\r\n";
+    file += "broken line\r\n";
+    return file;
+}
+
+bool HasColour(const QImage &image, const QColor &colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour.rgb())
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestStatistics : public QObject
+{
+    Q_OBJECT
+
+    RecordingSoundCue m_sound;
+    std::unique_ptr<QWidget> m_owner;
+    std::unique_ptr<ImageStore> m_store;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        LoadFonts();
+        m_owner = std::make_unique<QWidget>();
+        m_store = std::make_unique<ImageStore>(m_owner.get(), m_sound);
+    }
+
+    void cleanupTestCase()
+    {
+        m_store.reset();
+        m_owner.reset();
+    }
+
+    // With nothing recorded the window says what to do, and nothing else pretends to be a figure.
+    void emptyHistorySaysWhatToDo()
+    {
+        QTemporaryDir folder;
+        frmStatistics window(nullptr, *m_store, ReactionHistory(folder.path()), 0, Difficulty::None);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.lblEmpty->isVisible());
+        QVERIFY(window.lblEmpty->text().contains(QStringLiteral("click Play")));
+        QVERIFY(!window.chrHistogram->isVisible() && !window.lblBests->isVisible());
+        QVERIFY(!window.cmdExport->isEnabled());
+        QVERIFY(!window.lblNote->isVisible());
+    }
+
+    // Catches figures from the wrong difficulty, a lost damaged-line count,
+    // and charts a screen reader cannot read.
+    void playedHistoryShowsChartsBestsAndCounts()
+    {
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        WriteRaw(history.path(), Fixture());
+        frmStatistics window(nullptr, *m_store, history, 0xb, Difficulty::Master);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QVERIFY(!window.lblEmpty->isVisible());
+        QVERIFY(window.chrHistogram->isVisible() && window.chrProgress->isVisible());
+        QCOMPARE(window.lblBests->text(),
+                 QStringLiteral("Fastest reaction: 200 ms     Best game median: 200 ms (%1)     Best level: 1")
+                     .arg(QLocale().toString(QDateTime(QDate(2026, 12, 10), QTime(10, 0), Qt::UTC).toLocalTime().date(),
+                                             QLocale::ShortFormat)));
+        QCOMPARE(window.lblCounts->text(),
+                 QStringLiteral("Games: 2     Targets: 29     Hits: 28     Misses: 1     Hit rate: 96.6%"));
+        QCOMPARE(window.lblThisGame->text(),
+                 QStringLiteral("This game: median 300 ms,  90th percentile 300 ms,  hit rate 92.9%"));
+        QVERIFY(window.lblNote->isVisible());
+        QVERIFY(window.lblNote->text().startsWith(QStringLiteral("1 damaged line")));
+        QVERIFY(window.chrHistogram->accessibleDescription().startsWith(QStringLiteral("Median 200 ms, 90th percentile 300 ms.")));
+        QVERIFY(window.chrHistogram->accessibleDescription().contains(QStringLiteral("300 to 349 ms: 13")));
+
+        window.ShowDifficulty(Difficulty::None);
+        QVERIFY(window.optShow[0]->isChecked());
+        QVERIFY(window.lblCounts->text().startsWith(QStringLiteral("Games: 3 ")));
+        window.ShowDifficulty(Difficulty::Intermediate);
+        QVERIFY(window.lblEmpty->isVisible());
+        QVERIFY(window.lblEmpty->text().contains(QStringLiteral("choose All")));
+
+        window.ShowDifficulty(Difficulty::Master);
+        window.ShowByDay(true);
+        QCOMPARE(window.stats().byDay.size(), 2);
+        QVERIFY(window.chrProgress->accessibleDescription().startsWith(QStringLiteral("Median reaction of each day")));
+    }
+
+    // The charts are drawn in the palette with whole-pixel edges, at actual
+    // size and zoomed: the bars and the marks keep their exact colours.
+    void chartsAreCrispAtEveryZoom_data()
+    {
+        QTest::addColumn<ZoomChoice>("zoom");
+        QTest::newRow("actual size") << ZoomChoice::Factor(1);
+        QTest::newRow("fit") << ZoomChoice::Fit();
+        QTest::newRow("1.5") << ZoomChoice::Factor(1.5);
+    }
+
+    void chartsAreCrispAtEveryZoom()
+    {
+        QFETCH(ZoomChoice, zoom);
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        WriteRaw(history.path(), Fixture());
+        frmStatistics window(nullptr, *m_store, history, 0, Difficulty::Master);
+        Scene::Of(&window)->setChoice(zoom);
+        if (zoom.fit)
+            window.resize(window.size() * 1.3);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage histogram = Screenshot(window.chrHistogram);
+        QVERIFY(HasColour(histogram, Color(LevelColor(4))));     // bars
+        QVERIFY(HasColour(histogram, Color(Colors::Yellow)));    // median
+        QVERIFY(HasColour(histogram, Color(Colors::Red)));       // 90th percentile
+        QVERIFY(HasColour(Screenshot(window.chrProgress), Color(LevelColor(10))));
+        // The chart grows with the zoom.
+        QCOMPARE(window.chrHistogram->size(), Zoomed(Twips(240, 1200, 5580, 3600), Scene::Of(&window)->zoom()).size());
+    }
+
+    // Export writes every readable record as CSV where the player chose.
+    void exportWritesTheChosenFile()
+    {
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        WriteRaw(history.path(), Fixture());
+        frmStatistics window(nullptr, *m_store, history, 0, Difficulty::None);
+        const QString target = folder.filePath(QStringLiteral("mine.csv"));
+        window.setExportPrompt([&](QWidget *) { return target; });
+        QTest::mouseClick(window.cmdExport, Qt::LeftButton);
+        const QByteArray csv = ReadAll(target);
+        QVERIFY(csv.startsWith(ReactionHistory::CsvHeader()));
+        QCOMPARE(csv.count('\n'), 1 + 30);
+        QVERIFY(!csv.contains("broken"));
+    }
+};
+
+} // namespace zuppix::ui
+
+QTEST_MAIN(zuppix::ui::TestStatistics)
+#include "test_statistics.moc"

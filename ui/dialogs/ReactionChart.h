@@ -1,0 +1,45 @@
+#pragma once
+
+#include "storage/HistoryStats.h"
+#include "ui/Zoom.h"
+
+#include <QWidget>
+
+namespace zuppix::ui {
+
+// A chart of the reaction history drawn on the game's black: the histogram of
+// reaction times with the median and the 90th percentile marked, or the
+// median of each game (or day) in order, so progress shows. Every length is
+// worked out at the zoom in force, so lines and bars stay crisp.
+class ReactionChart : public QWidget, public Zoomable
+{
+    Q_OBJECT
+public:
+    enum class Kind { Histogram, Progress };
+
+    ReactionChart(QWidget *parent, const QRect &geometry, Kind kind);
+
+    void setStats(const HistoryStats &stats, bool byDay);
+    void setZoom(qreal zoom) override;
+    // What a screen reader says the chart shows.
+    QString Describe() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The value at the top of the vertical axis.
+    int Top() const;
+    void PaintHistogram(QPainter &painter, const QRect &plot, int top);
+    void PaintProgress(QPainter &painter, const QRect &plot, int top);
+    void PaintFrame(QPainter &painter, const QRect &plot, int top, const QString &unit);
+
+    Kind m_kind;
+    std::array<int, HistoryStats::BinCount> m_bins {};
+    int m_median = -1;
+    int m_p90 = -1;
+    QList<HistoryStats::Point> m_points;
+    bool m_byDay = false;
+};
+
+} // namespace zuppix::ui
