@@ -110,12 +110,12 @@ def marker_box(level, target):
 # Boxes at the zoom in force.
 def PLAY_BOX(): return box(2400, 2640, 735, 735)
 def PROCEED_BOX(): return box(2160, 5760, 1215, 495)
+def REPEAT_BOX(): return box(3720, 6360, 1215, 495)
 def EXIT_BOX(): return box(2160, 6360, 1215, 495)
 def HELP_BOX(): return box(2160, 6960, 1215, 495)
 def LOAD_GAME_BOX(): return box(9480, 7080, 1815, 375)
 def MASTER_BOX(): return box(9480, 6480, 1215, 375)
 def BEGINNER_BOX(): return box(9480, 5520, 1455, 375)
-def REPEAT_BOX(): return box(3720, 6360, 1215, 495)
 def MESSAGE_BOX(): return box(9480, 3840, 1935, 1215)  # lblLoser: "Too Slow!", the pause, the win
 
 
@@ -789,6 +789,12 @@ def read_number(game, shot, b, background, templates):
     return text
 
 
+def tries_shown(game, shot, level):
+    """A try of the level is counted: its tries label has left black."""
+    b = tries_box(level)
+    return game.colour(shot, (b[0] + 3 * edge(), b[1] + b[3] // 2)) != BLACK
+
+
 def probe_level_done(game, level, tries, score=None):
     """The level shows its tries and score (unless None), every marker lit, and Continue.
     The digit templates come from the level labels, whose colours read 1 to 9
@@ -817,6 +823,11 @@ def probe_level_done(game, level, tries, score=None):
     return problems
 
 
+def score_for(level, tries):
+    """A completed level's score: its points, and a bonus that each try lowers."""
+    return 100 * level + (5 * level * (16 - tries) if tries < 16 else 0)
+
+
 # --- The scenarios ---------------------------------------------------------------
 
 
@@ -836,10 +847,48 @@ def start(x, program_dir, folder, with_clips, zoom):
     return game
 
 
-def tries_shown(game, shot, level):
-    """A try of the level is counted: its tries label has left black."""
-    b = tries_box(level)
-    return game.colour(shot, (b[0] + 3 * edge(), b[1] + b[3] // 2)) != BLACK
+# A loaded machine may now and then be too slow for a target's real time, as a
+# player may be: then the player repeats the level, at most this many tries in
+# all, each one logged.
+TRIES = 4
+MAUVE = 0x8080FF  # the face of Continue and of Repeat
+
+
+def face_shows(game, shot, b, colour):
+    """A few points of a button's face in its colour: cheap enough for every frame."""
+    x0, y0, w, h = b
+    return all(game.colour(shot, (x0 + w * k // 4, y0 + h // 4)) == rgb(colour) for k in (1, 2, 3))
+
+
+def level_ended(game, shot):
+    """Continue (won) or Repeat (a target's time ran out) shows."""
+    return face_shows(game, shot, PROCEED_BOX(), MAUVE) or face_shows(game, shot, REPEAT_BOX(), MAUVE)
+
+
+def play_until_won(name, game, play_once, won, tries=TRIES):
+    """Plays a level as a player does: play_once clicks its targets; when a
+    target's time ran out (Repeat shows), Repeat, Play and again, at most
+    `tries` times. `won` is a probe that finds nothing wrong once the level is
+    won. Returns how many tries it took."""
+    lost = lambda: probe_face(game, game.shot(), "Repeat", REPEAT_BOX(), MAUVE)  # noqa: E731
+    for attempt in range(1, tries + 1):
+        started = time.monotonic()
+        play_once()
+        deadline = time.monotonic() + 10
+        while True:
+            outcome = "won" if not won() else "too slow" if not lost() else None
+            if outcome or time.monotonic() > deadline:
+                break
+            time.sleep(0.05)
+        print(f"{name}: try {attempt} of at most {tries}: {outcome or 'no end seen'} after "
+              f"{time.monotonic() - started:.1f} s, load average {os.getloadavg()[0]:.1f}")
+        if outcome == "won":
+            return attempt
+        check(outcome, f"try {attempt} ended neither won nor with Repeat")
+        game.click(REPEAT_BOX())
+        eventually("Play after Repeat", lambda: probe_face(game, game.shot(), "Play", PLAY_BOX(), 0x00C000))
+        game.click(PLAY_BOX())
+    raise Failure(f"the level was not won in {tries} tries")
 
 
 def play_level_one(game, deadline_seconds=40):
@@ -847,15 +896,15 @@ def play_level_one(game, deadline_seconds=40):
 
 
 def play_level(game, level, deadline_seconds=40):
-    """Hits every block as it shows until the level is over; returns the targets hit."""
+    """Hits every block as it shows until the level is over, won or lost; returns the targets hit."""
     colour = LEVEL_COLORS[level - 1]
     last_click = {}
     hits = 0
     deadline = time.monotonic() + deadline_seconds
     while time.monotonic() < deadline:
         shot = game.shot()
-        if tries_shown(game, shot, level):
-            return hits  # a try was counted: the level ended, won or lost
+        if level_ended(game, shot):
+            return hits
         for cell in range(25):
             if game.colour(shot, centre(cell_box(cell))) == colour:
                 now = time.monotonic()
@@ -890,11 +939,14 @@ def scenario_play(x, program_dir, work, monitor, zoom):
         print(f"e2e: difficulty clip heard (peak {recorder.peak(quiet)})")
 
         game.click(PLAY_BOX())
-        hits = play_level_one(game)
+        hits = []
+        tries = play_until_won("e2e", game, lambda: hits.append(play_level_one(game)),
+                               lambda: probe_face(game, game.shot(), "Continue", PROCEED_BOX(), MAUVE))
         done = recorder.position()
 
-        eventually("level 1 completed", lambda: probe_level_done(game, 1, "1", "175"))
-        print(f"e2e: level 1 completed with {hits} hits: Tries 1, Score 175, markers coloured, Continue shows")
+        eventually("level 1 completed", lambda: probe_level_done(game, 1, str(tries), str(score_for(1, tries))))
+        print(f"e2e: level 1 completed with {hits[-1]} hits: Tries {tries}, Score {score_for(1, tries)}, "
+              "markers coloured, Continue shows")
         time.sleep(1.5)
         check(recorder.loud(done - RATE // 2), "the level-completed clip was not heard")
 
@@ -1095,9 +1147,13 @@ def scenario_pause(x, program_dir, work, zoom):
         print("e2e: the click that gave the focus back did not resume")
 
         resumes(game, bells, 1, lambda: key("p"), "P")
-        play_level(game, 1)
-        eventually("level 1 completed with its one try", lambda: probe_level_done(game, 1, "1", "175"))
-        print("e2e: level 1 completed: Tries 1, Score 175")
+        # On a loaded machine a target may be missed, as a player may miss
+        # one: each try counts then, and only those.
+        tries = play_until_won("e2e", game, lambda: play_level(game, 1),
+                               lambda: probe_face(game, game.shot(), "Continue", PROCEED_BOX(), MAUVE))
+        eventually("level 1 completed, the pause counting no try",
+                   lambda: probe_level_done(game, 1, str(tries), str(score_for(1, tries))))
+        print(f"e2e: level 1 completed: Tries {tries}, Score {score_for(1, tries)}")
 
         # Our own windows: How To Play from the Help button, then Space.
         game.click(PROCEED_BOX())
@@ -1122,9 +1178,10 @@ def scenario_pause(x, program_dir, work, zoom):
         stays_paused(game, 2, 3, 1.0)
         print("e2e: High Scores during a target: paused, no try counted")
         resumes(game, bells, 2, lambda: game.click(cell_box(0)), "a click on the board")
-        play_level(game, 2)
-        eventually("level 2 completed with its one try", lambda: probe_level_done(game, 2, "1"))
-        print("e2e: level 2 completed: Tries 1")
+        tries = play_until_won("e2e", game, lambda: play_level(game, 2),
+                               lambda: probe_face(game, game.shot(), "Continue", PROCEED_BOX(), MAUVE))
+        eventually("level 2 completed, the pauses counting no try", lambda: probe_level_done(game, 2, str(tries)))
+        print(f"e2e: level 2 completed: Tries {tries}")
 
         game.click(EXIT_BOX())
         status = game.wait_exit()
