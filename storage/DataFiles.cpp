@@ -1,15 +1,17 @@
 #include "storage/DataFiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +20,8 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #include <windows.h>
+#else
+#include <sys/file.h>
 #endif
 
 namespace zuppix::DataFiles {
@@ -30,10 +34,7 @@ using namespace std::chrono_literals;
 
 // A change takes milliseconds; this long means the holder is stuck.
 constexpr auto LockWait = 10s;
-// A lock file without its owner's details (the owner was killed before it
-// wrote them) counts as abandoned after this long. A lock whose owner still
-// runs is never taken over: the owner holds the file's system lock too.
-constexpr int StaleAfterMs = 3000;
+constexpr auto LockRetry = 10ms;
 
 const QString TemporaryPrefix = QStringLiteral(".zuppix-");
 const QString TemporarySuffix = QStringLiteral(".tmp");
@@ -62,6 +63,15 @@ QByteArray Encoded(const QString &path)
 // What stands at a path.
 enum class Kind { Missing, Plain, Folder, Link, Other };
 
+// One try at the folder's lock.
+enum class LockTry { Held, Busy, Failed };
+
+LockTry LockProblem(FileResult &result, FileProblem problem)
+{
+    result.problem = problem;
+    return LockTry::Failed;
+}
+
 // The few system calls a replacement makes; each failure leaves errno set.
 // Windows keeps no permission bits but read-only, has no folder to sync, and
 // replaces a file by name only through MoveFileEx.
@@ -69,6 +79,11 @@ enum class Kind { Missing, Plain, Folder, Link, Other };
 std::wstring Wide(const QString &path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
+}
+
+QString SystemText(DWORD error)
+{
+    return QString::fromLocal8Bit(std::system_category().message(int(error)));
 }
 
 // errno for the last Windows error.
@@ -156,6 +171,46 @@ bool DiskFull(int error)
 {
     return error == ENOSPC || error == EFBIG;
 }
+// The lock is the lock file held open with no sharing; the system deletes it
+// when it is closed, also when the program is killed.
+LockTry TryLock(const QString &path, qintptr &handle, FileResult &problem)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return LockProblem(problem, FileProblem::LockNotAFile);
+    const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        handle = reinterpret_cast<qintptr>(file);
+        return LockTry::Held;
+    }
+    const DWORD error = GetLastError();
+    switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return LockTry::Busy;
+    case ERROR_ACCESS_DENIED:
+        // A lock file that its holder is letting go of is denied for a moment;
+        // one that stays denied is told as it is.
+        if (QFileInfo::exists(path)) {
+            problem.problem = FileProblem::LockFailed;
+            problem.detail = SystemText(error);
+            return LockTry::Busy;
+        }
+        return LockProblem(problem, FileProblem::LockReadOnly);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return LockProblem(problem, FileProblem::LockDiskFull);
+    default:
+        problem.detail = SystemText(error);
+        return LockProblem(problem, FileProblem::LockFailed);
+    }
+}
+
+void Unlock(const QString &, qintptr handle)
+{
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
 #else
 Kind KindOf(mode_t mode)
 {
@@ -228,6 +283,59 @@ void SyncFolder(const QString &folder)
 bool DiskFull(int error)
 {
     return error == ENOSPC || error == EFBIG || error == EDQUOT;
+}
+
+// The lock is an flock on the lock file, which the system lets go of when the
+// program ends, killed or not: no lock outlives its holder, and taking it
+// needs no room on the disk once the file is there. The holder removes the
+// file as it lets go, so whoever gets the lock checks that it holds the file
+// still under the name.
+LockTry TryLock(const QString &path, qintptr &handle, FileResult &problem)
+{
+    const QByteArray name = Encoded(path);
+    struct stat named {};
+    if (::lstat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode))
+        return LockProblem(problem, FileProblem::LockNotAFile);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        switch (error) {
+        case EISDIR:
+        case ELOOP:
+            return LockProblem(problem, FileProblem::LockNotAFile);
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return LockProblem(problem, FileProblem::LockReadOnly);
+        default:
+            if (DiskFull(error))
+                return LockProblem(problem, FileProblem::LockDiskFull);
+            problem.detail = ErrnoText(error);
+            return LockProblem(problem, FileProblem::LockFailed);
+        }
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK || error == EINTR)
+            return LockTry::Busy;
+        problem.detail = ErrnoText(error);
+        return LockProblem(problem, FileProblem::LockFailed);
+    }
+    struct stat held {};
+    if (::fstat(fd, &held) != 0 || ::lstat(name.constData(), &named) != 0 || held.st_dev != named.st_dev
+        || held.st_ino != named.st_ino) {
+        ::close(fd);
+        return LockTry::Busy;
+    }
+    handle = fd;
+    return LockTry::Held;
+}
+
+void Unlock(const QString &path, qintptr handle)
+{
+    ::unlink(Encoded(path).constData());
+    ::close(int(handle));
 }
 #endif
 
@@ -368,27 +476,33 @@ void Undo(QList<Step> &steps)
 } // namespace
 
 FolderLock::FolderLock(const QString &folder, const QString &file)
-    : m_lock(std::make_unique<QLockFile>(QDir(folder).filePath(QString::fromLatin1(LockFileName))))
+    : m_path(QDir(folder).filePath(QString::fromLatin1(LockFileName)))
 {
-    m_lock->setStaleLockTime(StaleAfterMs);
-    if (m_lock->tryLock(LockWait))
-        return;
-    QString reason;
-    switch (m_lock->error()) {
-    case QLockFile::LockFailedError:
-        reason = QStringLiteral("another copy of Zuppix has been changing its files for too long");
-        break;
-    case QLockFile::PermissionError:
-        reason = QStringLiteral("the folder %1 cannot be written to").arg(Native(folder));
-        break;
-    default:
-        reason = QStringLiteral("the lock file %1 could not be made (is the disk full?)").arg(Native(m_lock->fileName()));
-        break;
+    const QDeadlineTimer deadline(LockWait);
+    while (true) {
+        FileResult tried = FileResult::Failed(FileProblem::LockHeld, file);
+        switch (TryLock(m_path, m_handle, tried)) {
+        case LockTry::Held:
+            return;
+        case LockTry::Failed:
+            m_result = tried;
+            return;
+        case LockTry::Busy:
+            break;
+        }
+        if (deadline.hasExpired()) {
+            m_result = tried;
+            return;
+        }
+        std::this_thread::sleep_for(LockRetry);
     }
-    m_result = WriteError(file, reason);
 }
 
-FolderLock::~FolderLock() = default;
+FolderLock::~FolderLock()
+{
+    if (held())
+        Unlock(m_path, m_handle);
+}
 
 QString KeptAsidePath(const QString &path, KeptFile::Why why)
 {
@@ -425,19 +539,34 @@ bool IsTemporaryName(const QString &fileName)
     });
 }
 
-void RemoveLeftovers(const QString &folder)
+QStringList Leftovers(const QString &folder)
 {
     const QDir dir(folder);
+    const QString oldLockHelper = QString::fromLatin1(LockFileName) + QStringLiteral(".rmlock");
+    QStringList found;
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (!IsTemporaryName(name))
+        if (!IsTemporaryName(name) && name != oldLockHelper)
             continue;
         const QString path = dir.filePath(name);
         Kind kind = Kind::Missing;
         unsigned mode = 0;
         if (NameKind(path, kind, mode) && kind == Kind::Plain)
-            RemoveName(path);
+            found.append(path);
     }
+    return found;
+}
+
+FileResult RemoveLeftovers(const QString &folder)
+{
+    FileResult result;
+    for (const QString &path : Leftovers(folder)) {
+        QFile leftover(path);
+        if (!leftover.remove() && result.ok)
+            result = FileResult::Failed(FileProblem::LeftoversStay, folder,
+                                        Native(path) + QStringLiteral(": ") + leftover.errorString());
+    }
+    return result;
 }
 
 FileResult Replace(const QList<Replacement> &files)

@@ -5,11 +5,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-#include <memory>
 #include <optional>
-
-class QLockFile;
 
 namespace zuppix {
 
@@ -22,24 +20,25 @@ namespace DataFiles {
 extern const char *const LockFileName;
 
 // Holds the data folder's lock while it lives. Another copy holds it only for
-// the few milliseconds of a change, so waiting is short; the lock of a copy
-// that was killed is taken over.
+// the few milliseconds of a change, so waiting is short; the system lets go
+// of the lock of a copy that ends, killed or not, so no lock outlives its
+// holder, and taking it needs no room on the disk.
 class FolderLock
 {
 public:
-    // `file` is the file about to change, named in the message when the lock
-    // cannot be had.
+    // `file` is the file about to change, named when the lock cannot be had.
     FolderLock(const QString &folder, const QString &file);
     ~FolderLock();
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
 
     bool held() const { return m_result.ok; }
-    // Why the lock is not held, for the player.
+    // Why the lock is not held: the file that was to change, and the cause.
     const FileResult &result() const { return m_result; }
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
+    qintptr m_handle = -1;
     FileResult m_result;
 };
 
@@ -66,10 +65,14 @@ QString KeptAsidePath(const QString &path, KeptFile::Why why);
 // through (and leaves behind when the program is killed midway).
 bool IsTemporaryName(const QString &fileName);
 
-// Removes the temporary files an interrupted replacement left in folder, and
-// nothing else. The caller holds the folder's lock, so no other copy is
-// writing one at the time.
-void RemoveLeftovers(const QString &folder);
+// The temporary files an interrupted replacement left in folder, and the
+// helper file an older version's lock could leave.
+QStringList Leftovers(const QString &folder);
+
+// Removes the leftovers, and nothing else. The caller holds the folder's
+// lock, so no other copy is writing one at the time. !ok (LeftoversStay)
+// when one could not be removed.
+FileResult RemoveLeftovers(const QString &folder);
 
 } // namespace DataFiles
 

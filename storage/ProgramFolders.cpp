@@ -88,12 +88,13 @@ FileResult PrepareDataFolder(const ProgramFolders &folders)
         return {false, QStringLiteral("Cannot create the folder %1 for scores and saved games.")
                            .arg(QDir::toNativeSeparators(folders.data))};
 
-    // Without the lock (a folder the game may only read) nothing can be
-    // written here anyway, and each write will say so.
+    // Without the lock nothing can be written here, and each write will say
+    // why; what an interrupted change left stays, and the player hears why now.
     const DataFiles::FolderLock lock(folders.data, QDir(folders.data).filePath(ScoresFile));
     if (!lock.held())
-        return {};
-    DataFiles::RemoveLeftovers(folders.data);
+        return DataFiles::Leftovers(folders.data).isEmpty() ? FileResult {} : lock.result();
+    if (const FileResult removed = DataFiles::RemoveLeftovers(folders.data); !removed.ok)
+        return removed;
 
     if (folders.data == folders.clips)
         return {};

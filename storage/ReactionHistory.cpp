@@ -387,8 +387,11 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
     if (info.exists() && !info.isFile())
         return WriteError(file, QStringLiteral("it is not a plain file"));
 
+    // Unbuffered, so that a write the disk refuses fails here and is undone
+    // here, not at close.
+    const bool existed = info.exists();
     QFile history(file);
-    if (!history.open(QIODevice::ReadWrite))
+    if (!history.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return WriteError(file, history.errorString());
     const qint64 size = history.size();
     QByteArray batch;
@@ -416,8 +419,11 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
 
     if (!history.seek(size) || history.write(batch) != batch.size() || !SyncToDisk(history)) {
         const QString reason = history.errorString();
-        // Nothing of a batch that failed stays behind.
-        history.resize(size);
+        // Nothing of a batch that failed stays behind, nor a file it made.
+        if (existed)
+            history.resize(size);
+        else
+            history.remove();
         return WriteError(file, reason.isEmpty() ? QStringLiteral("not all of it could be written (is the disk full?)")
                                                  : reason);
     }

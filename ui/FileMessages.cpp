@@ -1,5 +1,7 @@
 #include "ui/FileMessages.h"
 
+#include "storage/DataFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -13,19 +15,20 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// Why the folder's lock could not be had; it lies beside the file that was to change.
 QString LockCause(const FileResult &result)
 {
-    const QString lock = Native(result.path);
+    const QString lock = Native(QFileInfo(result.path).dir().filePath(QString::fromLatin1(DataFiles::LockFileName)));
     switch (result.problem) {
     case FileProblem::LockHeld:
-        return QStringLiteral("another copy of Zuppix has held its lock file %1 for too long.").arg(lock);
+        return QStringLiteral("another copy of Zuppix has held the lock file %1 for too long.").arg(lock);
     case FileProblem::LockDiskFull:
         return QStringLiteral("the disk is full, so the lock file %1 cannot be made.").arg(lock);
     case FileProblem::LockReadOnly:
         return QStringLiteral("the folder %1 cannot be written to.").arg(Native(QFileInfo(result.path).absolutePath()));
     case FileProblem::LockNotAFile:
-        return QStringLiteral("%1 stands where Zuppix keeps its lock file, and it is not a plain file "
-                              "(a folder?). Remove or rename it.")
+        return QStringLiteral("%1, where Zuppix keeps its lock file, is a folder or something else that is not a "
+                              "plain file. Remove or rename it.")
             .arg(lock);
     default:
         return QStringLiteral("the lock file %1 cannot be made: %2.").arg(lock, result.detail);
@@ -48,7 +51,7 @@ QString FailureMessage(const FileResult &result)
     case FileProblem::LockReadOnly:
     case FileProblem::LockNotAFile:
     case FileProblem::LockFailed:
-        return QStringLiteral("Zuppix cannot change its files now:\n") + LockCause(result);
+        return QStringLiteral("Cannot write file %1:\n").arg(Native(result.path)) + LockCause(result);
     case FileProblem::LeftoversStay:
         return QStringLiteral("Zuppix could not remove what an interrupted save left in %1:\n%2.")
             .arg(Native(result.path), result.detail);

@@ -6,10 +6,12 @@
 //       waits for a line on stdin, then saves, deletes and enters scores under
 //       names starting with <id>, and appends a target's reactions to the
 //       history each round; prints "fail ..." for anything refused.
-//   storage_driver churn <folder> <seed>
+//   storage_driver churn <folder> <seed> [<bytes>]
 //       Saves, re-saves, deletes and enters scores for ever, saying "op <n>"
 //       before each change, "delete <name>" before each deletion and
 //       "appended <n>" after each append to the history, until it is killed.
+//       With <bytes>, the disk is nearly full: no file it writes can grow
+//       beyond that many bytes.
 
 #include "storage/HighScores.h"
 #include "storage/ReactionHistory.h"
@@ -19,9 +21,12 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
+
+#include <sys/resource.h>
 
 using namespace zuppix;
 
@@ -98,8 +103,16 @@ int Copy(const QString &folder, const QString &id, int rounds)
     return failures == 0 ? 0 : 1;
 }
 
-int Churn(const QString &folder, quint32 seed)
+int Churn(const QString &folder, quint32 seed, rlim_t fileSizeLimit)
 {
+    if (fileSizeLimit > 0) {
+        // A write past the limit fails with EFBIG, as on a full disk, instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = fileSizeLimit;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     QRandomGenerator random(seed);
     HighScores scores(folder);
     scores.ReadHighScores();
@@ -154,8 +167,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == QStringLiteral("copy"))
         return Copy(args[2], args[3], args[4].toInt());
-    if (args.size() == 4 && args[1] == QStringLiteral("churn"))
-        return Churn(args[2], args[3].toUInt());
-    std::fputs("usage: storage_driver copy <folder> <id> <rounds> | churn <folder> <seed>\n", stderr);
+    if ((args.size() == 4 || args.size() == 5) && args[1] == QStringLiteral("churn"))
+        return Churn(args[2], args[3].toUInt(), args.size() == 5 ? args[4].toULong() : 0);
+    std::fputs("usage: storage_driver copy <folder> <id> <rounds> | churn <folder> <seed> [<bytes>]\n", stderr);
     return 2;
 }

@@ -15,8 +15,10 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "FileFaults.h"
 #include "TestFiles.h"
 
 using namespace zuppix;
@@ -139,9 +141,20 @@ private Q_SLOTS:
     // scores and appends to the history never leaves a file that does not
     // read, never loses a listed game it was not deleting nor a reaction it
     // had appended, leaves at most its last history line cut short, and its
-    // temporary files go at the next start.
+    // temporary files and lock go at the next start, at once. On a nearly
+    // full disk the start recovers without waiting for room, and a game is
+    // saved again before any is made.
+    void killedWriterLosesNothing_data()
+    {
+        QTest::addColumn<int>("fileSizeLimit");  // 0: room enough
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("room enough") << 0 << 25;
+        QTest::newRow("nearly full disk") << 64 << 15;
+    }
     void killedWriterLosesNothing()
     {
+        QFETCH(int, fileSizeLimit);
+        QFETCH(int, seconds);
         QTemporaryDir folder;
         QStringList keepers;
         QByteArray table = "5\r\n";
@@ -161,9 +174,12 @@ private Q_SLOTS:
         int kills = 0;
         int leftovers = 0;
         QStringList listed = Listed(folder.path());
-        while (kills < MaxKills && elapsed.elapsed() < 30'000) {
-            std::unique_ptr<QProcess> writer =
-                StartDriver({QStringLiteral("churn"), folder.path(), QString::number(seed + quint32(kills))});
+        QStringList churn = {QStringLiteral("churn"), folder.path(), QString()};
+        if (fileSizeLimit > 0)
+            churn.append(QString::number(fileSizeLimit));
+        while (kills < MaxKills && elapsed.elapsed() < seconds * 1000) {
+            churn[2] = QString::number(seed + quint32(kills));
+            std::unique_ptr<QProcess> writer = StartDriver(churn);
             QByteArray output;
             const QDeadlineTimer deadline(std::chrono::seconds(60));
             QVERIFY2(WaitForOutput(*writer, output, "ready", 1, deadline), output.constData());
@@ -177,8 +193,25 @@ private Q_SLOTS:
 
             for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
                 leftovers += DataFiles::IsTemporaryName(name) ? 1 : 0;
-            // The next start.
-            QVERIFY(PrepareDataFolder({folder.path(), folder.path()}).ok);
+            // The next start, on a disk as full as the writer's.
+            {
+                std::optional<faults::FullDisk> full;
+                if (fileSizeLimit > 0)
+                    full.emplace(rlim_t(fileSizeLimit));
+                QElapsedTimer started;
+                started.start();
+                const FileResult ready = PrepareDataFolder({folder.path(), folder.path()});
+                QVERIFY2(ready.ok, qPrintable(ready.message));
+                QVERIFY2(started.elapsed() < 2000, "the start waited for the lock of a copy that was killed");
+                if (fileSizeLimit > 0) {
+                    GameState small;
+                    small.level = 2;
+                    small.tries[1] = 1;
+                    small.levelScore[1] = 175;
+                    const FileResult saved = SavedGames(folder.path()).SaveGame(keepers[0], Difficulty::Beginner, small);
+                    QVERIFY2(saved.ok, qPrintable(saved.message));
+                }
+            }
 
             const QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             for (const QString &name : names)
@@ -207,7 +240,8 @@ private Q_SLOTS:
                 });
                 QVERIFY2(kept, qPrintable(QStringLiteral("appended target %1 was lost").arg(n)));
             }
-            if (QFile::exists(ReactionHistory(folder.path()).path()))
+            // A kill between making the file and writing its first line leaves it empty, holding nothing.
+            if (QFileInfo(ReactionHistory(folder.path()).path()).size() > 0)
                 QCOMPARE(history.version, ReactionHistory::Version);
         }
         qInfo("%d kills in %lld ms; %d temporary files were left by a kill and removed at the next start", kills,

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ enum class Command { StartUp, WinGame, SaveGame, LoadGame };
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(zuppix::FileProblem)
 
 namespace {
 
@@ -402,6 +404,51 @@ private Q_SLOTS:
             QVERIFY(after.ReadHighScores().ok);
     }
 
+    // A lock that cannot be made says why at once, naming the lock file:
+    // never a wait and a tale of another copy when no other copy runs.
+    void lockFailuresSayTheirCause_data()
+    {
+        QTest::addColumn<QString>("inPlace");  // what stands at the lock file's name; empty: nothing
+        QTest::addColumn<FileProblem>("problem");
+        QTest::newRow("a folder in its place") << "folder" << FileProblem::LockNotAFile;
+        QTest::newRow("a pipe in its place") << "pipe" << FileProblem::LockNotAFile;
+        QTest::newRow("a link in its place") << "link" << FileProblem::LockNotAFile;
+        QTest::newRow("read-only folder") << "" << FileProblem::LockReadOnly;
+    }
+    void lockFailuresSayTheirCause()
+    {
+        QFETCH(QString, inPlace);
+        QFETCH(FileProblem, problem);
+        const QString lock = FilePath(QStringLiteral("Zuppix.lock"));
+        if (inPlace == QStringLiteral("folder"))
+            QVERIFY(QDir(m_folder).mkdir(QStringLiteral("Zuppix.lock")));
+        else if (inPlace == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+        else if (inPlace == QStringLiteral("link"))
+            QVERIFY(QFile::link(QDir(m_root->path()).filePath(QStringLiteral("elsewhere")), lock));
+        std::unique_ptr<faults::ReadOnlyFolder> readOnly;
+        if (inPlace.isEmpty()) {
+            readOnly = std::make_unique<faults::ReadOnlyFolder>(m_folder);
+            if (!readOnly->effective())
+                QSKIP("This user's writes cannot be refused by a read-only folder here");
+        }
+        const QMap<QString, QByteArray> before = FolderSnapshot(m_root->path());
+        GameState playing;
+        playing.level = 3;
+        playing.tries = MasterGame(2).tries;
+        playing.levelScore = MasterGame(2).levelScore;
+        QElapsedTimer took;
+        took.start();
+        const FileResult result = SavedGames(m_folder).SaveGame(NewName, Difficulty::Master, playing);
+        QVERIFY2(took.elapsed() < 2000, "waited for a lock that cannot be made");
+        readOnly.reset();
+        QVERIFY(!result.ok);
+        QCOMPARE(result.problem, problem);
+        QVERIFY2(FailureMessage(result).contains(QDir::toNativeSeparators(inPlace.isEmpty() ? m_folder : lock)),
+                 qPrintable(FailureMessage(result)));
+        QCOMPARE(FolderSnapshot(m_root->path()), before);
+    }
+
     // Names with letters beyond ASCII are saved, listed, loaded and deleted,
     // and enter the top ten, exactly as typed.
     void nonAsciiNames_data()
@@ -529,6 +576,8 @@ private Q_SLOTS:
                     game->controller->hit(cell, zuppix::game::Clock::now());
                 game->play->fire();
                 QVERIFY(game->controller->won());
+                // The reactions are appended, or refused, while the fault lasts.
+                game->controller->historyWriter().Flush();
                 // The High Scores window still opens once the warning is answered.
                 QCOMPARE(player->closed, QStringList {QStringLiteral("Zuppix High Scores")});
                 break;

@@ -157,6 +157,8 @@ class TestFileWindows : public QObject
         m_game->play->fire();
         QVERIFY(Game().won());
         QCOMPARE(answers.closed, QStringList {QStringLiteral("Zuppix High Scores")});
+        // The targets' reactions are on disk before the test looks at the folder.
+        Game().historyWriter().Flush();
     }
 
     void Pick(frmFileHandler &w, const QString &name)

@@ -343,7 +343,9 @@ private Q_SLOTS:
             return QStringLiteral("Ann");
         });
         QVERIFY(!result.ok);
-        QVERIFY2(result.message.contains(QDir::toNativeSeparators(scores.filePath())), qPrintable(result.message));
+        // Worded here, or typed for the window to word.
+        QVERIFY2(result.message.contains(QDir::toNativeSeparators(scores.filePath())) || result.path == scores.filePath(),
+                 qPrintable(result.message));
         QVERIFY(!scores.ResetTables(ResetScope::AllTables).ok);
         // A reset that never reached the file leaves the tables as they were.
         QCOMPARE(scores.table(Difficulty::Beginner)[0].name, QStringLiteral("Ann"));

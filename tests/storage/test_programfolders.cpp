@@ -1,6 +1,7 @@
 #include "storage/ProgramFolders.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -9,6 +10,12 @@
 #include "TestFiles.h"
 
 #include "storage/DataFiles.h"
+
+#ifdef Q_OS_UNIX
+#include "FileFaults.h"
+#endif
+
+#include <optional>
 
 using namespace zuppix;
 
@@ -112,23 +119,80 @@ private Q_SLOTS:
     }
 
     // The start-up removes the temporary files of a write that was cut short,
-    // and only those.
+    // and only those, at once: also when the disk is full and the copy that
+    // was killed left its lock file behind.
+    void startUpRemovesLeftoverTemporaryFiles_data()
+    {
+        QTest::addColumn<bool>("killedCopysLock");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("leftovers only") << false << false;
+        QTest::newRow("a killed copy's lock") << true << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("a killed copy's lock, disk full") << true << true;
+#endif
+    }
     void startUpRemovesLeftoverTemporaryFiles()
     {
+        QFETCH(bool, killedCopysLock);
+        QFETCH(bool, fullDisk);
         QTemporaryDir root;
-        const QStringList leftovers = {".zuppix-a1B2c3.tmp", ".zuppix-ZZZZZZ.tmp"};
+        const QStringList leftovers = {".zuppix-a1B2c3.tmp", ".zuppix-ZZZZZZ.tmp", "Zuppix.lock.rmlock"};
         const QStringList others = {"Game.dat", "Game.dat.backup", ".zuppix-abc.tmp", ".zuppix-abcdefg.tmp",
                                     "zuppix-abc123.tmp", ".zuppix-abc123.tmp.dat", "HighScores.dat.damaged"};
         for (const QString &name : leftovers + others)
             WriteRaw(root.filePath(name), "x");
         QDir().mkpath(root.filePath(".zuppix-folder.tmp"));
-        QVERIFY(PrepareDataFolder({root.path(), root.path()}).ok);
+        // As an older version's lock file holds it: the id of a process long gone, its name and host.
+        if (killedCopysLock)
+            WriteRaw(root.filePath(DataFiles::LockFileName), "2147483646\nzuppix\nhost\n");
+        QElapsedTimer took;
+        took.start();
+        FileResult result;
+        {
+#ifdef Q_OS_UNIX
+            std::optional<faults::FullDisk> full;
+            if (fullDisk)
+                full.emplace();
+#endif
+            result = PrepareDataFolder({root.path(), root.path()});
+        }
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QVERIFY2(took.elapsed() < 2000, "the start-up waited for a lock nobody holds");
         for (const QString &name : leftovers)
             QVERIFY2(!QFile::exists(root.filePath(name)), qPrintable(name));
         for (const QString &name : others)
             QVERIFY2(QFile::exists(root.filePath(name)), qPrintable(name));
         QVERIFY(QFileInfo(root.filePath(".zuppix-folder.tmp")).isDir());
         QVERIFY(!QFile::exists(root.filePath(DataFiles::LockFileName)));
+    }
+
+    // Leftovers that cannot be removed are told at start-up with the real
+    // cause, at once; with none, there is nothing to tell.
+    void startUpSaysWhyLeftoversStay_data()
+    {
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("a leftover") << true;
+        QTest::newRow("none") << false;
+    }
+    void startUpSaysWhyLeftoversStay()
+    {
+        QFETCH(bool, leftover);
+        QTemporaryDir root;
+        const QString lock = root.filePath(DataFiles::LockFileName);
+        QVERIFY(QDir().mkpath(lock));  // a folder in the lock file's place
+        if (leftover)
+            WriteRaw(root.filePath(".zuppix-a1B2c3.tmp"), "x");
+        QElapsedTimer took;
+        took.start();
+        const FileResult result = PrepareDataFolder({root.path(), root.path()});
+        QVERIFY2(took.elapsed() < 2000, "the start-up waited for a lock that cannot be made");
+        QCOMPARE(result.ok, !leftover);
+        if (leftover) {
+            QCOMPARE(result.problem, FileProblem::LockNotAFile);
+            QCOMPARE(result.path, root.filePath("HighScores.dat"));
+        }
+        QCOMPARE(QFile::exists(root.filePath(".zuppix-a1B2c3.tmp")), leftover);
+        QVERIFY(QFileInfo(lock).isDir());
     }
 
     // Installed for every user (Program Files), the program keeps its clips
