@@ -9,6 +9,6 @@ program_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/need_tools.sh"
-need_tools reactions Xvfb openbox pulseaudio pactl parec xdotool xprop python3 timeout
+need_tools "${desktop_tools[@]}"
 
 exec "$here/desktop.sh" python3 "$here/reactions.py" "$program_dir"
