@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     }
     Silent sound;
     QWidget owner;
-    ui::ImageStore store(&owner, sound);
+    ui::ImageStore store;
 
     QElapsedTimer clock;
     clock.start();

@@ -53,7 +53,7 @@ private Q_SLOTS:
     {
         LoadFonts();
         m_owner = std::make_unique<QWidget>();
-        m_store = std::make_unique<ImageStore>(m_owner.get(), m_sound);
+        m_store = std::make_unique<ImageStore>();
     }
 
     void cleanupTestCase()
