@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 """Plays the real zuppix from outside with clicks at chosen delays after each
 target shows, leaves one target alone, and checks the reaction history the
 program exports against the delays measured here.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Plays the real zuppix on a private desktop at chosen delays and checks the
 # reaction history it exports (reactions.py).
 #
