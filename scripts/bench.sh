@@ -17,7 +17,7 @@ source "$(dirname "$0")/setup.sh"
 zuppix_install_missing xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3
 
 ZUPPIX_BUILD=$ZUPPIX_ROOT/build-bench
-zuppix_build -DBUILD_TESTING=OFF -DZUPPIX_BUILD_BENCH=ON
+zuppix_build dev "$ZUPPIX_BUILD" -DBUILD_TESTING=OFF -DZUPPIX_BUILD_BENCH=ON
 
 runs=3 targets=240 clicks=200
 while [ $# -gt 0 ]; do

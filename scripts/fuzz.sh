@@ -16,7 +16,7 @@ targets=("$@")
 zuppix_install_missing clang libclang-rt-14-dev
 
 ZUPPIX_FUZZ_BUILD=${ZUPPIX_FUZZ_BUILD:-$ZUPPIX_ROOT/build-fuzz}
-cmake -S "$ZUPPIX_ROOT" -B "$ZUPPIX_FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$ZUPPIX_ROOT" --preset dev -B "$ZUPPIX_FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ \
     -DBUILD_TESTING=OFF -DZUPPIX_BUILD_FUZZ=ON >/dev/null
 cmake --build "$ZUPPIX_FUZZ_BUILD" --target zuppix_fuzz --parallel "$(nproc)"
 

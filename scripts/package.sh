@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the Debian package in the build folder and
+# Sets up what is missing, builds the Debian package in build-package/ with
+# Debian's compiler and linker flags (dpkg-buildflags, all hardening on) and
 # has lintian check it: any error or warning fails.
 #
 #   package.sh           build and check the package
@@ -16,14 +17,22 @@ case "${1:-}" in
 esac
 
 zuppix_install_missing dpkg-dev file lintian appstream desktop-file-utils
-zuppix_build -DBUILD_TESTING=OFF
+# The release preset, but with Debian's flags in place of the build type's
+# own, and stripped as dh_strip does: without the compilers' .comment notes.
+cd "$ZUPPIX_ROOT"
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+ZUPPIX_BUILD=$ZUPPIX_ROOT/build-package
+zuppix_build release "$ZUPPIX_BUILD" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=None \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_STRIP="$ZUPPIX_ROOT/packaging/strip-debian.sh"
 cd "$ZUPPIX_BUILD"
 rm -f zuppix_*.deb
 cpack -G DEB
 package=$(ls zuppix_*.deb)
 
-# What a distribution's checkers say; info lines are shown but pass.
-lintian --fail-on error,warning --display-info "$package"
+# What a distribution's checkers say; info and pedantic notes are shown but pass.
+lintian --fail-on error,warning --display-info --pedantic "$package"
 appstreamcli validate --no-net --pedantic packaging/*.metainfo.xml
 desktop-file-validate packaging/*.desktop
 echo "package: $ZUPPIX_BUILD/$package passes lintian, appstreamcli and desktop-file-validate"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages the build needs and are missing, and
-# defines zuppix_install_missing and zuppix_build (configure and build in
-# $ZUPPIX_BUILD, build/ by default). Sourced by run.sh and test.sh; quick when
-# everything is already in place.
+# defines zuppix_install_missing and zuppix_build (configure with one of
+# CMakePresets.json's presets and build). Sourced by the other scripts; quick
+# when everything is already in place.
 set -euo pipefail
 
 ZUPPIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-ZUPPIX_BUILD=${ZUPPIX_BUILD:-$ZUPPIX_ROOT/build}
+# The developer build's folder (preset "dev").
+ZUPPIX_BUILD=$ZUPPIX_ROOT/build
 
 zuppix_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation2)
 
@@ -24,9 +25,13 @@ zuppix_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# zuppix_build PRESET FOLDER [CMAKE_ARGS...]: configures FOLDER with the preset
+# (the arguments adding to it) and builds everything there.
 zuppix_build() {
-    cmake -S "$ZUPPIX_ROOT" -B "$ZUPPIX_BUILD" "$@" >/dev/null
-    cmake --build "$ZUPPIX_BUILD" --parallel "$(nproc)"
+    local preset=$1 folder=$2
+    shift 2
+    cmake -S "$ZUPPIX_ROOT" --preset "$preset" -B "$folder" "$@" >/dev/null
+    cmake --build "$folder" --parallel "$(nproc)"
 }
 
 zuppix_install_missing "${zuppix_packages[@]}"

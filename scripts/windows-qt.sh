@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The cached static Qt for Windows: where it lives and how it is made.
-# Sourced by windows.sh and test.sh after setup.sh.
+# Sourced by windows.sh after setup.sh.
 
 # The host tools (moc, rcc, uic) are Debian's, so the Windows Qt is built from
 # the same Qt version's source. Bump the recipe number only when a build must
@@ -27,12 +27,30 @@ windows_test_packages=(wine wine64 gstreamer1.0-plugins-base xvfb openbox pulsea
 
 # Media Foundation's import libraries are looked up with Windows' spelling
 # (Mf, Mfplat) by Qt Multimedia's build and again by every program that links
-# it statically; MinGW's are lower case, so both are told where they are.
+# it statically; MinGW's are lower case, so both are told where they are (the
+# program through CMakePresets.json's "windows" preset).
 windows_wmf_libraries=()
 for windows_lib in mf mfuuid mfplat mfcore propsys; do
     windows_wmf_libraries+=("-DWMF_${windows_lib^^}_LIBRARY=/usr/x86_64-w64-mingw32/lib/lib$windows_lib.a")
 done
 unset windows_lib
+
+# windows_mend WHAT FILE OLD NEW SED_SCRIPT: mends one Qt source in the cache.
+# OLD (a grep pattern) is what the mend takes away and NEW (a fixed string)
+# what it leaves, so a source mended before is left as it is. A source that
+# does not read as the mend expects, before or after, stops the build: a mend
+# that no longer matches would otherwise leave a broken Qt without a word.
+windows_mend() {
+    local what=$1 file=$2 old=$3 new=$4 script=$5
+    if [ -f "$file" ] && grep -q -- "$old" "$file"; then
+        sed -i "$script" "$file"
+    fi
+    if [ ! -f "$file" ] || grep -q -- "$old" "$file" || ! grep -qF -- "$new" "$file"; then
+        echo "Windows Qt: the mend \"$what\" did not apply to $file; scripts/windows-qt.sh needs" \
+             "updating for this Qt source" >&2
+        return 1
+    fi
+}
 
 windows_qt_ready() { [ "$(cat "$windows_qt_done" 2>/dev/null)" = "$windows_qt_recipe_print" ]; }
 
@@ -110,8 +128,10 @@ windows_prepare_qt() {
 
     # Without Direct2D, Qt's Gui leaves out the DirectWrite font database, but
     # the Windows platform plugin still asks for it: it is told the same.
-    local integration=$ZUPPIX_QT_CACHE/src/qtbase/src/plugins/platforms/windows/qwindowsintegration.cpp
-    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$integration"
+    windows_mend "DirectWrite fonts only with Direct2D" \
+        "$ZUPPIX_QT_CACHE/src/qtbase/src/plugins/platforms/windows/qwindowsintegration.cpp" \
+        '^#if QT_CONFIG(directwrite3)$' '#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' \
+        's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/'
 
     # Static, release; only what the game and its tests use (no D-Bus, SQL,
     # printing, XML or the Direct2D platform). Concurrent stays: Qt
@@ -141,16 +161,17 @@ find_package(Qt6ShaderToolsTools $windows_qt_upstream CONFIG REQUIRED
 set(Qt6ShaderTools_FOUND TRUE)
 CMAKE
     # No spatial audio: its bundled Resonance Audio would be built for nothing.
-    local subdirs=$ZUPPIX_QT_CACHE/src/qtmultimedia/src/CMakeLists.txt
-    if grep -qx 'add_subdirectory(resonance-audio)' "$subdirs"; then
-        sed -i -e '/^add_subdirectory(resonance-audio)$/d' \
-            -e 's/^    add_subdirectory(spatialaudio)$/    add_subdirectory(resonance-audio)\n&/' "$subdirs"
-    fi
+    windows_mend "Resonance Audio only with spatial audio" \
+        "$ZUPPIX_QT_CACHE/src/qtmultimedia/src/CMakeLists.txt" \
+        '^add_subdirectory(resonance-audio)$' '    add_subdirectory(resonance-audio)' \
+        '/^add_subdirectory(resonance-audio)$/d; s/^    add_subdirectory(spatialaudio)$/    add_subdirectory(resonance-audio)\n&/'
     # Qt adds ".dll" to the name of a system library it loads, so Media
     # Foundation's was looked for as Mfplat.dll.dll: without it the sound
     # output cannot convert a clip to the device's format and stays silent.
-    sed -i 's/m_mfplat(QStringLiteral("Mfplat.dll"))/m_mfplat(QStringLiteral("Mfplat"))/' \
-        "$ZUPPIX_QT_CACHE/src/qtmultimedia/src/multimedia/windows/qwindowsmediafoundation_p.h"
+    windows_mend "Media Foundation loaded as Mfplat" \
+        "$ZUPPIX_QT_CACHE/src/qtmultimedia/src/multimedia/windows/qwindowsmediafoundation_p.h" \
+        'QStringLiteral("Mfplat.dll")' 'm_mfplat(QStringLiteral("Mfplat"))' \
+        's/m_mfplat(QStringLiteral("Mfplat.dll"))/m_mfplat(QStringLiteral("Mfplat"))/'
     # Qt Multimedia's Windows sources spell some headers as a Windows file
     # system allows (Mferror.h, QUrl.h); MinGW's and Qt's are lower case. A
     # folder of one-line headers with those spellings stands between.

@@ -24,17 +24,13 @@ source "$ZUPPIX_ROOT/scripts/windows-qt.sh"
 windows_prepare_qt
 [ "$windows_qt_only" -eq 1 ] && exit 0
 
-# Zuppix itself, its tests and the installer, with the cached Qt; the tests
-# run through Wine.
+# Zuppix itself, its tests and the installer, with the cached Qt (preset
+# "windows", which finds that Qt through ZUPPIX_WINDOWS_QT); the tests run
+# through Wine.
 ZUPPIX_WINDOWS_BUILD=${ZUPPIX_WINDOWS_BUILD:-$ZUPPIX_ROOT/build-windows}
+export ZUPPIX_WINDOWS_QT
 started=$SECONDS
-cmake -G Ninja -S "$ZUPPIX_ROOT" -B "$ZUPPIX_WINDOWS_BUILD" \
-    -DCMAKE_TOOLCHAIN_FILE="$ZUPPIX_WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
-    "${windows_wmf_libraries[@]}" \
-    -DBUILD_TESTING=ON >/dev/null
-cmake --build "$ZUPPIX_WINDOWS_BUILD" --parallel "$(nproc)"
+zuppix_build windows "$ZUPPIX_WINDOWS_BUILD"
 echo "Windows build: $ZUPPIX_WINDOWS_BUILD/bin/zuppix.exe and $(basename "$ZUPPIX_WINDOWS_BUILD"/zuppix-*-setup.exe) in $((SECONDS - started)) s"
 
 if [ "$windows_test" -eq 1 ]; then

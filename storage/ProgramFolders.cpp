@@ -75,6 +75,9 @@ QString XdgFolder(const QProcessEnvironment &environment, const QString &variabl
 } // namespace
 #endif
 
+// Not QStandardPaths: it reads only this process's environment, and where the
+// ordinary case ends it differs (no home gives the file system's root, a
+// relative XDG_DATA_HOME is taken, an unset APPDATA is asked of Windows).
 QString UserDataFolder(const QProcessEnvironment &environment)
 {
 #ifdef Q_OS_WIN

@@ -1,18 +1,38 @@
-# Sourced by the scripts that start a private desktop: ends the script with 77
-# (ctest's "skipped") when a tool is missing on a developer's machine, and
-# with a failure on CI, which must not skip.
+# Sourced by the scripts that start a private desktop or compositor. A missing
+# tool fails the test, naming the Debian package that brings it, unless the run
+# asked to skip this very test: ZUPPIX_SKIP_TESTS lists test names (spaces or
+# commas between them), and a test named there ends with 77, which ctest
+# reports as skipped. ZUPPIX_TEST is the test's name (tests/CMakeLists.txt).
 #
-#   need_tools WHO TOOL...
+#   need_tools PACKAGE:TOOL...
+# TOOL is a command, a path (a shell pattern) that must exist, or py:MODULE,
+# a module Debian's Python must import.
+# What tests/e2e/desktop.sh starts and the players look and click with.
+desktop_tools=(xvfb:Xvfb openbox:openbox pulseaudio:pulseaudio pulseaudio-utils:pactl xdotool:xdotool
+               x11-utils:xprop python3:python3 coreutils:timeout)
+
 need_tools() {
-    local who=$1 tool
-    shift
+    local test=${ZUPPIX_TEST:-$(basename "$0")} item package tool
     local missing=()
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null || missing+=("$tool")
+    for item in "$@"; do
+        package=${item%%:*}
+        tool=${item#*:}
+        case $tool in
+            py:*) /usr/bin/python3 -c "import ${tool#py:}" 2>/dev/null && continue ;;
+            /*) compgen -G "$tool" >/dev/null && continue ;;
+            *) command -v "$tool" >/dev/null && continue ;;
+        esac
+        missing+=("${tool/#py:/Python module } (Debian package $package)")
     done
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "$who: missing ${missing[*]} (scripts/test.sh installs them)"
-        [ "${CI:-}" = true ] && exit 1
-        exit 77
-    fi
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "$test: missing $(printf '%s, ' "${missing[@]}" | sed 's/, $//')"
+    local skip
+    for skip in ${ZUPPIX_SKIP_TESTS//,/ }; do
+        if [ "$skip" = "$test" ]; then
+            echo "$test: skipped, as ZUPPIX_SKIP_TESTS asks"
+            exit 77
+        fi
+    done
+    echo "$test: scripts/test.sh installs what is missing; ZUPPIX_SKIP_TESTS=$test skips this test instead"
+    exit 1
 }

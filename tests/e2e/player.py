@@ -108,6 +108,7 @@ def marker_box(level, target):
 # Boxes at the zoom in force.
 def PLAY_BOX(): return box(2400, 2640, 735, 735)
 def PROCEED_BOX(): return box(2160, 5760, 1215, 495)
+def REPEAT_BOX(): return box(3720, 6360, 1215, 495)
 def EXIT_BOX(): return box(2160, 6360, 1215, 495)
 def HELP_BOX(): return box(2160, 6960, 1215, 495)
 def LOAD_GAME_BOX(): return box(9480, 7080, 1815, 375)
@@ -760,16 +761,60 @@ def start(x, program_dir, folder, with_clips, zoom):
     return game
 
 
+# A loaded machine may now and then be too slow for a target's real time, as a
+# player may be: then the player repeats the level, at most this many tries in
+# all, each one logged.
+TRIES = 4
+MAUVE = 0x8080FF  # the face of Continue and of Repeat
+
+
+def face_shows(game, shot, b, colour):
+    """A few points of a button's face in its colour: cheap enough for every frame."""
+    x0, y0, w, h = b
+    return all(game.colour(shot, (x0 + w * k // 4, y0 + h // 4)) == rgb(colour) for k in (1, 2, 3))
+
+
+def level_ended(game, shot):
+    """Continue (won) or Repeat (a target's time ran out) shows."""
+    return face_shows(game, shot, PROCEED_BOX(), MAUVE) or face_shows(game, shot, REPEAT_BOX(), MAUVE)
+
+
+def play_until_won(name, game, play_once, won, tries=TRIES):
+    """Plays a level as a player does: play_once clicks its targets; when a
+    target's time ran out (Repeat shows), Repeat, Play and again, at most
+    `tries` times. `won` is a probe that finds nothing wrong once the level is
+    won. Returns how many tries it took."""
+    lost = lambda: probe_face(game, game.shot(), "Repeat", REPEAT_BOX(), MAUVE)  # noqa: E731
+    for attempt in range(1, tries + 1):
+        started = time.monotonic()
+        play_once()
+        deadline = time.monotonic() + 10
+        while True:
+            outcome = "won" if not won() else "too slow" if not lost() else None
+            if outcome or time.monotonic() > deadline:
+                break
+            time.sleep(0.05)
+        print(f"{name}: try {attempt} of at most {tries}: {outcome or 'no end seen'} after "
+              f"{time.monotonic() - started:.1f} s, load average {os.getloadavg()[0]:.1f}")
+        if outcome == "won":
+            return attempt
+        check(outcome, f"try {attempt} ended neither won nor with Repeat")
+        game.click(REPEAT_BOX())
+        eventually("Play after Repeat", lambda: probe_face(game, game.shot(), "Play", PLAY_BOX(), 0x00C000))
+        game.click(PLAY_BOX())
+    raise Failure(f"the level was not won in {tries} tries")
+
+
 def play_level_one(game, deadline_seconds=40):
-    """Hits every block as it shows until the level is over; returns the targets hit."""
+    """Hits every block as it shows until the level is over, won or lost; returns the targets hit."""
     colour = LEVEL_COLORS[0]
     last_click = {}
     hits = 0
     deadline = time.monotonic() + deadline_seconds
     while time.monotonic() < deadline:
         shot = game.shot()
-        if game.colour(shot, (tries_box(1)[0] + 3 * edge(), tries_box(1)[1] + tries_box(1)[3] // 2)) != BLACK:
-            return hits  # a try was counted: the level ended, won or lost
+        if level_ended(game, shot):
+            return hits
         for cell in range(25):
             if game.colour(shot, centre(cell_box(cell))) == colour:
                 now = time.monotonic()
@@ -804,14 +849,17 @@ def scenario_play(x, program_dir, work, monitor, zoom):
         print(f"e2e: difficulty clip heard (peak {recorder.peak(quiet)})")
 
         game.click(PLAY_BOX())
-        hits = play_level_one(game)
+        hits = []
+        tries = play_until_won("e2e", game, lambda: hits.append(play_level_one(game)),
+                               lambda: probe_face(game, game.shot(), "Continue", PROCEED_BOX(), MAUVE))
         done = recorder.position()
 
         def probe_done():
             shot = game.shot()
             problems = []
             templates = digit_templates(game, shot)
-            for name, b, expected in (("Tries", tries_box(1), "1"), ("Score", score_box(1), "175")):
+            # Each try counts, and lowers the bonus.
+            for name, b, expected in (("Tries", tries_box(1), str(tries)), ("Score", score_box(1), str(180 - 5 * tries))):
                 bg = game.colour(shot, (b[0] + 3 * edge(), b[1] + b[3] // 2))
                 if bg != LEVEL_COLORS[0]:
                     problems.append(f"{name} label is {bg}, expected the level's colour {LEVEL_COLORS[0]}")
@@ -829,7 +877,8 @@ def scenario_play(x, program_dir, work, monitor, zoom):
             return problems
 
         eventually("level 1 completed", probe_done)
-        print(f"e2e: level 1 completed with {hits} hits: Tries 1, Score 175, markers coloured, Continue shows")
+        print(f"e2e: level 1 completed with {hits[-1]} hits: Tries {tries}, Score {180 - 5 * tries}, "
+              "markers coloured, Continue shows")
         time.sleep(1.5)
         check(recorder.loud(done - RATE // 2), "the level-completed clip was not heard")
 

@@ -8,6 +8,6 @@ program_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/need_tools.sh"
-need_tools e2e Xvfb openbox pulseaudio pactl parec xdotool xprop python3 timeout
+need_tools "${desktop_tools[@]}" pulseaudio-utils:parec
 
 exec "$here/desktop.sh" python3 "$here/player.py" "$program_dir" "${@:2}"

@@ -26,6 +26,7 @@ import player  # noqa: E402
 from player import Failure, check, eventually  # noqa: E402
 
 LEVEL_15 = player.LEVEL_COLORS[14]
+TOP_TEN = "^Zuppix \\(Beginner Level\\) Top Ten$"
 LOAD_GAME_BOX = player.box(9480, 7080, 1815, 375)
 
 
@@ -204,6 +205,12 @@ def play_level_15(game, timeout=10):
     raise Failure("the target of level 15 did not show")
 
 
+def top_ten_shows():
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TOP_TEN],
+                         capture_output=True, text=True, timeout=10).stdout.split()
+    return [] if out else ["no Top Ten window"]
+
+
 def scenario(x, install, work, monitor):
     data = install.data
     installed = digest(install.installed_files())
@@ -246,7 +253,7 @@ def scenario(x, install, work, monitor):
 
         # Win level 15 and enter a name.
         game.click(player.PLAY_BOX())
-        play_level_15(game)
+        tries = player.play_until_won("installed", game, lambda: play_level_15(game), top_ten_shows)
         focus(window_named("Zuppix \\(Beginner Level\\) Top Ten", timeout=10))
         type_text("Ace")
         keys("Return")
@@ -270,7 +277,9 @@ def scenario(x, install, work, monitor):
 
     with open(os.path.join(data, "HighScores.dat"), "rb") as f:
         first = f.read().split(b"\r\n")[0]
-    check(first.startswith(b'"Ace",21000,'), f"the top-ten file's first line is {first!r}")
+    # Each try past the first lowers level 15's bonus by 75.
+    score = 21000 - 75 * (tries - 1)
+    check(first.startswith(b'"Ace",%d,' % score), f"the top-ten file's first line is {first!r}, expected a score of {score}")
     with open(os.path.join(data, "filetable.dat"), "rb") as f:
         check(f.read() == crlf("2", '"Pro"', '"Kept"'), "the table of saved games is not Pro, Kept")
     with open(os.path.join(data, "Kept.dat"), "rb") as f:

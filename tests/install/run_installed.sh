@@ -9,7 +9,7 @@ build_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/../e2e/need_tools.sh"
-need_tools installed Xvfb openbox pulseaudio pactl parec xdotool xprop python3 timeout
+need_tools "${desktop_tools[@]}" pulseaudio-utils:parec
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/zuppix-prefix.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT

@@ -4,8 +4,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include "TestFiles.h"
 
@@ -111,6 +114,36 @@ private Q_SLOTS:
         QCOMPARE(UserDataFolder(environment), folder);
         QCOMPARE(UserSettingsFile(environment), settings);
     }
+
+#ifndef Q_OS_WIN
+    // With a home, the folder is the one Qt gives every program for its data:
+    // a rule of ours that drifted from the XDG one would show here.
+    void userDataFolderIsQtsInTheOrdinaryCase_data()
+    {
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QByteArray>("dataHome");
+        QTest::newRow("home") << QByteArray("/home/zoe") << QByteArray();
+        QTest::newRow("XDG data home") << QByteArray("/home/zoe") << QByteArray("/data");
+    }
+    void userDataFolderIsQtsInTheOrdinaryCase()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, dataHome);
+        const QByteArray oldHome = qgetenv("HOME");
+        const std::optional<QByteArray> oldDataHome =
+            qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt;
+        const auto put = [](const char *name, const std::optional<QByteArray> &value) {
+            value && !value->isEmpty() ? qputenv(name, *value) : qunsetenv(name);
+        };
+        put("HOME", home);
+        put("XDG_DATA_HOME", dataHome);
+        const QString ours = UserDataFolder(QProcessEnvironment::systemEnvironment());
+        const QString qts = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Zuppix";
+        put("HOME", oldHome);
+        put("XDG_DATA_HOME", oldDataHome);
+        QCOMPARE(ours, qts);
+    }
+#endif
 
     // With no folder to keep data in, the start-up says so once and writes nothing.
     void noDataFolderWritesNothing()

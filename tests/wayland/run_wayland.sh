@@ -12,19 +12,12 @@ program_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 limit=${ZUPPIX_WAYLAND_LIMIT:-150} # seconds for the whole run; the servers die with it
 
-missing=()
-for tool in weston weston-screenshooter dbus-run-session /usr/libexec/at-spi-bus-launcher timeout; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-# Debian's Python, where the accessibility and imaging modules are installed.
-/usr/bin/python3 -c 'import pyatspi, PIL' 2>/dev/null || missing+=(python3-pyatspi python3-pil)
-[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] ||
-    ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 || missing+=(qt6-wayland)
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "wayland: missing ${missing[*]} (scripts/test.sh installs them)"
-    [ "${CI:-}" = true ] && exit 1
-    exit 77
-fi
+source "$here/../e2e/need_tools.sh"
+# The accessibility and imaging modules are those of Debian's Python.
+need_tools weston:weston weston:weston-screenshooter dbus-daemon:dbus-run-session \
+    at-spi2-core:/usr/libexec/at-spi-bus-launcher coreutils:timeout \
+    python3-pyatspi:py:pyatspi python3-pil:py:PIL \
+    qt6-wayland:/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zuppix-wayland.XXXXXX")
 weston_pid=
