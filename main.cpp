@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "Version.h"
 #include "control/GameController.h"
 #include "storage/ProgramFolders.h"

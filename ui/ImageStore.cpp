@@ -1,11 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "ui/ImageStore.h"
-
-#include "ui/Controls.h"
-#include "ui/dialogs/frmAbout.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
-#include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
@@ -72,52 +70,14 @@ QPixmap DecodedAt(const QString &name, std::initializer_list<int> drawn, int sca
 constexpr int ClickMeDrawnScale = 2;
 } // namespace
 
-ImageStore::ImageStore(QWidget *owner, SoundCue &sound)
-    : m_owner(owner)
-    , m_sound(sound)
-{
-}
-
-ImageStore::~ImageStore()
-{
-    // The About window's animations read this store; it must not outlive it.
-    delete m_about.data();
-}
-
-frmAbout &ImageStore::EnsureAbout()
-{
-    if (!m_about) {
-        m_about = new frmAbout(m_owner, *this, m_sound);
-        // A closed window is on its way out even before its deletion comes
-        // round: the next read makes a new one.
-        QObject::connect(m_about, &QDialog::finished, m_about, [this] { m_about = nullptr; });
-    }
-    return *m_about;
-}
-
-frmAbout *ImageStore::About() const
-{
-    return m_about;
-}
-
 QPixmap ImageStore::IconFrame(int frame)
 {
-    return EnsureAbout().imgIcon[qBound(0, frame, IconFrameCount - 1)]->pixmap();
+    return DecodedIconFrame(frame);
 }
 
 QPixmap ImageStore::DuckFrame(int frame)
 {
-    return EnsureAbout().imgAnim[qBound(0, frame, DuckFrameCount - 1)]->pixmap();
-}
-
-void ImageStore::ShowAbout()
-{
-    frmAbout &about = EnsureAbout();
-    // Made hidden earlier: it takes the zoom the game has now.
-    about.FollowZoom();
-    about.setWindowState(about.windowState() | Qt::WindowMaximized);
-    // Closing deletes the window when its modal run returns.
-    about.exec();
+    return DecodedDuckFrame(frame);
 }
 
 QPixmap ImageStore::ProgramIcon() { return Decoded(Store().programIcon, QStringLiteral(":/pictures/icon.png")); }
@@ -158,11 +118,6 @@ void ImageStore::ShowAtScale(qreal deviceScale)
         frame = QPixmap();
     if (clickMeChanged)
         store.clickMe = QPixmap();
-    if (m_about) {
-        for (int k = 0; k < DuckFrameCount; ++k)
-            m_about->imgAnim[k]->setPixmap(DecodedDuckFrame(k));
-        m_about->imgClickMe->setPixmap(ClickMe());
-    }
 }
 
 } // namespace zuppix::ui

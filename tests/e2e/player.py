@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 """Plays the real zuppix as a person would.
 
 It sees the screen through the X server's pixels, clicks through XTest and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Plays the real zuppix on a private desktop (desktop.sh) with player.py.
 #
 #   run_e2e.sh PROGRAM_DIR [--zoom=1|fit]   (ZUPPIX_DESKTOP_SIZE sets the screen)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "Ink.h"
 #include "ModalAnswers.h"
 #include "RecordingSoundCue.h"
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zuppix::ui {
 
@@ -48,6 +51,21 @@ class TestInfoWindows : public QObject
 
     RecordingSoundCue m_sound;
     std::unique_ptr<ImageStore> m_store;
+    std::vector<std::unique_ptr<frmAbout>> m_abouts;
+
+    // An About window as the menu makes it, not yet shown.
+    frmAbout *NewAbout()
+    {
+        m_abouts.push_back(std::make_unique<frmAbout>(nullptr, *m_store, m_sound));
+        // Closing deletes it: the list must not delete it again.
+        frmAbout *about = m_abouts.back().get();
+        connect(about, &QObject::destroyed, this, [this, about] {
+            for (auto &owned : m_abouts)
+                if (owned.get() == about)
+                    (void)owned.release();
+        });
+        return about;
+    }
     UrlRecorder m_urls;
 
     static bool SamePicture(const QLabel *label, const QPixmap &pixmap)
@@ -98,14 +116,15 @@ private Q_SLOTS:
     {
         m_sound.played.clear();
         m_urls.opened.clear();
-        m_store = std::make_unique<ImageStore>(nullptr, m_sound);
+        m_store = std::make_unique<ImageStore>();
     }
 
     void cleanup()
     {
+        m_abouts.clear();
         m_store.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(AboutWindowCount(), 0); // the store takes its About window with it
+        QCOMPARE(AboutWindowCount(), 0);
     }
 
     // Catches a changed, missing or extra line, a lone LF or a trailing line end.
@@ -253,8 +272,7 @@ private Q_SLOTS:
         std::unique_ptr<QDialog> owned;
         QDialog *window = nullptr;
         if (kind == Window::About) {
-            m_store->IconFrame(0);
-            window = m_store->About();
+            window = NewAbout();
         } else {
             if (kind == Window::HowToPlay)
                 owned = std::make_unique<frmHowToPlay>(nullptr, *m_store);
@@ -274,8 +292,7 @@ private Q_SLOTS:
     // Catches a version taken from somewhere that is not set, or printed with zeros.
     void aboutShowsTitleVersionAndLink()
     {
-        m_store->DuckFrame(0);
-        frmAbout *about = m_store->About();
+        frmAbout *about = NewAbout();
         QVERIFY(about);
         QCOMPARE(about->lblTitle->text(), QStringLiteral("Zuppix"));
         QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 2.3.1"));
@@ -296,8 +313,7 @@ private Q_SLOTS:
     // designed size; maximised, it fills the screen.
     void aboutKeepsItsSizeWhenRestored()
     {
-        m_store->IconFrame(0);
-        frmAbout *about = m_store->About();
+        frmAbout *about = NewAbout();
         QVERIFY(about);
         const QSize designed(794, 575);
         QCOMPARE(about->minimumSize(), designed);
@@ -309,105 +325,53 @@ private Q_SLOTS:
         QCOMPARE(about->maximumSize(), designed);
     }
 
-    // Catches a store that opens the window, makes a second one, keeps a closed
-    // one, or decodes the pictures again for the new window.
-    void readingTheStoreKeepsOneHiddenAboutWindow()
+    // Catches a store that makes a window to read its frames from, or decodes
+    // a picture again; and an About window that starts its animations
+    // anywhere but at their beginning, or ticks on once closed.
+    void storeReadsFramesWithoutAWindowAndAboutStartsAfresh()
     {
-        QVERIFY(!m_store->About());
         const QPixmap icon3 = m_store->IconFrame(3);
-        QPointer<frmAbout> first = m_store->About();
-        QVERIFY(first);
-        QVERIFY(first->isHidden());
-        QVERIFY(SamePicture(first->imgIcon[3], icon3));
-        // Its load ran and its own animations run while it is hidden.
-        QCOMPARE(first->windowTitle(), QStringLiteral("About Zuppix"));
-        QCOMPARE(first->duckFrame(), qint16(-1));
-        QCOMPARE(first->iconAnimation().iconFrame(), qint16(-1));
-        QVERIFY(first->clickMeOn());
-        QVERIFY(first->Timer1.isActive());
-        QCOMPARE(first->Timer1.interval(), 100);
-        QVERIFY(first->Timer2.isActive());
-        QCOMPARE(first->Timer2.interval(), 1000);
-        QVERIFY(first->iconAnimation().tmrIcon().isActive());
-        QVERIFY(!first->iconAnimation().tmrIconWait().isActive());
-
         m_store->DuckFrame(2);
-        m_store->IconFrame(14);
-        QCOMPARE(m_store->About(), first.data());
-        QCOMPARE(AboutWindowCount(), 1);
+        QCOMPARE(AboutWindowCount(), 0);
+        QCOMPARE(m_store->IconFrame(3).cacheKey(), icon3.cacheKey());
 
-        first->Timer1_Timer();
-        first->Timer1_Timer();
-        first->tmrIcon_Timer();
-        QCOMPARE(first->duckFrame(), qint16(1));
+        QPointer<frmAbout> about = NewAbout();
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Zuppix"));
+        QCOMPARE(about->duckFrame(), qint16(-1));
+        QCOMPARE(about->iconAnimation().iconFrame(), qint16(-1));
+        QVERIFY(about->clickMeOn());
+        QVERIFY(about->Timer1.isActive());
+        QCOMPARE(about->Timer1.interval(), 100);
+        QVERIFY(about->Timer2.isActive());
+        QCOMPARE(about->Timer2.interval(), 1000);
+        QVERIFY(about->iconAnimation().tmrIcon().isActive());
+        QVERIFY(!about->iconAnimation().tmrIconWait().isActive());
+        about->Timer1_Timer();
+        about->Timer1_Timer();
+        QCOMPARE(about->duckFrame(), qint16(1));
 
-        first->cmdClose_Click();
-        QVERIFY(!m_store->About());
-        QVERIFY(!first->Timer1.isActive()); // a closed window does not tick on
+        about->cmdClose_Click();
+        QVERIFY(!about->Timer1.isActive()); // a closed window does not tick on
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(first.isNull());
-
-        const QPixmap again = m_store->IconFrame(3);
-        frmAbout *second = m_store->About();
-        QVERIFY(second);
-        QVERIFY(second->isHidden());
-        QCOMPARE(AboutWindowCount(), 1);
-        QCOMPARE(second->duckFrame(), qint16(-1));
-        QCOMPARE(second->iconAnimation().iconFrame(), qint16(-1));
-        QVERIFY(second->clickMeOn());
-        QCOMPARE(again.cacheKey(), icon3.cacheKey());
-    }
-
-    // Catches a hidden About window left behind, its timers still reading the
-    // store, after the main window's store has gone at exit.
-    void aboutWindowEndsWithTheStore()
-    {
-        QWidget owner;
-        QPointer<frmAbout> about;
-        {
-            ImageStore store(&owner, m_sound);
-            store.IconFrame(0);
-            about = store.About();
-            QVERIFY(about);
-            QCOMPARE(about->parentWidget(), &owner);
-        }
         QVERIFY(about.isNull());
     }
 
-    // Catches a shown window that re-runs its load, starts its animations over,
-    // opens normal-sized, or survives its closing.
-    void shownAboutContinuesMidAnimation()
+    // Catches a window that opens normal-sized or survives its closing.
+    void aboutOpensMaximisedAndGoesWhenClosed()
     {
-        m_store->IconFrame(0);
-        QPointer<frmAbout> about = m_store->About();
-        for (int i = 0; i < 3; ++i)
-            about->Timer1_Timer();
-        for (int i = 0; i < 5; ++i)
-            about->tmrIcon_Timer();
-        about->Timer2_Timer();
-        about->Timer2_Timer();
-
         bool visible = false;
         bool maximised = false;
-        qint16 duck = 0;
-        qint16 icon = 0;
-        bool clickMeHidden = false;
-        const bool closed = RunModal([&] { m_store->ShowAbout(); }, [&](QWidget *front) {
-            visible = front == about.data() && about->isVisible();
-            maximised = about->isMaximized();
-            duck = about->duckFrame();
-            icon = about->iconAnimation().iconFrame();
-            clickMeHidden = about->imgClickMe->isHidden();
-            about->cmdClose_Click();
+        const bool closed = RunModal([&] { frmAbout::ShowModal(nullptr, *m_store, m_sound); }, [&](QWidget *front) {
+            auto *about = qobject_cast<frmAbout *>(front);
+            visible = about && about->isVisible();
+            maximised = about && about->isMaximized();
+            if (about)
+                about->cmdClose_Click();
         });
         QVERIFY(closed);
         QVERIFY(visible);
         QVERIFY(maximised);
-        QCOMPARE(duck, qint16(2));
-        QCOMPARE(icon, qint16(4));
-        QVERIFY(clickMeHidden);
-        QVERIFY(about.isNull()); // gone as soon as the modal run returns
-        QVERIFY(!m_store->About());
+        QCOMPARE(AboutWindowCount(), 0); // gone as soon as the modal run returns
     }
 
     void aboutClosesOnEnterAndEsc_data()
@@ -418,25 +382,18 @@ private Q_SLOTS:
         QTest::newRow("Esc") << Qt::Key_Escape;
     }
 
-    // Catches a Close button that is not the default or cancel button; also
-    // shows that the menu's About creates the window when there is none.
+    // Catches a Close button that is not the default or cancel button.
     void aboutClosesOnEnterAndEsc()
     {
         QFETCH(Qt::Key, key);
-        QVERIFY(!m_store->About());
-        qint16 duck = 0;
-        bool wasThere = false;
-        const bool closed = RunModal([&] { m_store->ShowAbout(); }, [&](QWidget *front) {
-            auto *about = qobject_cast<frmAbout *>(front);
-            wasThere = about && about == m_store->About();
-            if (about)
-                duck = about->duckFrame();
+        bool wasAbout = false;
+        const bool closed = RunModal([&] { frmAbout::ShowModal(nullptr, *m_store, m_sound); }, [&](QWidget *front) {
+            wasAbout = qobject_cast<frmAbout *>(front) != nullptr;
             PressKey(front, key);
         });
         QVERIFY(closed);
-        QVERIFY(wasThere);
-        QCOMPARE(duck, qint16(-1));
-        QVERIFY(!m_store->About());
+        QVERIFY(wasAbout);
+        QCOMPARE(AboutWindowCount(), 0);
     }
 
     void infoWindowsIgnoreEnterAndEsc_data()
@@ -491,8 +448,7 @@ private Q_SLOTS:
     void aboutPicturesPlayTheDuckClip()
     {
         QFETCH(bool, clickMe);
-        m_store->IconFrame(0);
-        frmAbout *about = m_store->About();
+        frmAbout *about = NewAbout();
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QTest::mouseClick(clickMe ? about->imgClickMe : about->imgDuck, Qt::LeftButton);
@@ -503,8 +459,7 @@ private Q_SLOTS:
     // Catches a link that opens something other than the address it shows.
     void aboutLinkOpensTheShownAddress()
     {
-        m_store->IconFrame(0);
-        frmAbout *about = m_store->About();
+        frmAbout *about = NewAbout();
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QTest::mouseClick(about->lblVisitSite, Qt::LeftButton);
@@ -534,8 +489,7 @@ private Q_SLOTS:
         std::function<void()> pause;
         IconAnimation *animation = nullptr;
         if (kind == Window::About) {
-            m_store->IconFrame(0);
-            frmAbout *about = m_store->About();
+            frmAbout *about = NewAbout();
             image = about->Image1;
             animation = &about->iconAnimation();
             tick = [about] { about->tmrIcon_Timer(); };
@@ -591,8 +545,7 @@ private Q_SLOTS:
     // that starts by hiding.
     void aboutDuckAndClickMeRunTickByTick()
     {
-        m_store->IconFrame(0);
-        frmAbout *about = m_store->About();
+        frmAbout *about = NewAbout();
         QVERIFY(SamePicture(about->imgDuck, m_store->DuckFrame(0)));
         QCOMPARE(about->imgDuck->size(), QSize(160, 200));
         QVERIFY(!about->imgDuck->hasScaledContents());

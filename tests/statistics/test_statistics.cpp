@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "Ink.h"
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
@@ -53,7 +55,7 @@ private Q_SLOTS:
     {
         LoadFonts();
         m_owner = std::make_unique<QWidget>();
-        m_store = std::make_unique<ImageStore>(m_owner.get(), m_sound);
+        m_store = std::make_unique<ImageStore>();
     }
 
     void cleanupTestCase()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "Ink.h"
 #include "ManualTimer.h"
 #include "ModalAnswers.h"
@@ -707,7 +709,7 @@ private Q_SLOTS:
     // The emblem starts from frame 1 in the main window, the duck from frame 0.
     void iconAndDuckStartWhereTheyShould()
     {
-        ImageStore store(nullptr, *m_sound);
+        ImageStore store;
         Label emblem(nullptr, QRect(0, 0, 10, 10));
         IconAnimation icon(nullptr, store, &emblem, 0);
         icon.tmrIcon().start();

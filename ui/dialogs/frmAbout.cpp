@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/frmAbout.h"
 
 #include "Version.h"
@@ -34,18 +36,6 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
     m_restoredSize = Zoomed(Design(), zoom.factor);
     setFixedSize(m_restoredSize);
 
-    // The store's frames: never shown, only handed out.
-    for (int k = 0; k < IconFrameCount; ++k) {
-        imgIcon[k] = new Image(this, Twips(0, 0, 495, 495), false);
-        imgIcon[k]->setPixmap(ImageStore::DecodedIconFrame(k));
-        imgIcon[k]->hide();
-    }
-    for (int k = 0; k < DuckFrameCount; ++k) {
-        imgAnim[k] = new Image(this, Twips(0, 0, 2400, 3000), false);
-        imgAnim[k]->setPixmap(ImageStore::DecodedDuckFrame(k));
-        imgAnim[k]->hide();
-    }
-
     Shape1 = new Shape(this, Twips(3600, 480, 4575, 2055), Color(0x000080));
     lblTitle = new Label(this, Twips(5400, 600, 1005, 360), {},
                          Centred(0x0000FF, Font(Face::Serif, 13.5)));
@@ -62,7 +52,7 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
     Line2 = new Line(this, 120, 3120, 11760, 3120, Color(0x0000FF), 1);
 
     imgDuck = new Image(this, Twips(4560, 3360, 2400, 3000), false);
-    imgDuck->setPixmap(imgAnim[0]->pixmap());
+    imgDuck->setPixmap(m_store.DuckFrame(0));
     imgDuck->setToolTip(QStringLiteral("Click Me"));
     imgClickMe = new Image(this, Twips(6960, 4080, 1065, 855), true);
     imgClickMe->setPixmap(ImageStore::ClickMe());
@@ -107,6 +97,15 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
 }
 
 frmAbout::~frmAbout() = default;
+
+void frmAbout::ShowModal(QWidget *parent, ImageStore &store, SoundCue &sound)
+{
+    auto *about = new frmAbout(parent, store, sound);
+    about->FollowZoom();
+    about->setWindowState(about->windowState() | Qt::WindowMaximized);
+    // Closing deletes the window when its modal run returns.
+    about->exec();
+}
 
 QString frmAbout::ProgramTitle()
 {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "ui/ImageStore.h"
@@ -18,15 +20,19 @@ class Scene;
 class Shape;
 class SoundCue;
 
-// The About window: title, version, the duck and the web link. It also holds
-// the animation frames of every window in hidden pictures, which is why the
-// store, not the menu, creates it; it then runs hidden until the player shows
-// and closes it. Unlike the other windows it closes on Enter and Esc.
+// The About window: title, version, the duck and the web link, its
+// animations drawn from the image store. Unlike the other windows it closes
+// on Enter and Esc, and it is gone once closed.
 class frmAbout : public GameDialog
 {
     Q_OBJECT
 public:
+    frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound);
     ~frmAbout() override;
+
+    // Opens the window modally and maximised, at the zoom of its parent;
+    // returns once the player has closed it.
+    static void ShowModal(QWidget *parent, ImageStore &store, SoundCue &sound);
 
     static QString ProgramTitle();
     // "Version 2.3.1": major, minor and revision without leading zeros.
@@ -57,8 +63,6 @@ public:
     Label *lblVisit = nullptr;
     Label *lblVisitSite = nullptr;
     Button *cmdClose = nullptr;
-    std::array<Image *, IconFrameCount> imgIcon{};
-    std::array<Image *, DuckFrameCount> imgAnim{};
     QTimer Timer1; // the duck's frames
     QTimer Timer2; // the click-me blink
 
@@ -74,10 +78,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    friend class ImageStore;
-    // Only the store creates the window: its frames must be the store's.
-    frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound);
-
     ImageStore &m_store;
     SoundCue &m_sound;
     static QSize Design();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "ui/main/frmZuppix.h"
 
 #include "control/GameController.h"
@@ -5,6 +7,7 @@
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
 #include "ui/Publisher.h"
+#include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/dialogs/frmHighScores.h"
 #include "ui/dialogs/frmHowToPlay.h"
@@ -73,7 +76,7 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameControl
     : m_folders(folders)
     , m_sound(sound)
     , m_controller(controller)
-    , m_store(std::make_unique<ImageStore>(this, sound))
+    , m_store(std::make_unique<ImageStore>())
 {
     setWindowTitle(QStringLiteral("  Zuppix"));
     setWindowIcon(ImageStore::WindowIcon());
@@ -842,7 +845,7 @@ void frmZuppix::mnuScoring_Click()
 
 void frmZuppix::mnuAbout_Click()
 {
-    m_store->ShowAbout();
+    frmAbout::ShowModal(this, *m_store, m_sound);
 }
 
 } // namespace zuppix::ui
