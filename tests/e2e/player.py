@@ -594,7 +594,10 @@ def key(*keys):
 def check_tab_order(game):
     """Tab moves the focus mark through every Tab stop, each option on its own."""
     visited = []
-    current = None
+    # Where the focus is before the first Tab: on a loaded machine the first
+    # picture after it may still show that, which is no move.
+    before = focused(game, game.shot())
+    current = before[0] if len(before) == 1 else None
     for _ in range(len(TAB_ORDER)):
         key("Tab")
         state = {}
