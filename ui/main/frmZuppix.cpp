@@ -130,7 +130,11 @@ void frmZuppix::Subscribe()
 
 frmZuppix::~frmZuppix()
 {
-    // The controller may outlive its view: nothing it does may reach this window any more.
+    // The controller may outlive its view: nothing it does may reach this window any more,
+    // not even the deactivation that closing the window sends while QWidget tears it down.
+    delete m_pauseWatch;
+    m_pauseWatch = nullptr;
+    m_controller.disconnect(this);
     m_controller.Stop();
     m_controller.setNamePrompt({});
 }
