@@ -424,6 +424,7 @@ private Q_SLOTS:
                 list.append(file.fileName() + QString::number(file.size()) + file.lastModified().toString(Qt::ISODateWithMs));
             return list;
         };
+        c.historyWriter().Flush(); // target 1's reactions are written off the hit path
         const QStringList before = files();
 
         c.pauseInput(PauseInput::FocusLost, Clock::now());
@@ -441,6 +442,7 @@ private Q_SLOTS:
         QCOMPARE(again.target, 2);
         QCOMPARE(again.tryNumber, 1);
         QCOMPARE(again.cells.size(), 2);
+        c.historyWriter().Flush();
         QCOMPARE(files(), before);
 
         ClearLevel(); // target 2 again and the rest
