@@ -332,7 +332,8 @@ private Q_SLOTS:
         WriteRaw(scores.filePath(), file);
         const FileResult read = scores.ReadHighScores();
         QVERIFY(!read.ok);
-        QCOMPARE((read.message + read.detail).contains(QDir::toNativeSeparators(scores.filePath() + ".damaged")), kept);
+        // The message names the kept file natively, the typed detail in Qt's form.
+        QCOMPARE(QDir::fromNativeSeparators(read.message + read.detail).contains(scores.filePath() + ".damaged"), kept);
 
         QVERIFY(scores.AddHighScore(Difficulty::Beginner, 21000, [](const QString &) { return QStringLiteral("Ann"); }).ok);
         QCOMPARE(QFile::exists(scores.filePath() + ".damaged"), kept);
