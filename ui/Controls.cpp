@@ -46,6 +46,12 @@ void DottedFrame(QPainter &painter, const QRectF &box, qreal dot, const QColor &
 
 } // namespace
 
+void PaintSunkenEdge(QPainter &painter, const QRectF &box, qreal width)
+{
+    Edge(painter, box, width, EdgeShadow, Qt::white);
+    Edge(painter, box.adjusted(width, width, -width, -width), width, Qt::black, EdgeMid);
+}
+
 int EdgeWidth()
 {
     return qMax(1, Twips(15));
@@ -176,13 +182,8 @@ void Label::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
     if (!m_border)
         return;
-    // The classic sunken edge over the label's whole box, two rings as wide as
-    // the zoom makes a pixel: it shows a black label on a black window too.
     QPainter painter(this);
-    const qreal width = EdgeWidth();
-    const QRectF box(rect());
-    Edge(painter, box, width, EdgeShadow, Qt::white);
-    Edge(painter, box.adjusted(width, width, -width, -width), width, Qt::black, EdgeMid);
+    PaintSunkenEdge(painter, QRectF(rect()), EdgeWidth());
 }
 
 bool Label::PaintFaceWidths()

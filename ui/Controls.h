@@ -189,6 +189,10 @@ private:
     int m_borderTop = 0;
 };
 
+// The classic sunken edge of a bordered label over its whole box, two rings
+// of the given width: it shows a black label on a black window too.
+void PaintSunkenEdge(QPainter &painter, const QRectF &box, qreal width);
+
 // Windows of the game are black.
 void PaintBlack(QWidget *widget);
 
