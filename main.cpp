@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "Version.h"
 #include "control/GameController.h"
 #include "storage/ProgramFolders.h"
@@ -17,14 +19,33 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
 const QString ZoomKey = QStringLiteral("zoom");
 
-QSettings UserSettings()
+// The player's settings; none without a home of their own, where the choices
+// last for this run only.
+std::unique_ptr<QSettings> UserSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zuppix"), QStringLiteral("Zuppix"));
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zuppix"),
+                                       QStringLiteral("Zuppix"));
+#else
+    const QString file = zuppix::UserSettingsFile(QProcessEnvironment::systemEnvironment());
+    if (file.isEmpty())
+        return nullptr;
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+#endif
+}
+
+// At most this much of what the player typed is echoed in a message.
+constexpr qsizetype Echoed = 200;
+
+QString Bounded(const QString &text)
+{
+    return text.size() <= Echoed ? text : text.left(Echoed) + QStringLiteral("...");
 }
 
 // The command line both the game and the display-free paths understand.
@@ -49,6 +70,22 @@ struct Options {
         parser.addVersionOption();
         parser.addOption(zoom);
         parser.addOption(exportHistory);
+    }
+
+    // Answers --help and --version (and exits); an unknown option or a
+    // missing value ends with status 2, as a bad value does, and a message of
+    // bounded length however many there were.
+    std::optional<int> Parse()
+    {
+        if (!parser.parse(QCoreApplication::arguments())) {
+            std::fprintf(stderr, "zuppix: %s\nTry 'zuppix --help'.\n", qPrintable(Bounded(parser.errorText())));
+            return 2;
+        }
+        if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+            parser.showHelp(0);
+        if (parser.isSet(QStringLiteral("version")))
+            parser.showVersion();
+        return std::nullopt;
     }
 };
 
@@ -108,7 +145,8 @@ std::optional<int> RunWithoutDisplay(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     Name();
     Options options;
-    options.parser.process(app); // answers --help and --version and exits
+    if (const std::optional<int> refused = options.Parse())
+        return refused;
     if (!options.parser.isSet(options.exportHistory))
         return std::nullopt;
     return ExportHistory(options.parser.value(options.exportHistory));
@@ -125,7 +163,8 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QString::fromLatin1(zuppix::AppId));
 
     Options options;
-    options.parser.process(app);
+    if (const std::optional<int> refused = options.Parse())
+        return *refused;
 
     // The command line wins; otherwise the player's last choice; fit at first.
     zuppix::ui::ZoomChoice zoom = zuppix::ui::ZoomChoice::Fit();
@@ -133,12 +172,13 @@ int main(int argc, char *argv[])
         const auto given = zuppix::ui::ZoomChoice::Parse(options.parser.value(options.zoom));
         if (!given) {
             std::fprintf(stderr, "zuppix: --zoom takes 'fit', 1 or a factor from 0.5 to 4, not '%s'\n",
-                         qPrintable(options.parser.value(options.zoom)));
+                         qPrintable(Bounded(options.parser.value(options.zoom))));
             return 2;
         }
         zoom = *given;
-    } else if (const auto remembered = zuppix::ui::ZoomChoice::Parse(UserSettings().value(ZoomKey).toString())) {
-        zoom = *remembered;
+    } else if (const auto settings = UserSettings()) {
+        if (const auto remembered = zuppix::ui::ZoomChoice::Parse(settings->value(ZoomKey).toString()))
+            zoom = *remembered;
     }
 
     zuppix::ui::ApplyStyle();
@@ -155,7 +195,8 @@ int main(int argc, char *argv[])
     zuppix::ui::frmZuppix window(folders, sound, *game);
     window.setZoomChoice(zoom);
     QObject::connect(&window, &zuppix::ui::frmZuppix::zoomChosen, [](zuppix::ui::ZoomChoice choice) {
-        UserSettings().setValue(ZoomKey, choice.toString());
+        if (const auto settings = UserSettings())
+            settings->setValue(ZoomKey, choice.toString());
     });
     window.showMaximized();
     sound.ReleaseAfterFirstFrame(window.windowHandle());

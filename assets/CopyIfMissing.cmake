@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # cmake -DSOURCE=<file> -DDESTINATION=<file> -P CopyIfMissing.cmake
 # Copies SOURCE to DESTINATION only when DESTINATION does not exist yet, so
 # a file the program has since written is left alone.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets program does to show a block for a fixed time and
 // hide it on mouse-down: the baseline for what a player of zuppix sees. A
 // maximised black window with one label the size of a board cell, at the

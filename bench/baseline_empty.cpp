@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets program does to show a window: the start-up and
 // memory baseline for zuppix. It opens maximised as zuppix does, so that both
 // pay for the same screen area.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 // A maximised window that only moves one label every 10 ms, as zuppix's
 // banner moves: the CPU baseline for zuppix's animations.
 #include <QApplication>

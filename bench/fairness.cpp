@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 // How long each target really stays up on a real event loop, against its
 // TargetTime: first on an idle machine, then with the other core kept busy by
 // a spinning process. The window is the real main window with every animation

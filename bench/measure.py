@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 """Measures the real zuppix on a private desktop against the baseline programs:
 CPU while every animation runs, start-up time to the window first shown and
 first painted, peak memory over a played level, and what a player feels: the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Soak: the real program under Xvfb for a long run (default 30 minutes) with
 # its animations going, its clips playing into a null sink and targets being
 # played by mouse clicks, sampling its resident memory. Reports how much it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 // Where zuppix's start-up time goes, phase by phase, up to the first paint.
 #include "storage/ProgramFolders.h"
 #include "ui/Look.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 // How long the Statistics window takes to open on a long history: reading the
 // file, working out the figures and the first paint of the window, with a
 // million recorded reactions (about seven years of a game a day).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # The layers, kept by the build: game/ below storage/ below control/ below ui/.
 #
 # Each library's public include folder is its own: a folder in the build tree

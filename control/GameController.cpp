@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "control/GameController.h"
 
 #include "game/GameTimer.h"
@@ -163,6 +165,14 @@ void GameController::hit(int cell, game::Clock::time_point at)
         return;
     if (m_game.Hit(cell))
         Q_EMIT blockHit(cell, at);
+}
+
+void GameController::pauseInput(PauseInput input, game::Clock::time_point at)
+{
+    // Suspending withdraws the running target and stops both timers; resuming
+    // starts the quiet seconds, as Continue does.
+    if (m_focusClick.Counts(input, at) && m_game.ApplyPauseInput(input) != PauseStep::None)
+        EnterPhase();
 }
 
 void GameController::PlayTimeUp()

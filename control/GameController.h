@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/FocusClick.h"
 #include "game/Game.h"
 #include "game/GameEvents.h"
 #include "storage/HighScores.h"
@@ -64,6 +67,9 @@ public:
     void targetOnScreen(zuppix::game::Clock::time_point paintedAt);
     // A mouse-down on a cell 1..25, at the input event's own time.
     void hit(int cell, zuppix::game::Clock::time_point at);
+    // The player's pause: the window losing or regaining the focus, P,
+    // Space, a click on the board, at the time it happened.
+    void pauseInput(zuppix::PauseInput input, zuppix::game::Clock::time_point at);
 
     // Why Save Game must not open now, if it must not.
     std::optional<QString> SaveProblem() const;
@@ -131,6 +137,7 @@ private:
     bool m_targetShown = false;   // placed, and neither ended nor withdrawn
     bool m_targetRunning = false; // painted, and its time runs
     bool m_newGame = true;        // the next Play begins a game
+    FocusClick m_focusClick;      // the click that brings the window back resumes nothing
 };
 
 } // namespace zuppix

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "game/Game.h"
 
 #include <algorithm>
@@ -156,6 +158,33 @@ bool Game::EndPause()
     SetGrid();
     m_phase = Phase::Playing;
     return true;
+}
+
+bool Game::Suspend()
+{
+    if (m_phase != Phase::Playing && m_phase != Phase::Pause)
+        return false;
+    ClearGrid();
+    m_phase = Phase::Suspended;
+    return true;
+}
+
+bool Game::Resume()
+{
+    if (m_phase != Phase::Suspended)
+        return false;
+    m_phase = Phase::Pause;
+    return true;
+}
+
+PauseStep Game::ApplyPauseInput(PauseInput input)
+{
+    const PauseStep step = PauseStepFor(m_phase, input);
+    if (step == PauseStep::Suspend)
+        Suspend();
+    else if (step == PauseStep::Resume)
+        Resume();
+    return step;
 }
 
 bool Game::Repeat()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "game/GameState.h"
@@ -50,6 +52,14 @@ public:
     bool Continue();
     // Pause → Playing: the next level's first target is placed.
     bool EndPause();
+    // Playing or Pause → Suspended: the running target is taken back
+    // unscored (no try, no miss, its hits forgotten); the level and target
+    // number stay, so the same target number comes back on resuming.
+    bool Suspend();
+    // Suspended → Pause: the quiet seconds before the target, as after Continue.
+    bool Resume();
+    // What the input means in this phase (PauseStepFor), done.
+    PauseStep ApplyPauseInput(PauseInput input);
     // Failed → Ready: the failed level is played again; its tries stay.
     bool Repeat();
     // A saved game's completed levels (1..levels) replace the record, from any

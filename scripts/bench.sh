@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the benchmarks in their own folder and runs
 # them, each against a baseline program in the same run and against its goal:
 # fairness of target times in-process, CPU of the animations, start-up time,

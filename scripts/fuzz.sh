@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang and runs each for a bounded time.
 #   ./scripts/fuzz.sh [seconds per target] [target ...]
 # Default: 60 seconds for each of the four targets, one after the other.

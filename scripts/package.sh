@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Sets up what is missing, builds the Debian package in build-package/ with
 # Debian's compiler and linker flags (dpkg-buildflags, all hardening on) and
 # has lintian check it: any error or warning fails.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Sets up what is missing, builds and starts the game.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Installs whatever Debian packages the build needs and are missing, and
 # defines zuppix_install_missing and zuppix_build (configure with one of
 # CMakePresets.json's presets and build). Sourced by the other scripts; quick

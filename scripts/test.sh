@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Sets up what is missing, builds and runs every test of the Linux program
 # headless, normal and sanitized. --windows then also cross-builds the Windows
 # program and runs its tests under Wine; the first such run on a machine builds
@@ -34,6 +36,8 @@ test_packages=(
     at-spi2-core
     python3-pyatspi
     python3-pil
+    # Every file's copyright and licence (reuse lint).
+    reuse
 )
 zuppix_install_missing "${test_packages[@]}"
 

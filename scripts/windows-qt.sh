@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # The cached static Qt for Windows: where it lives and how it is made.
 # Sourced by windows.sh after setup.sh.
 

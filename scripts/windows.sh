@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Cross-builds Zuppix for 64-bit Windows: zuppix.exe, its tests and the NSIS
 # installer, in build-windows/. The first run also builds a static Qt for
 # Windows from Debian's Qt source into a cache outside the repository (about

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "storage/HighScores.h"
 
 #include "storage/DataFiles.h"
@@ -52,6 +54,14 @@ QString TrimSpaces(const QString &text)
     while (end > begin && text[end - 1] == u' ')
         --end;
     return text.sliced(begin, end - begin);
+}
+
+// A name the writer would store again as its line holds it: no control
+// character, which the writer never writes, and no bytes that are not UTF-8,
+// which would not come back as they were.
+bool Storable(const QString &name, const QByteArray &line)
+{
+    return RecordFormat::storableText(name) == name && line.contains('"' + name.toUtf8() + '"');
 }
 
 } // namespace
@@ -141,11 +151,20 @@ HighScores::FileState HighScores::readFile() const
             const int first = 2 * IndexOf(difficulty);
             const auto name = record ? RecordFormat::stringAt(*record, first) : std::nullopt;
             const auto score = record ? RecordFormat::int16At(*record, first + 1) : std::nullopt;
-            if (name && score)
+            if (name && score && Storable(*name, lines[row]) && *score >= 0)
                 state.tables[IndexOf(difficulty)][row] = {*name, *score};
             else
                 mended = true;
         }
+    }
+    // Whatever follows the ten rows is not ours to drop unseen either.
+    bool more = false;
+    for (qsizetype i = RowCount; i < lines.size() && !more; ++i)
+        more = !lines[i].trimmed().isEmpty();
+    if (more && !mended) {
+        state.keepAside = KeptFile::Why::Damaged;
+        state.result = FileResult::Failed(FileProblem::MoreThanRead, filePath(),
+                                          DataFiles::KeptAsidePath(filePath(), *state.keepAside));
     }
     if (mended) {
         QString message = QStringLiteral("Some high scores in %1 could not be read and were reset.")

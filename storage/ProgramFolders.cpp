@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "storage/ProgramFolders.h"
 
 #include "storage/DataFiles.h"
@@ -59,6 +61,22 @@ QStringList SharedProgramRoots()
 #endif
 }
 
+#ifndef Q_OS_WIN
+namespace {
+// $<variable> when absolute, else $HOME/<inHome>; empty without either.
+QString XdgFolder(const QProcessEnvironment &environment, const QString &variable, const QString &inHome)
+{
+    const QString base = environment.value(variable);
+    if (QDir::isAbsolutePath(base))
+        return base;
+    const QString home = environment.value(QStringLiteral("HOME"));
+    if (!QDir::isAbsolutePath(home))
+        return QString();
+    return QDir(home).filePath(inHome);
+}
+} // namespace
+#endif
+
 // Not QStandardPaths: it reads only this process's environment, and where the
 // ordinary case ends it differs (no home gives the file system's root, a
 // relative XDG_DATA_HOME is taken, an unset APPDATA is asked of Windows).
@@ -70,14 +88,19 @@ QString UserDataFolder(const QProcessEnvironment &environment)
         return QString();
     return QDir::cleanPath(QDir(roaming).filePath(QStringLiteral("Zuppix")));
 #else
-    QString base = environment.value(QStringLiteral("XDG_DATA_HOME"));
-    if (!QDir::isAbsolutePath(base)) {
-        const QString home = environment.value(QStringLiteral("HOME"));
-        if (!QDir::isAbsolutePath(home))
-            return QString();
-        base = QDir(home).filePath(QStringLiteral(".local/share"));
-    }
-    return QDir::cleanPath(QDir(base).filePath(QStringLiteral("Zuppix")));
+    const QString base = XdgFolder(environment, QStringLiteral("XDG_DATA_HOME"), QStringLiteral(".local/share"));
+    return base.isEmpty() ? QString() : QDir::cleanPath(QDir(base).filePath(QStringLiteral("Zuppix")));
+#endif
+}
+
+QString UserSettingsFile(const QProcessEnvironment &environment)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(environment);
+    return QString();
+#else
+    const QString base = XdgFolder(environment, QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral(".config"));
+    return base.isEmpty() ? QString() : QDir::cleanPath(QDir(base).filePath(QStringLiteral("Zuppix/Zuppix.conf")));
 #endif
 }
 

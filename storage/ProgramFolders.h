@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "storage/RecordFormat.h"
@@ -37,6 +39,13 @@ QStringList SharedProgramRoots();
 // such folder and the result is empty. On Windows it is %APPDATA%\Zuppix,
 // and empty when APPDATA is unset or relative.
 QString UserDataFolder(const QProcessEnvironment &environment);
+
+// The file of the player's settings (the zoom), by the same rules:
+// $XDG_CONFIG_HOME/Zuppix/Zuppix.conf, or ~/.config/Zuppix/Zuppix.conf; empty
+// without an absolute home, so that nothing lands at the file system's root
+// or in the working folder. On Windows, where settings live in the registry,
+// it is always empty.
+QString UserSettingsFile(const QProcessEnvironment &environment);
 
 // Makes the data folder ready: it exists, the temporary files of a write
 // that was cut short are gone, and a first run there starts from the default

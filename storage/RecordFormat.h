@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QByteArray>
@@ -20,6 +22,7 @@ enum class FileProblem {
     LockNotAFile,      // a folder, or something else that is not a plain file, has the lock file's name
     LockFailed,        // the lock file cannot be made for another reason (`detail`)
     LeftoversStay,     // start-up could not remove what an interrupted change left (`detail`)
+    MoreThanRead,      // the file holds more than could be read; it is kept as `detail` when next replaced
 };
 
 // An old file kept beside itself before it was replaced.

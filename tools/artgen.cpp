@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 // artgen: draws every picture of the game into the folder given on the
 // command line. All art is vector drawing, so it is reproducible to the pixel.
 //

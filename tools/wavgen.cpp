@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 // wavgen: synthesises the game's six wave clips into the folder given on the
 // command line. Everything is computed from oscillators and filters here;
 // no recorded sound is used.

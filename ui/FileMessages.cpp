@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "ui/FileMessages.h"
 
 #include "storage/DataFiles.h"
@@ -52,6 +54,10 @@ QString FailureMessage(const FileResult &result)
     case FileProblem::LockNotAFile:
     case FileProblem::LockFailed:
         return QStringLiteral("Cannot write file %1:\n").arg(Native(result.path)) + LockCause(result);
+    case FileProblem::MoreThanRead:
+        return QStringLiteral("%1 holds more than Zuppix can read; what it could read is shown.\n"
+                              "The file will be kept as %2 when it is next saved.")
+            .arg(Native(result.path), Native(result.detail));
     case FileProblem::LeftoversStay:
         return QStringLiteral("Zuppix could not remove what an interrupted save left in %1:\n%2.")
             .arg(Native(result.path), result.detail);

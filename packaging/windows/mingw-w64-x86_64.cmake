@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix threads).
 # Used both to build the cached static Qt and to build Zuppix against it.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # The Windows cross build's toolchain (CMakePresets.json, preset "windows"):
 # Qt's toolchain file from the static Qt for Windows, which in turn loads
 # mingw-w64-x86_64.cmake. That Qt is $ZUPPIX_WINDOWS_QT when set (as

@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 The Zuppix team
+; SPDX-License-Identifier: MIT
 ; Installs Zuppix under Program Files with a Start-menu entry and an
 ; uninstaller. Defines come from packaging/windows/CMakeLists.txt:
 ; VERSION, PROGRAM (zuppix.exe), ASSETS (default scores, icon), CLIPS (the

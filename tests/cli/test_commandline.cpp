@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "storage/ReactionHistory.h"
 
 #include <QDir>
@@ -26,13 +28,16 @@ struct Program {
     QString path = folder.filePath(QStringLiteral("zuppix"));
     Program() { QFile::copy(QStringLiteral(ZUPPIX_PROGRAM), path); }
 
-    // Runs it with no display of any kind to be found.
-    QProcess *Run(const QStringList &arguments)
+    // Runs it with no display of any kind to be found, or with Qt's
+    // offscreen one, where it could open its window.
+    QProcess *Run(const QStringList &arguments, bool offscreen = false)
     {
         auto *process = new QProcess;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             environment.remove(QString::fromLatin1(name));
+        if (offscreen)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(folder.path());
         process->start(path, arguments);
@@ -60,6 +65,37 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> help(program.Run({QStringLiteral("--help")}));
         QCOMPARE(help->exitCode(), 0);
         QVERIFY(help->readAllStandardOutput().contains("--export-history <file>"));
+    }
+
+    // An unknown option and a bad value end alike, with status 2 and a
+    // message of bounded length, before any window or file is made.
+    void badCommandLinesEndWithStatus2_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("said");
+        QStringList many;
+        for (int i = 0; i < 10000; ++i)
+            many.append(QStringLiteral("--unknown-%1").arg(i));
+        QTest::newRow("unknown option") << QStringList {"--bogus"} << QByteArray("bogus");
+        QTest::newRow("10,000 unknown options") << many << QByteArray("unknown-0");
+        QTest::newRow("unknown option beside --help") << QStringList {"--help", "--bogus"} << QByteArray("bogus");
+        QTest::newRow("zoom without a value") << QStringList {"--zoom"} << QByteArray("zoom");
+        QTest::newRow("bad zoom") << QStringList {"--zoom=9"} << QByteArray("--zoom");
+        QTest::newRow("huge bad zoom") << QStringList {"--zoom=" + QString(100000, u'9')} << QByteArray("--zoom");
+    }
+    void badCommandLinesEndWithStatus2()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, said);
+        Program program;
+        const auto before = FolderSnapshot(program.folder.path());
+        std::unique_ptr<QProcess> run(program.Run(arguments, true));
+        QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->exitCode(), 2);
+        const QByteArray error = run->readAllStandardError();
+        QVERIFY2(error.contains(said), error.left(300).constData());
+        QVERIFY2(error.size() < 600, error.left(300).constData());
+        QCOMPARE(FolderSnapshot(program.folder.path()), before);
     }
 
     // The export is the readable records as CSV, to standard output or a

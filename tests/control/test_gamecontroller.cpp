@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "ManualTimer.h"
+#include "PauseRows.h"
 
 #include "control/GameController.h"
 #include "storage/SavedGames.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -340,6 +345,129 @@ private Q_SLOTS:
         c.Play();
         QCOMPARE(c.state().level, 15);
         QCOMPARE(m_game->play->interval(), 2600);
+    }
+
+    // Each phase and each input of the player's pause, as the window hands
+    // them over: what runs is paused, the target taken back without a try,
+    // a miss or a hit; only the player resumes, into the quiet seconds.
+    void pauseInEachPhase_data()
+    {
+        AddPauseRows();
+    }
+    void pauseInEachPhase()
+    {
+        QFETCH(QString, from);
+        QFETCH(PauseInput, input);
+        QFETCH(Phase, to);
+        GameController &c = Controller();
+        PaintEachTarget();
+        c.setNamePrompt([](const QString &) { return QString(); });
+        // Level 4 has two blocks a target: the running one is paused half hit.
+        QVERIFY(c.LoadGame(GameOf(Difficulty::Beginner, from == "Won" ? 14 : 3)));
+        if (from != "Ready") {
+            c.Play();
+            if (from == "Failed")
+                m_game->play->fire();
+            else if (from == "LevelDone" || from == "Pause" || from == "Won")
+                ClearLevel();
+            if (from == "Pause")
+                c.Continue();
+            if (from == "Playing" || from == "Suspended")
+                c.hit(m_shown[0], Clock::now());
+            if (from == "Suspended")
+                c.pauseInput(PauseInput::PauseKey, Clock::now());
+        }
+        if (from == "Choosing")
+            c.NewGame();
+        const GameState before = c.state();
+        const Phase phase = c.phase();
+        const int targets = m_shownCount;
+        QSignalSpy withdrawn(&c, &GameController::targetWithdrawn);
+        QSignalSpy ended(&c, &GameController::targetEnded);
+        QSignalSpy hits(&c, &GameController::blockHit);
+        QSignalSpy lost(&c, &GameController::levelLost);
+        QSignalSpy phases(&c, &GameController::phaseChanged);
+
+        c.pauseInput(input, Clock::now());
+        QCOMPARE(c.phase(), to);
+        QCOMPARE(withdrawn.size(), phase == Phase::Playing && to == Phase::Suspended ? 1 : 0);
+        QCOMPARE(phases.size(), to == phase ? 0 : 1);
+        QVERIFY(ended.isEmpty() && hits.isEmpty() && lost.isEmpty());
+        QCOMPARE(m_shownCount, targets); // a resume shows no target before the quiet seconds
+        QCOMPARE(c.state().level, before.level);
+        QCOMPARE(c.state().targetNo, before.targetNo);
+        QCOMPARE(c.state().tries, before.tries);
+        // Only a running target is timed; only the quiet seconds wait.
+        QCOMPARE(m_game->play->isActive(), to == Phase::Playing);
+        QCOMPARE(m_game->pause->isActive(), to == Phase::Pause);
+        if (to == Phase::Pause && phase == Phase::Suspended)
+            QCOMPARE(m_game->pause->interval(), PauseMs);
+    }
+
+    // Resuming is Continue again: after the quiet seconds the same target
+    // number of the same level comes back whole, and the level scores as if
+    // the paused target had never been shown. Nothing is written meanwhile.
+    void resumeBringsTheSameTargetBack()
+    {
+        GameController &c = Controller();
+        PaintEachTarget();
+        QSignalSpy shown(&c, &GameController::targetShown);
+        QSignalSpy done(&c, &GameController::levelDone);
+        QVERIFY(c.LoadGame(GameOf(Difficulty::Intermediate, 3)));
+        c.Play();
+        HitAll();
+        m_game->play->fire(); // target 2 of level 4 is up
+        c.hit(m_shown[0], Clock::now());
+        const auto files = [this] {
+            QStringList list;
+            for (const QFileInfo &file : QDir(m_folder->path()).entryInfoList(QDir::Files))
+                list.append(file.fileName() + QString::number(file.size()) + file.lastModified().toString(Qt::ISODateWithMs));
+            return list;
+        };
+        c.historyWriter().Flush(); // target 1's reactions are written off the hit path
+        const QStringList before = files();
+
+        c.pauseInput(PauseInput::FocusLost, Clock::now());
+        m_game->play->fire(); // a tick already on its way counts nothing
+        m_game->pause->fire();
+        QCOMPARE(c.phase(), Phase::Suspended);
+        c.pauseInput(PauseInput::SpaceKey, Clock::now());
+        QCOMPARE(c.phase(), Phase::Pause);
+        QCOMPARE(shown.size(), 2);
+        m_game->pause->fire();
+        QCOMPARE(c.phase(), Phase::Playing);
+        QCOMPARE(shown.size(), 3);
+        const auto again = shown.last()[0].value<game::TargetInfo>();
+        QCOMPARE(again.level, 4);
+        QCOMPARE(again.target, 2);
+        QCOMPARE(again.tryNumber, 1);
+        QCOMPARE(again.cells.size(), 2);
+        c.historyWriter().Flush();
+        QCOMPARE(files(), before);
+
+        ClearLevel(); // target 2 again and the rest
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done[0], QVariantList({4, 1, ScoreFor(4, 1)}));
+    }
+
+    // The mouse-down that gives the window its focus back is not the player
+    // asking to go on; one a moment later is.
+    void clickThatBringsTheWindowBackResumesNothing()
+    {
+        using namespace std::chrono_literals;
+        GameController &c = Controller();
+        PaintEachTarget();
+        c.ChooseDifficulty(Difficulty::Beginner);
+        c.Play();
+        const Clock::time_point t = Clock::now();
+        c.pauseInput(PauseInput::FocusLost, t);
+        c.pauseInput(PauseInput::FocusBack, t + 5s);
+        QCOMPARE(c.phase(), Phase::Suspended);
+        c.pauseInput(PauseInput::BoardClick, t + 5s + 3ms);
+        QCOMPARE(c.phase(), Phase::Suspended);
+        QVERIFY(!m_game->pause->isActive());
+        c.pauseInput(PauseInput::BoardClick, t + 5s + 800ms);
+        QCOMPARE(c.phase(), Phase::Pause);
     }
 
     // The last level won: the score is offered to the difficulty's table,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Runs a command on a private desktop: an X server (Xvfb) with a window manager
 # (openbox, so that "maximised" means something) and a PulseAudio whose output
 # is a null sink. Everything started here is stopped when the command ends.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that start a private desktop or compositor. A missing
 # tool fails the test, naming the Debian package that brings it, unless the run
 # asked to skip this very test: ZUPPIX_SKIP_TESTS lists test names (spaces or

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 """Plays the real zuppix as a person would.
 
 It sees the screen through the X server's pixels, clicks through XTest and
@@ -6,11 +8,13 @@ listens to the sound server's monitor. desktop.sh starts the X server, the
 window manager and the sound server and passes their addresses in the
 environment.
 
-    desktop.sh player.py PROGRAM_DIR [--zoom=1|fit]
+    desktop.sh player.py PROGRAM_DIR [--zoom=1|fit] [--pause]
 
 Without --zoom the game is started at actual size (--zoom=1), where every
 pixel is where the design puts it; at fit the same checks run on the scene as
 the game zooms it: the layout below is scaled and centred the way it is.
+With --pause it plays the pause instead: focus taken and given back, P, Space
+and a click on the board.
 """
 
 import array
@@ -113,6 +117,8 @@ def EXIT_BOX(): return box(2160, 6360, 1215, 495)
 def HELP_BOX(): return box(2160, 6960, 1215, 495)
 def LOAD_GAME_BOX(): return box(9480, 7080, 1815, 375)
 def MASTER_BOX(): return box(9480, 6480, 1215, 375)
+def BEGINNER_BOX(): return box(9480, 5520, 1455, 375)
+def MESSAGE_BOX(): return box(9480, 3840, 1935, 1215)  # lblLoser: "Too Slow!", the pause, the win
 
 
 def OPTIONS():
@@ -268,6 +274,49 @@ def xprop(window, *names):
 
 def numbers(text):
     return [int(v) for v in text.replace(",", " ").split()]
+
+
+class Bells:
+    """The X server's bell (the system beep), heard as XKB's bell notifications
+    on a connection of its own."""
+
+    XKB_USE_CORE_KBD = 0x100
+    XKB_BELL_NOTIFY = 8
+    XKB_BELL_NOTIFY_MASK = 1 << 8
+
+    def __init__(self, x):
+        c = ctypes
+        self.xlib = x.xlib
+        self.xlib.XkbQueryExtension.argtypes = [c.c_void_p] + [c.POINTER(c.c_int)] * 5
+        self.xlib.XkbSelectEvents.argtypes = [c.c_void_p, c.c_uint, c.c_ulong, c.c_ulong]
+        self.xlib.XPending.argtypes = [c.c_void_p]
+        self.xlib.XNextEvent.argtypes = [c.c_void_p, c.c_void_p]
+        self.xlib.XCloseDisplay.argtypes = [c.c_void_p]
+        self.display = self.xlib.XOpenDisplay(None)
+        opcode, event, error, major, minor = (c.c_int() for _ in range(5))
+        major.value, minor.value = 1, 0
+        if not self.xlib.XkbQueryExtension(self.display, c.byref(opcode), c.byref(event), c.byref(error),
+                                           c.byref(major), c.byref(minor)):
+            raise SystemExit("e2e: the X server has no XKB, so its bell cannot be heard")
+        self.event_base = event.value
+        self.xlib.XkbSelectEvents(self.display, self.XKB_USE_CORE_KBD, self.XKB_BELL_NOTIFY_MASK,
+                                  self.XKB_BELL_NOTIFY_MASK)
+        self.xlib.XSync(self.display, 0)
+        self.event = (c.c_long * 24)()  # an XEvent
+
+    def rung(self):
+        """How many bells rang since the last call."""
+        count = 0
+        while self.xlib.XPending(self.display):
+            self.xlib.XNextEvent(self.display, self.event)
+            raw = ctypes.cast(self.event, ctypes.POINTER(ctypes.c_int))
+            # XkbAnyEvent: type, serial, send_event, display, time, then xkb_type.
+            if raw[0] == self.event_base and raw[10] == self.XKB_BELL_NOTIFY:
+                count += 1
+        return count
+
+    def close(self):
+        self.xlib.XCloseDisplay(self.display)
 
 
 # --- The sound server's monitor ------------------------------------------------
@@ -592,7 +641,10 @@ def key(*keys):
 def check_tab_order(game):
     """Tab moves the focus mark through every Tab stop, each option on its own."""
     visited = []
-    current = None
+    # Where the focus is before the first Tab: on a loaded machine the first
+    # picture after it may still show that, which is no move.
+    before = focused(game, game.shot())
+    current = before[0] if len(before) == 1 else None
     for _ in range(len(TAB_ORDER)):
         key("Tab")
         state = {}
@@ -742,6 +794,45 @@ def read_number(game, shot, b, background, templates):
     return text
 
 
+def tries_shown(game, shot, level):
+    """A try of the level is counted: its tries label has left black."""
+    b = tries_box(level)
+    return game.colour(shot, (b[0] + 3 * edge(), b[1] + b[3] // 2)) != BLACK
+
+
+def probe_level_done(game, level, tries, score=None):
+    """The level shows its tries and score (unless None), every marker lit, and Continue.
+    The digit templates come from the level labels, whose colours read 1 to 9
+    well on any level's colour but not always 0."""
+    shot = game.shot()
+    colour = LEVEL_COLORS[level - 1]
+    problems = []
+    templates = digit_templates(game, shot)
+    for name, b, expected in (("Tries", tries_box(level), tries), ("Score", score_box(level), score)):
+        bg = game.colour(shot, (b[0] + 3 * edge(), b[1] + b[3] // 2))
+        if bg != colour:
+            problems.append(f"{name} label is {bg}, expected the level's colour {colour}")
+            continue
+        if expected is None:
+            continue
+        text = read_number(game, shot, b, colour, templates)
+        if text != expected:
+            problems.append(f"{name} label reads {text!r}, expected {expected!r}")
+    for target in range(1, 17 - level):
+        got = game.colour(shot, centre(marker_box(level, target)))
+        if got != colour:
+            problems.append(f"marker of target {target} is {got}, expected the level's colour")
+    problems += probe_face(game, shot, "Continue", PROCEED_BOX(), 0x8080FF)
+    if problems:
+        shot.save_ppm(os.path.join(os.getcwd(), "e2e-level-done.ppm"))
+    return problems
+
+
+def score_for(level, tries):
+    """A completed level's score: its points, and a bonus that each try lowers."""
+    return 100 * level + (5 * level * (16 - tries) if tries < 16 else 0)
+
+
 # --- The scenarios ---------------------------------------------------------------
 
 
@@ -806,8 +897,12 @@ def play_until_won(name, game, play_once, won, tries=TRIES):
 
 
 def play_level_one(game, deadline_seconds=40):
+    return play_level(game, 1, deadline_seconds)
+
+
+def play_level(game, level, deadline_seconds=40):
     """Hits every block as it shows until the level is over, won or lost; returns the targets hit."""
-    colour = LEVEL_COLORS[0]
+    colour = LEVEL_COLORS[level - 1]
     last_click = {}
     hits = 0
     deadline = time.monotonic() + deadline_seconds
@@ -823,7 +918,7 @@ def play_level_one(game, deadline_seconds=40):
                     last_click[cell] = now
                     hits += 1
         time.sleep(0.005)
-    raise Failure("level 1 did not end in time")
+    raise Failure(f"level {level} did not end in time")
 
 
 def scenario_play(x, program_dir, work, monitor, zoom):
@@ -854,30 +949,8 @@ def scenario_play(x, program_dir, work, monitor, zoom):
                                lambda: probe_face(game, game.shot(), "Continue", PROCEED_BOX(), MAUVE))
         done = recorder.position()
 
-        def probe_done():
-            shot = game.shot()
-            problems = []
-            templates = digit_templates(game, shot)
-            # Each try counts, and lowers the bonus.
-            for name, b, expected in (("Tries", tries_box(1), str(tries)), ("Score", score_box(1), str(180 - 5 * tries))):
-                bg = game.colour(shot, (b[0] + 3 * edge(), b[1] + b[3] // 2))
-                if bg != LEVEL_COLORS[0]:
-                    problems.append(f"{name} label is {bg}, expected the level's colour {LEVEL_COLORS[0]}")
-                    continue
-                text = read_number(game, shot, b, LEVEL_COLORS[0], templates)
-                if text != expected:
-                    problems.append(f"{name} label reads {text!r}, expected {expected!r}")
-            for target in range(1, 16):
-                got = game.colour(shot, centre(marker_box(1, target)))
-                if got != LEVEL_COLORS[0]:
-                    problems.append(f"marker of target {target} is {got}, expected the level's colour")
-            problems += probe_face(game, shot, "Continue", PROCEED_BOX(), 0x8080FF)
-            if problems:
-                shot.save_ppm(os.path.join(os.getcwd(), "e2e-level-done.ppm"))
-            return problems
-
-        eventually("level 1 completed", probe_done)
-        print(f"e2e: level 1 completed with {hits[-1]} hits: Tries {tries}, Score {180 - 5 * tries}, "
+        eventually("level 1 completed", lambda: probe_level_done(game, 1, str(tries), str(score_for(1, tries))))
+        print(f"e2e: level 1 completed with {hits[-1]} hits: Tries {tries}, Score {score_for(1, tries)}, "
               "markers coloured, Continue shows")
         time.sleep(1.5)
         check(recorder.loud(done - RATE // 2), "the level-completed clip was not heard")
@@ -947,6 +1020,191 @@ def scenario_silent(x, program_dir, work, monitor, zoom):
         recorder.stop()
 
 
+def lit_cells(game, shot, level):
+    colour = LEVEL_COLORS[level - 1]
+    return [c for c in range(25) if game.colour(shot, centre(cell_box(c))) == colour]
+
+
+def markers_lit(game, shot, level):
+    colour = LEVEL_COLORS[level - 1]
+    return sum(1 for t in range(1, 17 - level) if game.colour(shot, centre(marker_box(level, t))) == colour)
+
+
+def message_shows(game, shot):
+    """Red text in the message area, where "Too Slow!" stands."""
+    x0, y0, w, h = MESSAGE_BOX()
+    red = rgb(0x0000FF)
+    return any(game.colour(shot, (x, y)) == red for y in range(y0, y0 + h) for x in range(x0, x0 + w))
+
+
+def probe_paused(game, level, cleared):
+    """Paused: no block, no try, no marker lit since, no Repeat, and the message shows."""
+    shot = game.shot()
+    problems = []
+    lit = lit_cells(game, shot, level)
+    if lit:
+        problems.append(f"blocks on the board at {lit}")
+    if tries_shown(game, shot, level):
+        problems.append(f"a try of level {level} was counted")
+    if markers_lit(game, shot, level) != cleared:
+        problems.append(f"{markers_lit(game, shot, level)} markers lit, expected the {cleared} cleared before")
+    if not probe_face(game, shot, "Repeat", REPEAT_BOX(), 0x8080FF):
+        problems.append("Repeat shows: the target counted as missed")
+    if not message_shows(game, shot):
+        problems.append("no message in the message area")
+    return problems
+
+
+def play_until_target(game, level, cleared, deadline_seconds=40):
+    """Hits blocks until `cleared` targets of the level are done and the next is
+    up, and returns with that one on the board, not hit."""
+    last_click = {}
+    deadline = time.monotonic() + deadline_seconds
+    while time.monotonic() < deadline:
+        shot = game.shot()
+        lit = lit_cells(game, shot, level)
+        done = markers_lit(game, shot, level)
+        check(done <= cleared, f"{done} targets of level {level} done, expected to stop at {cleared}")
+        check(not tries_shown(game, shot, level), f"level {level} ended before target {cleared + 1}")
+        if lit and done == cleared:
+            return
+        for cell in lit:
+            now = time.monotonic()
+            if now - last_click.get(cell, 0) > 0.2:
+                game.click(cell_box(cell))
+                last_click[cell] = now
+        time.sleep(0.005)
+    raise Failure(f"target {cleared + 1} of level {level} did not come")
+
+
+def active_window():
+    out = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True, timeout=10).stdout
+    return int(out) if out.strip() else None
+
+
+def stays_paused(game, level, cleared, seconds):
+    """Paused now and for the whole of the given time."""
+    eventually(f"paused at level {level}", lambda: probe_paused(game, level, cleared))
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        problems = probe_paused(game, level, cleared)
+        check(not problems, f"the pause at level {level} did not hold:\n  " + "\n  ".join(problems))
+        time.sleep(0.05)
+
+
+def resumes(game, bells, level, resume, what):
+    """After resume(): the message goes, nothing for three seconds, then the beep and a target."""
+    bells.rung()
+    resume()
+    sent = time.monotonic()
+    message_gone = bell = shown = None
+    while time.monotonic() - sent < 8 and shown is None:
+        shot = game.shot()
+        now = time.monotonic()
+        if bells.rung() and bell is None:
+            bell = now
+        if message_gone is None and not message_shows(game, shot):
+            message_gone = now
+        if lit_cells(game, shot, level):
+            shown = now
+        time.sleep(0.01)
+    check(shown is not None, f"no target within 8 s of {what}")
+    while bell is None and time.monotonic() - shown < 1.0:
+        if bells.rung():
+            bell = time.monotonic()
+        time.sleep(0.01)
+    check(message_gone is not None and message_gone - sent < 1.0, f"the paused message stayed after {what}")
+    check(2.7 <= shown - sent <= 4.5, f"the target came {shown - sent:.2f} s after {what}, expected 3 s")
+    check(bell is not None and abs(bell - shown) < 0.5, f"no beep with the target after {what} (bell at {bell})")
+    print(f"e2e: {what} resumed: message gone, target {shown - sent:.2f} s later with the beep")
+
+
+def scenario_pause(x, program_dir, work, zoom):
+    print(f"e2e: the pause at zoom {zoom}: another window, P, How To Play, Space, High Scores, a click")
+    bells = Bells(x)
+    # Another program's window, up before the game so that taking the focus
+    # later is quick: a Beginner target stays up 1.6 s.
+    other = subprocess.Popen(["xmessage", "-title", "Another window", "-geometry", "+1000+900", "Another window"],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game = None
+    try:
+        eventually("the other window", lambda: [] if x.window_named("^Another window$") else ["not shown"], 20)
+        other_window = x.window_named("^Another window$")
+        game = start(x, program_dir, os.path.join(work, "pause"), with_clips=False, zoom=zoom)
+        subprocess.run(["xdotool", "windowactivate", "--sync", str(game.window)], check=True, timeout=10)
+        eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
+        game.click(BEGINNER_BOX(), dx=8)
+        eventually("Play after choosing Beginner", lambda: probe_face(game, game.shot(), "Play", PLAY_BOX(), 0x00C000))
+        game.click(PLAY_BOX())
+
+        # Another window takes the focus while target 3 is up.
+        play_until_target(game, 1, 2)
+        subprocess.run(["xdotool", "windowactivate", str(other_window)], check=True, timeout=10)
+        stays_paused(game, 1, 2, 2.5)  # longer than the target's time
+        print("e2e: another window took the focus: paused, no try counted, no Too Slow!")
+
+        # The click that brings the window back neither hits nor resumes.
+        game.click(cell_box(12))
+        eventually("the game active again", lambda: [] if active_window() == game.window else ["not active"])
+        stays_paused(game, 1, 2, 1.5)
+        other.terminate()
+        other.wait(10)
+        print("e2e: the click that gave the focus back did not resume")
+
+        resumes(game, bells, 1, lambda: key("p"), "P")
+        # On a loaded machine a target may be missed, as a player may miss
+        # one: each try counts then, and only those.
+        tries = play_until_won("e2e", game, lambda: play_level(game, 1),
+                               lambda: probe_face(game, game.shot(), "Continue", PROCEED_BOX(), MAUVE))
+        eventually("level 1 completed, the pause counting no try",
+                   lambda: probe_level_done(game, 1, str(tries), str(score_for(1, tries))))
+        print(f"e2e: level 1 completed: Tries {tries}, Score {score_for(1, tries)}")
+
+        # Our own windows: How To Play from the Help button, then Space.
+        game.click(PROCEED_BOX())
+        play_until_target(game, 2, 1)
+        game.click(HELP_BOX())
+        eventually("How To Play", lambda: [] if x.window_named("^How To Play Zuppix$") else ["not open"])
+        time.sleep(2.0)  # longer than the target's time
+        key("alt+F4")
+        eventually("How To Play closed", lambda: ["still open"] if x.window_named("^How To Play Zuppix$") else [])
+        stays_paused(game, 2, 1, 0.5)
+        print("e2e: How To Play during a target: paused, no try counted")
+        resumes(game, bells, 2, lambda: key("space"), "Space")
+
+        # High Scores from the menu, then a click on the board.
+        play_until_target(game, 2, 3)
+        key("alt+g")
+        key("h")
+        eventually("High Scores", lambda: [] if x.window_named("^Zuppix High Scores$") else ["not open"])
+        time.sleep(2.0)
+        key("alt+F4")
+        eventually("High Scores closed", lambda: ["still open"] if x.window_named("^Zuppix High Scores$") else [])
+        stays_paused(game, 2, 3, 1.0)
+        print("e2e: High Scores during a target: paused, no try counted")
+        resumes(game, bells, 2, lambda: game.click(cell_box(0)), "a click on the board")
+        tries = play_until_won("e2e", game, lambda: play_level(game, 2),
+                               lambda: probe_face(game, game.shot(), "Continue", PROCEED_BOX(), MAUVE))
+        eventually("level 2 completed, the pauses counting no try", lambda: probe_level_done(game, 2, str(tries)))
+        print(f"e2e: level 2 completed: Tries {tries}")
+
+        game.click(EXIT_BOX())
+        status = game.wait_exit()
+        check(status == 0, f"Exit ended zuppix with status {status}")
+    except Failure:
+        keep_screen(x)
+        if game:
+            print("zuppix said:\n" + game.output())
+        raise
+    finally:
+        if game:
+            game.kill()
+        if other.poll() is None:
+            other.kill()
+            other.wait()
+        bells.close()
+
+
 def run_checks(name, scenario):
     """Runs the scenario; says how it went and returns the exit status. A time
     limit's TERM still ends the game and what the scenario started."""
@@ -967,6 +1225,9 @@ def main():
 
     def scenarios():
         x = X()
+        if "--pause" in sys.argv[2:]:
+            scenario_pause(x, program_dir, work, zoom)
+            return
         scenario_play(x, program_dir, work, monitor, zoom)
         scenario_silent(x, program_dir, work, monitor, zoom)
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Plays the real zuppix on a private desktop (desktop.sh) with player.py.
 #
-#   run_e2e.sh PROGRAM_DIR [--zoom=1|fit]   (ZUPPIX_DESKTOP_SIZE sets the screen)
+#   run_e2e.sh PROGRAM_DIR [--zoom=1|fit] [--pause]   (ZUPPIX_DESKTOP_SIZE sets the screen)
 set -euo pipefail
 
 program_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/need_tools.sh"
-need_tools "${desktop_tools[@]}" pulseaudio-utils:parec
+need_tools "${desktop_tools[@]}" pulseaudio-utils:parec x11-utils:xmessage
 
 exec "$here/desktop.sh" python3 "$here/player.py" "$program_dir" "${@:2}"

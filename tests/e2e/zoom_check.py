@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 """The game at fit on the screen desktop.sh made, measured from its pixels.
 
     desktop.sh zoom_check.py PROGRAM_DIR [SCREENSHOT.png]

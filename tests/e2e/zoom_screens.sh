@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # The game at fit on private desktops of several sizes (zoom_check.py).
 #
 #   zoom_screens.sh PROGRAM_DIR [SCREENSHOT_DIR]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 // Drives the storage code from a process of its own, as a copy of the game
 // would, for the tests that need more than one process or one to kill.
 //

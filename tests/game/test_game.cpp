@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
+#include "PauseRows.h"
+
+#include "game/FocusClick.h"
 #include "game/Game.h"
 
 #include <QTest>
@@ -7,8 +12,6 @@
 #include <set>
 
 using namespace zuppix;
-
-Q_DECLARE_METATYPE(zuppix::Phase)
 
 namespace {
 
@@ -81,6 +84,11 @@ void Reach(Game &game, const QString &phase)
     if (phase == "Pause")
         return;
     game.EndPause();
+    if (phase == "Suspended") { // at level 2, target 2
+        ClearTarget(game);
+        game.Suspend();
+        return;
+    }
     game.Expire();  // Failed
 }
 
@@ -108,6 +116,10 @@ void Apply(Game &game, const QString &event)
         game.StartUp();
     else if (event == "load")
         game.Load(Difficulty::Intermediate, 3, tries, scores);
+    else if (event == "suspend")
+        game.Suspend();
+    else if (event == "resume")
+        game.Resume();
     else
         QFAIL(qPrintable("unknown event " + event));
 }
@@ -313,6 +325,23 @@ private Q_SLOTS:
         row("Won", "play", Phase::Won, 16, 2, 15, 15);
         row("Won", "restart", Phase::Choosing, 1, 1, 0, 1);
         row("Won", "load", Phase::Ready, 4, 2, 4, 4);
+        // The player's pause keeps the level, the target number and the tries.
+        row("Playing", "suspend", Phase::Suspended, 1, 1, 0, 1);
+        row("Pause", "suspend", Phase::Suspended, 2, 1, 1, 1);
+        row("Ready", "suspend", Phase::Ready, 1, 1, 0, 1);
+        row("LevelDone", "suspend", Phase::LevelDone, 2, 1, 1, 1);
+        row("Failed", "suspend", Phase::Failed, 2, 1, 2, 2);
+        row("Won", "suspend", Phase::Won, 16, 2, 15, 15);
+        row("Suspended", "resume", Phase::Pause, 2, 2, 1, 1);
+        row("Suspended", "miss", Phase::Suspended, 2, 2, 1, 1);
+        row("Suspended", "end of pause", Phase::Suspended, 2, 2, 1, 1);
+        row("Suspended", "play", Phase::Suspended, 2, 2, 1, 1);
+        row("Suspended", "continue", Phase::Suspended, 2, 2, 1, 1);
+        row("Suspended", "restart", Phase::Choosing, 1, 1, 0, 1);
+        row("Suspended", "new game", Phase::Choosing, 1, 2, 0, 1);
+        row("Suspended", "load", Phase::Ready, 4, 2, 4, 4);
+        row("Ready", "resume", Phase::Ready, 1, 1, 0, 1);
+        row("Pause", "resume", Phase::Pause, 2, 1, 1, 1);
     }
     void transitions()
     {
@@ -329,6 +358,80 @@ private Q_SLOTS:
         QTEST(int(state.restartLevel), "restartLevel");
         // Only a running target is on the board.
         QCOMPARE(game.BoardClear(), game.phase() != Phase::Playing);
+    }
+
+    // Each phase and each input of the player's pause: only a running target
+    // or the quiet seconds before one pause, only the player resumes, and
+    // neither ever touches the level, the target number or the tries.
+    void pauseInputs_data()
+    {
+        AddPauseRows();
+    }
+    void pauseInputs()
+    {
+        QFETCH(QString, from);
+        QFETCH(PauseInput, input);
+        QFETCH(Phase, to);
+        Game game(Seeded(5));
+        Reach(game, from);
+        const GameState before = game.state();
+        const Phase phase = game.phase();
+        const std::vector<int> placed = Placed(game);
+        const PauseStep step = game.ApplyPauseInput(input);
+        QCOMPARE(game.phase(), to);
+        QCOMPARE(step, to == phase ? PauseStep::None : to == Phase::Suspended ? PauseStep::Suspend : PauseStep::Resume);
+        QCOMPARE(game.state().level, before.level);
+        QCOMPARE(game.state().targetNo, before.targetNo);
+        QCOMPARE(game.state().tries, before.tries);
+        QCOMPARE(game.state().restartLevel, before.restartLevel);
+        // A paused target leaves the board; one that goes on keeps its cells.
+        QCOMPARE(game.BoardClear(), to != Phase::Playing);
+        if (to == Phase::Playing)
+            QCOMPARE(Placed(game), placed);
+    }
+
+    // The mouse-down that brought the window back comes with its return; a
+    // later one, or one with no return before it, is the player's.
+    void focusClickIsNotThePlayers()
+    {
+        using namespace std::chrono_literals;
+        const FocusClick::Clock::time_point t0 {};
+        FocusClick filter;
+        QVERIFY(filter.Counts(PauseInput::BoardClick, t0));
+        QVERIFY(filter.Counts(PauseInput::FocusBack, t0 + 1s));
+        QVERIFY(!filter.Counts(PauseInput::BoardClick, t0 + 1s + 5ms));
+        QVERIFY(!filter.Counts(PauseInput::BoardClick, t0 + 1s + FocusClick::Window - 1ms));
+        QVERIFY(filter.Counts(PauseInput::PauseKey, t0 + 1s + 5ms)); // keys are never that click
+        QVERIFY(filter.Counts(PauseInput::BoardClick, t0 + 1s + FocusClick::Window));
+        QVERIFY(filter.Counts(PauseInput::FocusLost, t0 + 2s));
+        QVERIFY(filter.Counts(PauseInput::BoardClick, t0 + 2s + 5ms)); // lost again: no return to blame
+    }
+
+    // A target paused after some of its blocks were hit comes back whole, as
+    // the same target number, and counts as if nothing had been hit before.
+    void resumedTargetComesBackWhole()
+    {
+        Game game(Seeded(8));
+        ReadyAt(game, 4); // two blocks a target
+        game.Play();
+        ClearTarget(game); // target 2 is up
+        const std::vector<int> first = Placed(game);
+        QVERIFY(game.Hit(first.front()));
+        QVERIFY(game.Suspend());
+        QVERIFY(game.BoardClear());
+        QCOMPARE(game.Expire().kind, Expiry::Kind::None); // a stale tick counts nothing
+        QVERIFY(game.Resume());
+        QVERIFY(game.BoardClear()); // the quiet seconds show nothing
+        QVERIFY(game.EndPause());
+        QCOMPARE(game.state().targetNo, qint16(2));
+        QCOMPARE(Placed(game).size(), size_t(2));
+        for (int cell : Placed(game))
+            QVERIFY(game.Shown(cell));
+        const Expiry cleared = ClearTarget(game);
+        QCOMPARE(cleared.kind, Expiry::Kind::NextTarget);
+        QCOMPARE(cleared.marker, MarkerIndex(4, 2));
+        QCOMPARE(game.state().tries[4], qint16(0));
+        QCOMPARE(ClearLevel(game).tries, qint16(1)); // still a first-try level
     }
 };
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Proves the Debian package on a system that never saw a build: makes a minimal
 # Debian 12 with debootstrap from the configured Debian mirror in a temporary
 # folder, installs the package there with apt-get (apt resolves what it

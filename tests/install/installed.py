@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 """Plays the installed zuppix: loads a game, saves it again, wins it, exits.
 
 Installed into a prefix, the program lies in PREFIX/games with its files in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and plays the installed program on
 # a private desktop (../e2e/desktop.sh) with installed.py.
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "storage/HighScores.h"
 
 #include <QDir>
@@ -235,10 +237,19 @@ private Q_SLOTS:
             << Lines("\"Bea\",15000,\"Ian\",16000,\"Zuppix \",0\r\n", 10) << false;
         QTest::newRow("LF ends, last one missing") << Lines(GoodLine, 10).replace("\r\n", "\n").chopped(1)
                                                    << Lines(GoodLine, 10) << true;
-        QTest::newRow("lines after the tenth unread") << Lines(GoodLine, 10) + "junk\r\n" + ResetLine
-                                                      << Lines(GoodLine, 10) << true;
-        QTest::newRow("negative score kept") << Lines("\"Bea\",-5,\"Ian\",16000,\"Max\",17000\r\n", 10)
-                                             << Lines("\"Bea\",-5,\"Ian\",16000,\"Max\",17000\r\n", 10) << true;
+        QTest::newRow("blank lines after the tenth") << Lines(GoodLine, 10) + "\r\n \r\n" << Lines(GoodLine, 10) << true;
+        QTest::newRow("lines after the tenth") << Lines(GoodLine, 10) + "junk\r\n" + ResetLine
+                                               << Lines(GoodLine, 10) << false;
+        QTest::newRow("10,000 lines") << Lines(GoodLine, 10000) << Lines(GoodLine, 10) << false;
+        const QByteArray beginnerReset = "\"Zuppix Beginner\",0,\"Ian\",16000,\"Max\",17000\r\n";
+        QTest::newRow("negative score") << Lines("\"Bea\",-5,\"Ian\",16000,\"Max\",17000\r\n", 10)
+                                        << Lines(beginnerReset, 10) << false;
+        QTest::newRow("NUL in a name") << Lines(QByteArray("\"B\0a\",15000,\"Ian\",16000,\"Max\",17000\r\n", 37), 10)
+                                       << Lines(beginnerReset, 10) << false;
+        QTest::newRow("a name not in UTF-8") << Lines("\"Zo\xEB\",15000,\"Ian\",16000,\"Max\",17000\r\n", 10)
+                                             << Lines(beginnerReset, 10) << false;
+        QTest::newRow("a name with U+FFFD itself") << Lines("\"B\xEF\xBF\xBD\",15000,\"Ian\",16000,\"Max\",17000\r\n", 10)
+                                                   << Lines("\"B\xEF\xBF\xBD\",15000,\"Ian\",16000,\"Max\",17000\r\n", 10) << true;
     }
     void damagedFiles()
     {
@@ -252,7 +263,7 @@ private Q_SLOTS:
         const FileResult result = scores.ReadHighScores();
         QCOMPARE(result.ok, ok);
         if (!ok)
-            QVERIFY(result.message.contains(QDir::toNativeSeparators(scores.filePath())));
+            QVERIFY(result.message.contains(QDir::toNativeSeparators(scores.filePath())) || result.path == scores.filePath());
         QCOMPARE(Render(scores), tables);
         QCOMPARE(QFile::exists(scores.filePath()), !file.isNull());
         QCOMPARE(ReadAll(scores.filePath()), file.isNull() ? QByteArray() : file);
@@ -310,6 +321,7 @@ private Q_SLOTS:
         QTest::newRow("three lines") << Lines(GoodLine, 3) << true;
         QTest::newRow("UTF-16 without its mark") << QByteArray("\"\0B\0\"\0,\0") << true;
         QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("a junk tail") << Lines(GoodLine, 10) + QByteArray(5000, 'x') << true;
     }
     void damagedFileIsKeptAside()
     {
@@ -320,7 +332,8 @@ private Q_SLOTS:
         WriteRaw(scores.filePath(), file);
         const FileResult read = scores.ReadHighScores();
         QVERIFY(!read.ok);
-        QCOMPARE(read.message.contains(QDir::toNativeSeparators(scores.filePath() + ".damaged")), kept);
+        // The message names the kept file natively, the typed detail in Qt's form.
+        QCOMPARE(QDir::fromNativeSeparators(read.message + read.detail).contains(scores.filePath() + ".damaged"), kept);
 
         QVERIFY(scores.AddHighScore(Difficulty::Beginner, 21000, [](const QString &) { return QStringLiteral("Ann"); }).ok);
         QCOMPARE(QFile::exists(scores.filePath() + ".damaged"), kept);

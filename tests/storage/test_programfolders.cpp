@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "storage/ProgramFolders.h"
 
 #include <QDir>
@@ -70,38 +72,49 @@ private Q_SLOTS:
         QCOMPARE(folders, (ProgramFolders {missing, root.filePath("user")}));
     }
 
-    // The user's folder as the XDG rules (on Windows, APPDATA) give it; without an absolute home
-    // there is none, rather than one at the file system's root or under
-    // whatever folder the game was started from.
+    // The user's folder as the XDG rules (on Windows, APPDATA) give it, and
+    // the settings file beside the user's other settings (on Windows, the
+    // registry: no file); without an absolute home there is none, rather
+    // than one at the file system's root or under whatever folder the game
+    // was started from.
     void userDataFolder_data()
     {
         QTest::addColumn<QStringList>("variables");
         QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("settings");
 #ifdef Q_OS_WIN
         QTest::newRow("roaming") << QStringList {"APPDATA=C:\\Users\\zoe\\AppData\\Roaming", "HOME=/home/zoe"}
-                                 << "C:/Users/zoe/AppData/Roaming/Zuppix";
-        QTest::newRow("roaming unset") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "";
-        QTest::newRow("roaming relative") << QStringList {"APPDATA=Roaming"} << "";
+                                 << "C:/Users/zoe/AppData/Roaming/Zuppix" << "";
+        QTest::newRow("roaming unset") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "" << "";
+        QTest::newRow("roaming relative") << QStringList {"APPDATA=Roaming"} << "" << "";
 #else
-        QTest::newRow("home") << QStringList {"HOME=/home/zoe"} << "/home/zoe/.local/share/Zuppix";
-        QTest::newRow("XDG data home") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "/data/Zuppix";
-        QTest::newRow("XDG data home without home") << QStringList {"XDG_DATA_HOME=/data"} << "/data/Zuppix";
-        QTest::newRow("relative XDG data home is ignored") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=data"}
-                                                           << "/home/zoe/.local/share/Zuppix";
-        QTest::newRow("home unset") << QStringList {} << "";
-        QTest::newRow("home empty") << QStringList {"HOME="} << "";
-        QTest::newRow("home relative") << QStringList {"HOME=zoe"} << "";
-        QTest::newRow("home empty, relative XDG data home") << QStringList {"HOME=", "XDG_DATA_HOME=data"} << "";
+        const QString homeSettings = "/home/zoe/.config/Zuppix/Zuppix.conf";
+        QTest::newRow("home") << QStringList {"HOME=/home/zoe"} << "/home/zoe/.local/share/Zuppix" << homeSettings;
+        QTest::newRow("XDG data home") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "/data/Zuppix"
+                                       << homeSettings;
+        QTest::newRow("XDG config home") << QStringList {"HOME=/home/zoe", "XDG_CONFIG_HOME=/config"}
+                                         << "/home/zoe/.local/share/Zuppix" << "/config/Zuppix/Zuppix.conf";
+        QTest::newRow("XDG data home without home") << QStringList {"XDG_DATA_HOME=/data"} << "/data/Zuppix" << "";
+        QTest::newRow("relative XDG homes are ignored")
+            << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=data", "XDG_CONFIG_HOME=config"}
+            << "/home/zoe/.local/share/Zuppix" << homeSettings;
+        QTest::newRow("home unset") << QStringList {} << "" << "";
+        QTest::newRow("home empty") << QStringList {"HOME="} << "" << "";
+        QTest::newRow("home relative") << QStringList {"HOME=zoe"} << "" << "";
+        QTest::newRow("home empty, relative XDG homes")
+            << QStringList {"HOME=", "XDG_DATA_HOME=data", "XDG_CONFIG_HOME=config"} << "" << "";
 #endif
     }
     void userDataFolder()
     {
         QFETCH(QStringList, variables);
         QFETCH(QString, folder);
+        QFETCH(QString, settings);
         QProcessEnvironment environment;
         for (const QString &variable : variables)
             environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
         QCOMPARE(UserDataFolder(environment), folder);
+        QCOMPARE(UserSettingsFile(environment), settings);
     }
 
 #ifndef Q_OS_WIN

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "Ink.h"
 #include "ManualTimer.h"
 #include "ModalAnswers.h"
@@ -494,7 +496,35 @@ private Q_SLOTS:
         m_sound->played.clear();
         WithFileHandler([this] { Menu("mnuLoad")->trigger(); }, [](frmFileHandler &window) { window.close(); });
         QVERIFY(m_sound->played.isEmpty());
-        QVERIFY(!VisibleCells().isEmpty());
+        // Opening the window paused the target; closing it resumed nothing.
+        QCOMPARE(Game().phase(), Phase::Suspended);
+        QCOMPARE(Game().state().level, 1);
+    }
+
+    // P pauses a running target: the board empties and the message area says
+    // how to go on, with no command added. Space resumes only a paused game;
+    // otherwise it stays the key of the focused button.
+    void pauseKeyAndSpace()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        ChooseMasterAndPlay();
+        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        QCOMPARE(Game().phase(), Phase::Playing);
+        QTest::keyClick(m_window.get(), Qt::Key_P);
+        QCOMPARE(Game().phase(), Phase::Suspended);
+        QVERIFY(VisibleCells().isEmpty());
+        QVERIFY(Text("lblLoser")->isVisible());
+        QCOMPARE(Text("lblLoser")->text(), QStringLiteral(" Paused   Press P To Go On"));
+        QVERIFY(!Command("cmdRestart")->isVisible() && !Command("cmdRepeat")->isVisible());
+        QVERIFY(Command("cmdExit")->isVisible() && Command("cmdHelp")->isVisible());
+
+        Command("cmdExit")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(Game().phase(), Phase::Pause); // resumed, and Exit not pressed
+        QVERIFY(!Text("lblLoser")->isVisible());
+        m_game->pause->fire();
+        QCOMPARE(Game().phase(), Phase::Playing);
+        QCOMPARE(VisibleCells().size(), 1);
     }
 
     // Each option is a Tab stop in the window's order; arrows still move

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Runs wayland.py against the real zuppix under a headless weston (pixman
 # renderer, so its screenshots have pixels), on a private session bus with the
 # accessibility bus: a headless compositor has no input devices, so the test

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 """Runs the real zuppix as a native Wayland client of a headless weston.
 
 It sees the output through weston-screenshooter and presses buttons and menu

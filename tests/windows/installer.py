@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 """Installs Zuppix with its installer under Wine, plays the installed game,
 and uninstalls it again, all silently (/S).
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
 # Runs the Windows build's tests under Wine on a private desktop
 # (../e2e/desktop.sh): a fresh Wine prefix in the desktop's scratch folder,
 # Wine's sound going to the desktop's PulseAudio null sink.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #include "ui/main/frmZuppix.h"
 
 #include "control/GameController.h"
@@ -14,6 +16,7 @@
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/SoundCue.h"
+#include "ui/main/PauseWatch.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -82,6 +85,9 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameControl
     CreateControls();
     CreateMenus();
     CreateZoomKeys();
+    m_pauseWatch = new PauseWatch(this, fraZuppix, [this] {
+        return lblgrid.front()->geometry().united(lblgrid.back()->geometry());
+    });
     // The normal size is the client area's, below the menu bar.
     resize(TwipsSize(11880, 8310) + QSize(0, menuBar()->sizeHint().height()));
 
@@ -110,6 +116,7 @@ void frmZuppix::Subscribe()
     GameController &game = m_controller;
     game.setNamePrompt([this](const QString &title) { return AskName(title); });
     connect(&game, &GameController::phaseChanged, this, &frmZuppix::ShowPhase);
+    connect(m_pauseWatch, &PauseWatch::input, &game, &GameController::pauseInput);
     connect(&game, &GameController::targetShown, this, &frmZuppix::ShowTarget);
     connect(&game, &GameController::blockHit, this, &frmZuppix::HideBlock);
     connect(&game, &GameController::targetCleared, this, &frmZuppix::ColourMarker);
@@ -123,7 +130,11 @@ void frmZuppix::Subscribe()
 
 frmZuppix::~frmZuppix()
 {
-    // The controller may outlive its view: nothing it does may reach this window any more.
+    // The controller may outlive its view: nothing it does may reach this window any more,
+    // not even the deactivation that closing the window sends while QWidget tears it down.
+    delete m_pauseWatch;
+    m_pauseWatch = nullptr;
+    m_controller.disconnect(this);
     m_controller.Stop();
     m_controller.setNamePrompt({});
 }
@@ -438,6 +449,8 @@ PhaseLook LookOf(Phase phase)
         return {.proceed = true, .restart = true};
     case Phase::Won:
         return {.restart = true, .message = " Good Job!   You  Win", .finalScore = true};
+    case Phase::Suspended:
+        return {.message = " Paused   Press P To Go On"};
     }
     return {};
 }
@@ -469,6 +482,7 @@ void frmZuppix::ShowPhase(Phase phase)
     if (look.finalScore)
         lblFinalScore->setText(QString::number(m_controller.state().finalScore));
     lblLoser->setVisible(look.message != nullptr);
+    m_pauseWatch->setPaused(phase == Phase::Suspended);
     Shape1->setVisible(look.finalScore);
     lblFinalScore->setVisible(look.finalScore);
 
@@ -759,8 +773,14 @@ void frmZuppix::tmrAnim_Timer()
     m_scene->move(lblAd, Twips(m_adLeft, 0));
 }
 
+void frmZuppix::PauseForWindow()
+{
+    m_controller.pauseInput(PauseInput::FocusLost, game::Clock::now());
+}
+
 void frmZuppix::Notify(const QString &message)
 {
+    PauseForWindow();
     QMessageBox::information(this, QStringLiteral("Zuppix"), message);
 }
 
@@ -797,6 +817,7 @@ void frmZuppix::mnuLoad_Click()
 
 void frmZuppix::RunFileHandler(bool loadMode)
 {
+    PauseForWindow();
     m_session.LoadMode = loadMode;
     frmFileHandler window(this, m_controller, m_session, *m_store);
     window.exec();
@@ -804,6 +825,7 @@ void frmZuppix::RunFileHandler(bool loadMode)
 
 void frmZuppix::mnuHighScores_Click()
 {
+    PauseForWindow();
     frmHighScores window(this, m_controller.highScores(), m_session, *m_store);
     m_openHighScores = &window;
     window.exec();
@@ -811,6 +833,7 @@ void frmZuppix::mnuHighScores_Click()
 
 void frmZuppix::mnuStatistics_Click()
 {
+    PauseForWindow();
     // The targets just played are in the file before it is read.
     HistoryWriter &history = m_controller.historyWriter();
     history.Flush();
@@ -831,18 +854,21 @@ void frmZuppix::ShowHighScores()
 
 void frmZuppix::mnuHowToPlay_Click()
 {
+    PauseForWindow();
     frmHowToPlay window(this, *m_store);
     window.exec();
 }
 
 void frmZuppix::mnuScoring_Click()
 {
+    PauseForWindow();
     frmScoring window(this, *m_store);
     window.exec();
 }
 
 void frmZuppix::mnuAbout_Click()
 {
+    PauseForWindow();
     frmAbout::ShowModal(this, *m_store, m_sound);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zuppix team
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "game/GameEvents.h"
@@ -33,6 +35,7 @@ class ImageStore;
 class Label;
 class Line;
 class OptionButton;
+class PauseWatch;
 class Shape;
 class SoundCue;
 class frmHighScores;
@@ -131,6 +134,9 @@ private:
     // The File Handler in the mode LoadMode gives; returns when it has closed.
     void RunFileHandler(bool loadMode);
     void Notify(const QString &message);
+    // Another window of ours is about to take the focus: the game pauses
+    // before it opens rather than when the desktop gets round to activating it.
+    void PauseForWindow();
     QString AskName(const QString &title);
 
     ProgramFolders m_folders;
@@ -140,6 +146,7 @@ private:
     Session m_session;
     std::unique_ptr<ImageStore> m_store;
     QPointer<frmHighScores> m_openHighScores;
+    PauseWatch *m_pauseWatch = nullptr;
     Scene *m_scene = nullptr;
     Phase m_phase = Phase::Choosing; // as last shown
     EventClock m_eventClock; // a mouse-down's own time on the game's clock

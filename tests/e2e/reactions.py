@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
+"""Plays the real zuppix from outside with clicks at chosen delays after each
+target shows, leaves one target alone, and checks the reaction history the
+program exports against the delays measured here.
+
+The X server stamps a mouse-down with its own CLOCK_MONOTONIC milliseconds,
+the clock time.monotonic() reads, so each delay is bounded from outside: at
+least from the end of the screen grab that first showed the block to the
+press, at most from the start of the grab before it (when the block was not
+yet there) to the press.
+
+    reactions.py PROGRAM_DIR
+"""
+
+import csv
+import io
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import player as p  # noqa: E402
+
+DELAYS_MS = [150, 300, 450, 600, 800, 1000]  # Beginner's level 1 keeps a target up 1600 ms
+# What the program's own side may add: the paint's return against the pixels
+# reaching the server, and the press reaching the server under a loaded machine.
+SLACK_MS = 25
+
+
+def board_origin(game):
+    return game.at((p.cell_box(0)[0], p.cell_box(0)[1]))
+
+
+def lit(game, shot):
+    return [c for c in range(25) if shot.pixel(*game.at(p.centre(p.cell_box(c)))) == p.LEVEL_COLORS[0]]
+
+
+def grab_board(game):
+    x0, y0 = board_origin(game)
+    last = p.cell_box(24)
+    x1, y1 = game.at((last[0] + last[2], last[1] + last[3]))
+    return game.x.grab(x0, y0, x1 - x0 + 1, y1 - y0 + 1)
+
+
+def wait_for_target(game, timeout=5.0):
+    """(cells, start of the grab before, end of the grab that saw them)."""
+    deadline = time.monotonic() + timeout
+    before = time.monotonic()
+    while time.monotonic() < deadline:
+        start = time.monotonic()
+        shot = grab_board(game)
+        end = time.monotonic()
+        cells = lit(game, shot)
+        if cells:
+            return cells, before, end
+        before = start
+    raise p.Failure("no target showed")
+
+
+def wait_board_clear(game, timeout=5.0):
+    p.eventually("the board clear", lambda: [f"cells {c} lit"] if (c := lit(game, grab_board(game))) else [],
+                 timeout)
+
+
+def export(folder):
+    out = subprocess.run([os.path.join(folder, "zuppix"), "--export-history", "-"], cwd=folder,
+                         capture_output=True, timeout=60)
+    p.check(out.returncode == 0, f"--export-history ended with {out.returncode}: {out.stderr.decode()}")
+    return list(csv.DictReader(io.StringIO(out.stdout.decode(), newline="")))
+
+
+def scenario(x, program_dir, work):
+    folder = os.path.join(work, "reactions")
+    game = p.start(x, program_dir, folder, with_clips=False, zoom="1")
+    try:
+        p.eventually("the start-up screen", lambda: p.probe_start_up(game, game.shot()))
+        game.click(p.OPTIONS()[0][1], dx=8)  # Beginner
+        p.eventually("Play after choosing Beginner",
+                     lambda: p.probe_face(game, game.shot(), "Play", p.PLAY_BOX(), 0x00C000))
+        game.click(p.PLAY_BOX())
+
+        expected = []
+        for target, delay in enumerate(DELAYS_MS, start=1):
+            cells, before, seen = wait_for_target(game)
+            p.check(len(cells) == 1, f"target {target} has {len(cells)} blocks")
+            x.move(*game.at(p.centre(p.cell_box(cells[0]))))
+            press_at = seen + delay / 1000
+            while time.monotonic() < press_at:
+                time.sleep(min(0.002, max(0.0, press_at - time.monotonic())))
+            pressed = time.monotonic()
+            x.press()
+            x.release()
+            x.xlib.XSync(x.display, 0)
+            expected.append((target, cells[0] + 1, (pressed - seen) * 1000, (pressed - before) * 1000))
+            wait_board_clear(game)
+        # The next target is left alone: a miss, and the level is lost.
+        cells, _, _ = wait_for_target(game)
+        missed = (len(DELAYS_MS) + 1, cells[0] + 1)
+        tries = p.tries_box(1)
+        tries_spot = (tries[0] + 3 * p.edge(), tries[1] + tries[3] // 2)  # beside the number
+        p.eventually("the level lost", lambda: [] if game.colour(game.shot(), tries_spot) != p.BLACK
+                     else ["Tries still black"], timeout=5)
+
+        game.click(p.EXIT_BOX())
+        p.check(game.wait_exit() == 0, "Exit did not end zuppix with status 0")
+    except p.Failure:
+        p.keep_screen(x)
+        print("zuppix said:\n" + game.output())
+        raise
+    finally:
+        game.kill()
+
+    rows = export(folder)
+    p.check(len(rows) == len(expected) + 1, f"{len(rows)} rows exported, expected {len(expected) + 1}: {rows}")
+    games = {row["game"] for row in rows}
+    p.check(len(games) == 1, f"one game expected, the rows name {games}")
+    errors = []
+    for row, (target, cell, low, high) in zip(rows, expected):
+        p.check((row["difficulty"], row["level"], row["try"], row["blocks"]) == ("1", "1", "1", "1"),
+                f"row of target {target}: {row}")
+        p.check(int(row["target"]) == target and int(row["cell"]) == cell,
+                f"row {row} is not target {target} on cell {cell}")
+        p.check(row["reaction_ms"] != "", f"target {target} was hit but recorded as a miss")
+        recorded = int(row["reaction_ms"])
+        p.check(low - SLACK_MS <= recorded <= high + SLACK_MS,
+                f"target {target}: recorded {recorded} ms, measured from outside {low:.1f} to {high:.1f} ms")
+        errors.append(recorded - (low + high) / 2)
+    last = rows[-1]
+    p.check((int(last["target"]), int(last["cell"])) == missed and last["reaction_ms"] == "",
+            f"the target left alone is not recorded as a miss: {last}")
+    print("reactions: recorded minus measured (middle of the bounds), ms: "
+          + ", ".join(f"{e:+.1f}" for e in errors))
+    print(f"reactions: {len(expected)} hits at {DELAYS_MS} ms and one miss agree with the export")
+
+
+def main():
+    program_dir = sys.argv[1]
+    work = os.environ["ZUPPIX_DESKTOP_WORK"]
+    return p.run_checks("reactions", lambda: scenario(p.X(), program_dir, work))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zuppix team
+# SPDX-License-Identifier: MIT
+# Every file of the repository says its copyright and licence: SPDX lines at
+# the top of sources and scripts, .reuse/dep5 for pictures, sounds, data and
+# documents.
+#
+#   reuse_lint.sh SOURCE_DIR
+set -euo pipefail
+source "$(dirname "$0")/../e2e/need_tools.sh"
+need_tools reuse:reuse
+exec reuse --root "$1" lint
