@@ -88,6 +88,7 @@ FileResult GameController::NewGame()
         m_generator.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
     m_game.StartUp();
     m_newGame = true;
+    m_nameWanted = false;  // a new record: the old game's score is no longer offered
     Q_EMIT recordReplaced();
     // A target or pause in progress ends here, so no stale tick counts a try
     // or starts a level while the difficulty is being chosen.
@@ -139,6 +140,7 @@ void GameController::Restart()
 {
     m_game.Restart();
     m_newGame = true;
+    m_nameWanted = false;
     Q_EMIT recordReplaced();
     EnterPhase();
 }
@@ -219,14 +221,23 @@ void GameController::PlayTimeUp()
     }
 }
 
-void GameController::OfferFinalScore()
+void GameController::OfferFinalScore(const std::optional<QString> &typed)
 {
     const GameState &s = m_game.state();
-    // Without anyone to ask, the entry takes the name a blank answer gives.
-    const NamePrompt ask = m_namePrompt ? m_namePrompt : [](const QString &) { return QString(); };
-    const FileResult entered = m_highScores.AddHighScore(s.difficulty, s.finalScore, ask);
-    Q_EMIT finalScoreOffered(s.difficulty, entered);
+    const ScoreEntry entry = m_highScores.AddHighScore(s.difficulty, s.finalScore, typed);
+    m_nameWanted = entry.nameWanted;
+    if (entry.nameWanted) {
+        Q_EMIT nameWanted(s.difficulty);
+        return;
+    }
+    Q_EMIT finalScoreOffered(s.difficulty, entry.result);
     m_game.FinalScoreTaken();
+}
+
+void GameController::EnterName(const QString &typed)
+{
+    if (m_nameWanted)
+        OfferFinalScore(typed);
 }
 
 std::optional<QString> GameController::SaveProblem() const
@@ -255,6 +266,7 @@ bool GameController::LoadGame(const SavedGame &saved)
 
     m_game.Load(saved.difficulty, saved.levels, saved.tries, saved.levelScore);
     m_newGame = true;
+    m_nameWanted = false;
     Q_EMIT recordReplaced();
     EnterPhase();
     return true;

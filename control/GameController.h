@@ -49,9 +49,6 @@ public:
     HistoryWriter &historyWriter() { return m_historyWriter; }
     const ReactionRecorder &recorder() const { return m_recorder; }
 
-    // Asked for the player's name when a won game's score enters the top ten.
-    void setNamePrompt(NamePrompt prompt) { m_namePrompt = std::move(prompt); }
-
     // Start-up and New Game: a new game at the choice of difficulty, the
     // tables read again. !ok when the tables had to be mended.
     FileResult NewGame();
@@ -70,6 +67,11 @@ public:
     // The player's pause: the window losing or regaining the focus, P,
     // Space, a click on the board, at the time it happened.
     void pauseInput(zuppix::PauseInput input, zuppix::game::Clock::time_point at);
+
+    // The name the player typed for the won game's entry after nameWanted
+    // ("" when the box was cancelled); the score is entered as the table
+    // then stands. Without a name wanted it does nothing.
+    void EnterName(const QString &typed);
 
     // Why Save Game must not open now, if it must not.
     std::optional<QString> SaveProblem() const;
@@ -105,6 +107,9 @@ Q_SIGNALS:
     // Repeat: the failed level's cleared targets count no more.
     void levelReset(int level);
     void gameWon(int finalScore);
+    // The won game's score enters the difficulty's top ten: the view asks
+    // the player's name, with nothing locked, and hands it to EnterName.
+    void nameWanted(zuppix::Difficulty difficulty);
     // The won game's score was offered to the difficulty's top ten.
     void finalScoreOffered(zuppix::Difficulty difficulty, const zuppix::FileResult &entered);
     // The record was replaced whole (New Game, Restart, a load): the ladder
@@ -121,7 +126,7 @@ private:
     void ShowTarget();
     void PlayTimeUp();
     void PauseOver();
-    void OfferFinalScore();
+    void OfferFinalScore(const std::optional<QString> &typed = std::nullopt);
     double Random();
 
     Game m_game;
@@ -129,7 +134,7 @@ private:
     SavedGames m_savedGames;
     HistoryWriter m_historyWriter;
     ReactionRecorder m_recorder;
-    NamePrompt m_namePrompt;
+    bool m_nameWanted = false;    // the won game's score waits for EnterName
     std::unique_ptr<GameTimer> m_playTimer;
     std::unique_ptr<GameTimer> m_pauseTimer;
     RandomSource m_random;       // given by the caller, or ...

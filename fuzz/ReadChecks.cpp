@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "storage/HighScores.h"
+#include "storage/ReactionHistory.h"
 #include "storage/RecordFormat.h"
 #include "storage/SavedGames.h"
 
@@ -233,6 +234,69 @@ QString SavedGameFile(const QString &folder, const QByteArray &data)
     if (const FileResult resaved = second.SaveGame(GameName, game.difficulty, state);
         !resaved.ok || ReadBytes(first.gamePath(GameName)) != bytes)
         return QStringLiteral("the game saves differently the second time");
+    return QString();
+}
+
+QString HistoryFile(const QString &folder, const QByteArray &data)
+{
+    EmptyFolder(folder);
+    const ReactionHistory history(folder);
+    if (!WriteBytes(history.path(), data))
+        return QStringLiteral("cannot set up ") + history.path();
+
+    const HistoryContents parsed = ReactionHistory::Parse(data);
+    const HistoryContents read = history.Read();
+    if (!read.result.ok || read.records != parsed.records || read.damaged != parsed.damaged
+        || read.version != parsed.version || read.partialTail != parsed.partialTail)
+        return QStringLiteral("the file reads differently from its bytes: ") + Show(data);
+    for (const ReactionRecord &r : parsed.records) {
+        if (r.difficulty < Difficulty::Beginner || r.difficulty > Difficulty::Master || r.level < 1 || r.level > LevelCount
+            || r.target < 1 || r.target > TargetsPerLevel(r.level) || r.blocks < 1 || r.blocks > 5 || r.cell < 1
+            || r.cell > CellCount || r.reactionMs < -1 || r.tryNumber < 1)
+            return QStringLiteral("a record out of range was read from ") + Show(data);
+    }
+
+    // What was read writes back as lines that read the same, none damaged.
+    QByteArray written = ReactionHistory::HeaderLine();
+    for (const ReactionRecord &r : parsed.records)
+        written += ReactionHistory::Line(r);
+    const HistoryContents back = ReactionHistory::Parse(written);
+    if (back.records != parsed.records || back.damaged != 0 || back.partialTail)
+        return QStringLiteral("the records of %1 were written as %2, which reads differently").arg(Show(data), Show(written));
+
+    // An append never rewrites what is there: a newer version is left alone,
+    // anything else keeps every byte and gains whole lines after them.
+    ReactionRecord probe;
+    probe.utcSeconds = 1765000000;
+    probe.difficulty = Difficulty::Intermediate;
+    probe.level = 3;
+    probe.target = 2;
+    probe.blocks = 3;
+    probe.cell = 17;
+    probe.reactionMs = 321;
+    probe.tryNumber = 2;
+    probe.game = 0xC0FFEE;
+    const FileResult appended = history.Append({probe});
+    const QByteArray after = ReadBytes(history.path());
+    if (parsed.version > ReactionHistory::Version) {
+        if (appended.ok || after != data)
+            return QStringLiteral("a newer version's file was written to: ") + Show(data);
+        return QString();
+    }
+    if (!appended.ok)
+        return QStringLiteral("the append failed: ") + appended.message;
+    if (!after.startsWith(data))
+        return QStringLiteral("the append changed what was there: ") + Show(data);
+    // A cut-short last line is ended first, and read as whatever it then is.
+    const QByteArray ended = data.isEmpty() || data.endsWith('\n') ? data : data + "\r\n";
+    QList<ReactionRecord> expected = data.isEmpty() ? QList<ReactionRecord>() : ReactionHistory::Parse(ended).records;
+    expected.append(probe);
+    const HistoryContents reread = history.Read();
+    if (reread.records != expected || reread.partialTail)
+        return QStringLiteral("after an append %1 read %2 records, not %3")
+            .arg(Show(data))
+            .arg(reread.records.size())
+            .arg(expected.size());
     return QString();
 }
 

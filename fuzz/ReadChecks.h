@@ -20,5 +20,7 @@ QString HighScoresFile(const QString &folder, const QByteArray &data);
 QString FileTable(const QString &folder, const QByteArray &data);
 // data as a saved game's file in folder.
 QString SavedGameFile(const QString &folder, const QByteArray &data);
+// data as the reaction history in folder, read and then appended to.
+QString HistoryFile(const QString &folder, const QByteArray &data);
 
 } // namespace zuppix::ReadChecks

@@ -4,7 +4,8 @@
 # Installs what is missing, builds the benchmarks in their own folder and runs
 # them, each against a baseline program in the same run and against its goal:
 # fairness of target times in-process, CPU of the animations, start-up time,
-# peak memory, and on a private X desktop what a player meets: the time from a
+# peak memory, the reaction history's cost to a hit and the Statistics
+# window's opening, and on a private X desktop what a player meets: the time from a
 # mouse-down to the block gone from the screen, and how long each target is
 # really on the screen. Not part of the tests. Every pass prints the load.
 #
@@ -16,7 +17,7 @@ source "$(dirname "$0")/setup.sh"
 
 # The private desktop the end-to-end test uses: X server, window manager,
 # sound server, and the tools that look and click.
-zuppix_install_missing xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3
+zuppix_install_missing xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3 valgrind
 
 ZUPPIX_BUILD=$ZUPPIX_ROOT/build-bench
 zuppix_build dev "$ZUPPIX_BUILD" -DBUILD_TESTING=OFF -DZUPPIX_BUILD_BENCH=ON
@@ -49,6 +50,11 @@ for run in $(seq "$runs"); do
     echo "-- lightness, click to vanish and target on screen at fit on a 3840x2160 screen, against the baselines at that size, $(load)"
     ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_SIZE=3840x2160 ZUPPIX_DESKTOP_LIMIT=1200 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
         python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" lightness-fit feel-fit 2>&1 | grep -v '^W: ' || true
+    echo "-- the reaction history's cost on the game's thread: a hit and a tick, with and without it, $(load)"
+    "$ZUPPIX_BUILD/bench/bench_hit_path"
+
+    echo "-- the Statistics window opened on a million recorded reactions, $(load)"
+    QT_QPA_PLATFORM=offscreen "$ZUPPIX_BUILD/bench/bench_statistics" 2>/dev/null || true
     echo "-- end of run $run, $(load)"
 done
 

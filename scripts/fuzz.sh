@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang and runs each for a bounded time.
 #   ./scripts/fuzz.sh [seconds per target] [target ...]
-# Default: 60 seconds for each of the four targets, one after the other.
+# Default: 60 seconds for each of the five targets, one after the other.
 # Inputs that find a fault are left in fuzz/crashes/<target>/: replay them
 # with the fuzz target, fix the reader, then move them to
 # tests/faults/regressions/<target>/ so the ordinary tests keep them.
@@ -13,7 +13,7 @@ source "$(dirname "$0")/setup.sh"
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(recordformat highscores filetable savedgame)
+[ ${#targets[@]} -eq 0 ] && targets=(recordformat highscores filetable savedgame history)
 
 zuppix_install_missing clang libclang-rt-14-dev
 

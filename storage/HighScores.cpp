@@ -66,28 +66,11 @@ bool Storable(const QString &name, const QByteArray &line)
 
 } // namespace
 
-const char *const HighScores::NamePromptText = "Enter name:";
-
 HighScores::HighScores(QString dataDir)
     : m_dataDir(std::move(dataDir))
 {
     for (Difficulty difficulty : AllDifficulties())
         resetTable(difficulty, ResetScope::AllTables);
-}
-
-QString HighScores::TitleFor(Difficulty difficulty)
-{
-    switch (difficulty) {
-    case Difficulty::Beginner:
-        return QStringLiteral("Zuppix (Beginner Level) Top Ten");
-    case Difficulty::Intermediate:
-        return QStringLiteral("Zuppix (Intermediate Level) Top Ten");
-    case Difficulty::Master:
-        return QStringLiteral("Zuppix (Master Level) Top Ten");
-    case Difficulty::None:
-        break;
-    }
-    return QString();
 }
 
 QString HighScores::EntryName(const QString &typed)
@@ -231,45 +214,39 @@ void HighScores::SortHighScores(Difficulty difficulty)
     }
 }
 
-FileResult HighScores::AddHighScore(Difficulty difficulty, qint16 finalScore, const NamePrompt &askName)
+ScoreEntry HighScores::AddHighScore(Difficulty difficulty, qint16 finalScore, const std::optional<QString> &typed)
 {
     TopTenTable *table = tableFor(difficulty);
     if (!table)
-        return {false, QStringLiteral("No difficulty was chosen, so the score cannot be entered.")};
+        return {false, {false, QStringLiteral("No difficulty was chosen, so the score cannot be entered.")}};
 
-    std::optional<QString> typed;
-    while (true) {
-        std::optional<DataFiles::FolderLock> lock;
-        std::optional<KeptFile::Why> keepAside;
-        FileResult locked;
-        if (hasFolder()) {
-            lock.emplace(m_dataDir, filePath());
-            locked = lock->result();
-            // Another copy of the game may have entered scores since this
-            // one read the file: the entry goes into the table as it is now.
-            if (locked.ok) {
-                const FileState current = readFile();
-                m_tables = current.tables;
-                keepAside = current.keepAside;
-            }
+    std::optional<DataFiles::FolderLock> lock;
+    std::optional<KeptFile::Why> keepAside;
+    FileResult locked;
+    if (hasFolder()) {
+        lock.emplace(m_dataDir, filePath());
+        locked = lock->result();
+        // Another copy of the game may have entered scores since this one
+        // read the file: the entry goes into the table as it is now.
+        if (locked.ok) {
+            const FileState current = readFile();
+            m_tables = current.tables;
+            keepAside = current.keepAside;
         }
-        SortHighScores(difficulty);
-        TopTenRow &last = (*table)[RowCount - 1];
-        const bool enters = finalScore > last.score;
-        if (enters && !typed) {
-            // The player may take their time: no other copy waits meanwhile.
-            lock.reset();
-            typed = askName ? askName(TitleFor(difficulty)) : QString();
-            continue;
-        }
-        if (enters)
-            last = {EntryName(*typed), finalScore};
-        SortHighScores(difficulty);
-        // Without the lock the entry stands in memory only, and the player is told.
-        if (!locked.ok)
-            return locked;
-        return hasFolder() ? writeTables(keepAside) : FileResult {};
     }
+    SortHighScores(difficulty);
+    TopTenRow &last = (*table)[RowCount - 1];
+    if (finalScore > last.score) {
+        // The player may take their time: the lock goes with this call.
+        if (!typed)
+            return {true, {}};
+        last = {EntryName(*typed), finalScore};
+    }
+    SortHighScores(difficulty);
+    // Without the lock the entry stands in memory only, and the player is told.
+    if (!locked.ok)
+        return {false, locked};
+    return {false, hasFolder() ? writeTables(keepAside) : FileResult {}};
 }
 
 FileResult HighScores::ResetTables(ResetScope scope)

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace zuppix {
@@ -31,8 +30,13 @@ constexpr ResetScope ScopeOf(Difficulty difficulty)
     return static_cast<ResetScope>(static_cast<qint16>(difficulty));
 }
 
-// Shows the name box with the given title and returns the text; "" when cancelled.
-using NamePrompt = std::function<QString(const QString &title)>;
+// What offering a won game's score to a table came to.
+struct ScoreEntry {
+    // The score enters and no name came with it: nothing changed. The player
+    // is asked, and the score offered again with the name typed.
+    bool nameWanted = false;
+    FileResult result;
+};
 
 // The three top-ten tables and HighScores.dat in the program's folder.
 class HighScores
@@ -40,8 +44,6 @@ class HighScores
 public:
     explicit HighScores(QString dataDir);
 
-    static const char *const NamePromptText;
-    static QString TitleFor(Difficulty difficulty);
     // A typed name as it is entered: trimmed, "Zuppix Player" when empty, at
     // most 20 characters, with nothing the file format cannot hold.
     static QString EntryName(const QString &typed);
@@ -62,10 +64,12 @@ public:
     // scores can change places, and the tests pin the order it gives.
     void SortHighScores(Difficulty difficulty);
     // Offers finalScore to the table as the file now holds it, so entries
-    // made meanwhile by another copy of the game stay; asks for a name only
-    // when the score enters, without holding the folder's lock while the
-    // player types. Writes the file in every case.
-    FileResult AddHighScore(Difficulty difficulty, qint16 finalScore, const NamePrompt &askName);
+    // made meanwhile by another copy of the game stay. When it enters and no
+    // name is given, nothing changes and the name is wanted: the caller asks
+    // the player with no lock held and offers the score again with the text
+    // typed ("" when cancelled), which enters it if it still enters then.
+    // Otherwise the file is written, whether the score entered or not.
+    ScoreEntry AddHighScore(Difficulty difficulty, qint16 finalScore, const std::optional<QString> &typed = std::nullopt);
     // Resets the tables of the scope in the file as it now stands, then
     // writes it.
     FileResult ResetTables(ResetScope scope);

@@ -12,7 +12,6 @@ namespace zuppix::ui {
 struct Session {
     bool LoadMode = false;    // the File Handler loads (or deletes) instead of saving
     bool FileDone = false;    // the File Handler completed a save or a load
-    bool QuietSelect = false; // a load is turning the saved difficulty on: no clip
     Difficulty ViewLevel = Difficulty::None;       // the table High Scores shows; None: none yet
     ResetScope ClearWhich = ResetScope::AllTables; // the tables High Scores' reset clears
 };

@@ -361,7 +361,7 @@ private Q_SLOTS:
         QFETCH(Phase, to);
         GameController &c = Controller();
         PaintEachTarget();
-        c.setNamePrompt([](const QString &) { return QString(); });
+        connect(&c, &GameController::nameWanted, this, [&c] { c.EnterName(QString()); });
         // Level 4 has two blocks a target: the running one is paused half hit.
         QVERIFY(c.LoadGame(GameOf(Difficulty::Beginner, from == "Won" ? 14 : 3)));
         if (from != "Ready") {
@@ -476,23 +476,25 @@ private Q_SLOTS:
     {
         GameController &c = Controller();
         PaintEachTarget();
-        QStringList asked;
-        c.setNamePrompt([&](const QString &title) {
-            asked.append(title);
-            return QStringLiteral("Ace");
-        });
         QSignalSpy won(&c, &GameController::gameWon);
+        QSignalSpy asked(&c, &GameController::nameWanted);
         QSignalSpy offered(&c, &GameController::finalScoreOffered);
         QVERIFY(c.LoadGame(GameOf(Difficulty::Master, 14)));
         c.Play();
         ClearLevel();
         QCOMPARE(c.phase(), Phase::Won);
+        // Nothing is entered until the name comes, and it is asked for once.
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0][0].value<Difficulty>(), Difficulty::Master);
+        QCOMPARE(offered.size(), 0);
+        QCOMPARE(c.highScores().table(Difficulty::Master)[0].score, 0);
+        c.EnterName(QStringLiteral("Ace"));
+        c.EnterName(QStringLiteral("Twice"));
         int total = 0;
         for (int level = 1; level <= 15; ++level)
             total += ScoreFor(level, 1);
         QCOMPARE(won.size(), 1);
         QCOMPARE(won[0][0].toInt(), total);
-        QCOMPARE(asked, QStringList({QStringLiteral("Zuppix (Master Level) Top Ten")}));
         QCOMPARE(offered.size(), 1);
         QCOMPARE(offered[0][0].value<Difficulty>(), Difficulty::Master);
         QCOMPARE(c.highScores().table(Difficulty::Master)[0].name, QStringLiteral("Ace"));

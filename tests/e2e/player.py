@@ -18,6 +18,7 @@ and a click on the board.
 """
 
 import array
+import csv
 import ctypes
 import os
 import shutil
@@ -422,6 +423,7 @@ class Game:
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the headless tests' setting; here the X server is real
         program = os.path.join(folder, "zuppix.exe" if os.path.exists(os.path.join(folder, "zuppix.exe")) else "zuppix")
+        self.folder, self.program = folder, program
         self.process = subprocess.Popen(command_for(program) + ["--zoom=" + zoom], cwd=folder, env=env,
                                         stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = None
@@ -959,6 +961,22 @@ def scenario_play(x, program_dir, work, monitor, zoom):
         status = game.wait_exit()
         check(status == 0, f"Exit ended zuppix with status {status}")
         print("e2e: Exit ended the process with status 0")
+
+        # What was played is in the history: every target of every try of
+        # level 1, the last try's all hit. To a file: under Wine the program
+        # has no console to write to.
+        out = subprocess.run(command_for(game.program) + ["--export-history", "history.csv"], cwd=game.folder,
+                             stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+        check(out.returncode == 0, f"--export-history ended with {out.returncode}: {out.stderr.decode(errors='replace')}")
+        with open(os.path.join(game.folder, "history.csv"), newline="") as f:
+            rows = list(csv.DictReader(f))
+        last = [r for r in rows if r["try"] == str(tries)]
+        check(all((r["difficulty"], r["level"], r["blocks"]) == ("3", "1", "1") for r in rows),
+              f"rows other than Master's level 1: {rows}")
+        check(len(last) == 15 and all(r["reaction_ms"] != "" for r in last)
+              and sorted(int(r["target"]) for r in last) == list(range(1, 16)),
+              f"try {tries} is not 15 targets hit: {last}")
+        print(f"e2e: the history exports {len(rows)} rows, try {tries} its 15 targets hit")
     except Failure:
         keep_screen(x)
         print("zuppix said:\n" + game.output())

@@ -15,6 +15,8 @@
 //       With <bytes>, the disk is nearly full: no file it writes can grow
 //       beyond that many bytes.
 
+#include "EnterScore.h"
+
 #include "storage/HighScores.h"
 #include "storage/ReactionHistory.h"
 #include "storage/SavedGames.h"
@@ -97,7 +99,7 @@ int Copy(const QString &folder, const QString &id, int rounds)
         check(history.Append(Target(id == QStringLiteral("A") ? 0xA : 0xB, i, 5)), QStringLiteral("history %1").arg(i));
         if (i <= 12) {
             const auto difficulty = static_cast<Difficulty>(1 + i % 3);
-            check(scores.AddHighScore(difficulty, static_cast<qint16>(scoreBase + i), [&](const QString &) { return name; }),
+            check(EnterScore(scores, difficulty, static_cast<qint16>(scoreBase + i), name),
                   QStringLiteral("score ") + name);
         }
     }
@@ -152,9 +154,8 @@ int Churn(const QString &folder, quint32 seed, rlim_t fileSizeLimit)
             if (history.Append(Target(seed, n, 1 + random.bounded(5))).ok)
                 Say(QStringLiteral("appended %1").arg(n));
         } else if (kind < 9) {
-            scores.AddHighScore(static_cast<Difficulty>(1 + random.bounded(3)),
-                                static_cast<qint16>(12000 + random.bounded(9001)),
-                                [n](const QString &) { return QStringLiteral("Kill %1").arg(n); });
+            EnterScore(scores, static_cast<Difficulty>(1 + random.bounded(3)),
+                       static_cast<qint16>(12000 + random.bounded(9001)), QStringLiteral("Kill %1").arg(n));
         } else {
             scores.ResetTables(static_cast<ResetScope>(random.bounded(4)));
         }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
+#include "EnterScore.h"
 #include "FileFaults.h"
 #include "ManualTimer.h"
 #include "ModalAnswers.h"
@@ -13,6 +14,7 @@
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/main/frmZuppix.h"
 
+#include <QInputDialog>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -306,7 +308,7 @@ private Q_SLOTS:
                 return;
             HighScores scores(m_folder);
             scores.ReadHighScores();
-            QVERIFY(scores.AddHighScore(Difficulty::Master, 20500, [](const QString &) { return QStringLiteral("Other"); }).ok);
+            QVERIFY(EnterScore(scores, Difficulty::Master, 20500, QStringLiteral("Other")).ok);
             QVERIFY(SavedGames(m_folder).SaveGame(QStringLiteral("Other"), Difficulty::Master, playing).ok);
         };
         FileResult result;
@@ -332,7 +334,7 @@ private Q_SLOTS:
                 HighScores scores(m_folder);
                 scores.ReadHighScores();
                 meanwhile();
-                result = scores.AddHighScore(Difficulty::Beginner, 21000, [](const QString &) { return QStringLiteral("Zoë"); });
+                result = EnterScore(scores, Difficulty::Beginner, 21000, QStringLiteral("Zoë"));
                 break;
             }
             case Operation::ResetScores: {
@@ -486,7 +488,7 @@ private Q_SLOTS:
 
         HighScores scores(m_folder);
         QVERIFY(scores.ReadHighScores().ok);
-        QVERIFY(scores.AddHighScore(Difficulty::Intermediate, 21000, [&](const QString &) { return name; }).ok);
+        QVERIFY(EnterScore(scores, Difficulty::Intermediate, 21000, name).ok);
         HighScores back(m_folder);
         QVERIFY(back.ReadHighScores().ok);
         QCOMPARE(back.table(Difficulty::Intermediate)[0], (TopTenRow {name, 21000}));
@@ -539,7 +541,6 @@ private Q_SLOTS:
         const auto openWindow = [&](const ProgramFolders &folders) {
             game = std::make_unique<ManualGame>(folders.data);
             window = std::make_unique<frmZuppix>(folders, sound, *game->controller);
-            game->controller->setNamePrompt([](const QString &) { return QStringLiteral("Zoë"); });
         };
         const auto trigger = [&](const char *name) { window->findChild<QAction *>(QLatin1String(name))->trigger(); };
         std::unique_ptr<ModalAnswers> player;
@@ -574,6 +575,10 @@ private Q_SLOTS:
                 if (!guard)
                     QSKIP("This user's writes cannot be refused by a read-only folder here");
                 player = std::make_unique<ModalAnswers>();
+                player->First<QInputDialog>([](QInputDialog &box) {
+                    box.setTextValue(QStringLiteral("Zoë"));
+                    box.accept();
+                });
                 for (int cell = 1; cell <= CellCount; ++cell)
                     game->controller->hit(cell, zuppix::game::Clock::now());
                 game->play->fire();

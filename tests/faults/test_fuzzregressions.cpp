@@ -23,7 +23,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QByteArray>("data");
         const QStringList targets = {QStringLiteral("recordformat"), QStringLiteral("highscores"),
-                                     QStringLiteral("filetable"), QStringLiteral("savedgame")};
+                                     QStringLiteral("filetable"), QStringLiteral("savedgame"), QStringLiteral("history")};
         int regressions = 0;
         for (const QString &target : targets) {
             for (const QString &root : {QStringLiteral(ZUPPIX_REGRESSIONS), QStringLiteral(ZUPPIX_FUZZ_SEEDS)}) {
@@ -53,8 +53,10 @@ private Q_SLOTS:
             fault = ReadChecks::HighScoresFile(m_folder.path(), data);
         else if (target == QStringLiteral("filetable"))
             fault = ReadChecks::FileTable(m_folder.path(), data);
-        else
+        else if (target == QStringLiteral("savedgame"))
             fault = ReadChecks::SavedGameFile(m_folder.path(), data);
+        else
+            fault = ReadChecks::HistoryFile(m_folder.path(), data);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

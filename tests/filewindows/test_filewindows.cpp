@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
+#include "EnterScore.h"
 #include "Ink.h"
 #include "ManualTimer.h"
 #include "ModalAnswers.h"
@@ -15,6 +16,7 @@
 #include "ui/IconAnimation.h"
 #include "ui/main/frmZuppix.h"
 
+#include <QInputDialog>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -151,8 +153,11 @@ class TestFileWindows : public QObject
             game.levelScore[level] = ScoreFor(level, 1);
         }
         QVERIFY(Game().LoadGame(game));
-        Game().setNamePrompt([](const QString &) { return QStringLiteral("Late"); });
         ModalAnswers answers;
+        answers.First<QInputDialog>([](QInputDialog &box) {
+            box.setTextValue(QStringLiteral("Late"));
+            box.accept();
+        });
         Game().Play();
         for (int cell = 1; cell <= CellCount; ++cell)
             Game().hit(cell, game::Clock::now());
@@ -384,9 +389,7 @@ private Q_SLOTS:
         Press(w->cmdClear);
         HighScores &scores = Game().highScores();
         m_main->session().ViewLevel = Difficulty::Intermediate;
-        QVERIFY(scores.AddHighScore(Difficulty::Intermediate, 15000, [](const QString &) {
-            return QStringLiteral("Ace");
-        }).ok);
+        QVERIFY(EnterScore(scores, Difficulty::Intermediate, 15000, QStringLiteral("Ace")).ok);
         w->LevelSelect();
         QCOMPARE(w->lblLevel->text(), QStringLiteral("Intermediate Level"));
         QCOMPARE(w->lstNames->item(0)->text(), QStringLiteral("Ace"));

@@ -6,6 +6,7 @@
 #include "ui/Look.h"
 #include "ui/main/frmZuppix.h"
 
+#include <QInputDialog>
 #include <QDir>
 #include <QMenuBar>
 #include <QPainter>
@@ -105,7 +106,6 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(bool, fit);
         m_window = &m_w->Open();
-        Game().setNamePrompt([](const QString &) { return QStringLiteral("Ace"); });
         QList<int> shown;
         connect(&Game(), &GameController::targetShown, this,
                 [&shown](const game::TargetInfo &target) { shown = target.cells; });
@@ -118,7 +118,11 @@ private Q_SLOTS:
             QTRY_COMPARE(m_window->centralWidget()->size(), QSize(1188, 831));
         }
 
-        ModalAnswers answers; // the won game's High Scores window
+        ModalAnswers answers; // the won game's name box and High Scores window
+        answers.First<QInputDialog>([](QInputDialog &box) {
+            box.setTextValue(QStringLiteral("Ace"));
+            box.accept();
+        });
         if (state == QLatin1String("five-blocks")) {
             QVERIFY(Game().LoadGame(Completed(12)));
             Game().Play();

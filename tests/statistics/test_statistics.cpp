@@ -64,15 +64,36 @@ private Q_SLOTS:
         m_owner.reset();
     }
 
-    // With nothing recorded the window says what to do, and nothing else pretends to be a figure.
+    // With nothing recorded the window says what to do, whole and inside the
+    // window at any zoom, and nothing else pretends to be a figure.
+    void emptyHistorySaysWhatToDo_data()
+    {
+        QTest::addColumn<ZoomChoice>("zoom");
+        QTest::newRow("actual size") << ZoomChoice::Factor(1);
+        QTest::newRow("fit") << ZoomChoice::Fit();
+    }
+
     void emptyHistorySaysWhatToDo()
     {
+        QFETCH(ZoomChoice, zoom);
         QTemporaryDir folder;
         frmStatistics window(nullptr, *m_store, ReactionHistory(folder.path()), 0, Difficulty::None);
+        Scene::Of(&window)->setChoice(zoom);
+        if (zoom.fit)
+            window.resize(window.size() * 1.3);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.lblEmpty->isVisible());
         QVERIFY(window.lblEmpty->text().contains(QStringLiteral("click Play")));
+        const QRect box = window.lblEmpty->geometry();
+        QVERIFY(window.rect().contains(box));
+        const QRect text = window.lblEmpty->fontMetrics().boundingRect(QRect(QPoint(), box.size()), Qt::TextWordWrap,
+                                                                       window.lblEmpty->text());
+        QVERIFY2(text.width() <= box.width() && text.height() <= box.height(),
+                 qPrintable(QStringLiteral("%1x%2 of text in a %3x%4 box")
+                                .arg(text.width()).arg(text.height()).arg(box.width()).arg(box.height())));
+        if (zoom.fit)
+            QVERIFY(Scene::Of(&window)->zoom() > 1.2);
         QVERIFY(!window.chrHistogram->isVisible() && !window.lblBests->isVisible());
         QVERIFY(!window.cmdExport->isEnabled());
         QVERIFY(!window.lblNote->isVisible());

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "EnterScore.h"
 #include "TestFiles.h"
 
 using namespace zuppix;
@@ -99,13 +100,13 @@ private Q_SLOTS:
                                {"H", 0}, {"I", 0}, {"J", 0}}));
         HighScores scores(dir.path());
         scores.ReadHighScores();
-        QStringList titles;
-        const FileResult result = scores.AddHighScore(Difficulty::Beginner, 400, [&](const QString &title) {
-            titles.append(title);
+        int asked = 0;
+        const FileResult result = EnterScore(scores, Difficulty::Beginner, 400, [&] {
+            ++asked;
             return QStringLiteral("New");
         });
         QVERIFY(result.ok);
-        QCOMPARE(titles, QStringList({"Zuppix (Beginner Level) Top Ten"}));
+        QCOMPARE(asked, 1);
         const TopTenTable &table = scores.table(Difficulty::Beginner);
         QCOMPARE(Names(table), QStringList({"A", "New", "C", "B", "D", "F", "G", "H", "I", "E"}));
         QCOMPARE(Scores(table), QList<int>({500, 400, 300, 300, 100, 0, 0, 0, 0, 0}));
@@ -137,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(scores.ReadHighScores().ok);
 
         int asked = 0;
-        QVERIFY(scores.AddHighScore(Difficulty::Beginner, static_cast<qint16>(finalScore), [&](const QString &) {
+        QVERIFY(EnterScore(scores, Difficulty::Beginner, static_cast<qint16>(finalScore), [&] {
                     ++asked;
                     return QStringLiteral("Winner");
                 }).ok);
@@ -170,12 +171,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         HighScores scores(dir.path());
         QVERIFY(scores.ReadHighScores().ok);  // no file yet: the reset tables
-        QString title;
-        QVERIFY(scores.AddHighScore(Difficulty::Master, 15000, [&](const QString &shown) {
-                    title = shown;
-                    return typed;
-                }).ok);
-        QCOMPARE(title, QStringLiteral("Zuppix (Master Level) Top Ten"));
+        QVERIFY(EnterScore(scores, Difficulty::Master, 15000, typed).ok);
         QCOMPARE(scores.table(Difficulty::Master)[0], (TopTenRow {stored, 15000}));
 
         HighScores reread(dir.path());
@@ -293,12 +289,12 @@ private Q_SLOTS:
         QVERIFY(first.ReadHighScores().ok);
         QVERIFY(second.ReadHighScores().ok);
 
-        QVERIFY(first.AddHighScore(Difficulty::Master, 21000, [&](const QString &) {
-                    const FileResult other = second.AddHighScore(Difficulty::Master, 20000, [](const QString &) {
-                        return QStringLiteral("Second");
-                    });
-                    return other.ok ? QStringLiteral("First") : other.message;
-                }).ok);
+        // The other copy enters its score while this one's name box is open.
+        QVERIFY(first.AddHighScore(Difficulty::Master, 21000).nameWanted);
+        QVERIFY(EnterScore(second, Difficulty::Master, 20000, QStringLiteral("Second")).ok);
+        const ScoreEntry entered = first.AddHighScore(Difficulty::Master, 21000, QStringLiteral("First"));
+        QVERIFY(!entered.nameWanted);
+        QVERIFY(entered.result.ok);
         QVERIFY(second.ResetTables(ResetScope::Beginner).ok);
 
         HighScores reread(dir.path());
@@ -310,6 +306,24 @@ private Q_SLOTS:
         // Each copy shows the merged tables.
         QCOMPARE(first.table(Difficulty::Master)[1].name, QStringLiteral("Second"));
         QCOMPARE(second.table(Difficulty::Master)[0].name, QStringLiteral("First"));
+    }
+
+    // The table is read again when the name comes: a score that ten entries
+    // of another copy pushed out meanwhile enters nothing, and costs no row.
+    void nameComesTooLate()
+    {
+        QTemporaryDir dir;
+        WriteRaw(dir.filePath("HighScores.dat"), Lines(GoodLine, 10));
+        HighScores first(dir.path());
+        HighScores second(dir.path());
+        QVERIFY(first.AddHighScore(Difficulty::Beginner, 16000).nameWanted);
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(EnterScore(second, Difficulty::Beginner, qint16(20000 + i), QStringLiteral("Other")).ok);
+        const ScoreEntry late = first.AddHighScore(Difficulty::Beginner, 16000, QStringLiteral("Late"));
+        QVERIFY(!late.nameWanted);
+        QVERIFY(late.result.ok);
+        QVERIFY(!Names(first.table(Difficulty::Beginner)).contains("Late"));
+        QCOMPARE(first.table(Difficulty::Beginner)[9], (TopTenRow {"Other", 20000}));
     }
 
     // A file that could not all be read is kept aside before the next write
@@ -335,7 +349,7 @@ private Q_SLOTS:
         // The message names the kept file natively, the typed detail in Qt's form.
         QCOMPARE(QDir::fromNativeSeparators(read.message + read.detail).contains(scores.filePath() + ".damaged"), kept);
 
-        QVERIFY(scores.AddHighScore(Difficulty::Beginner, 21000, [](const QString &) { return QStringLiteral("Ann"); }).ok);
+        QVERIFY(EnterScore(scores, Difficulty::Beginner, 21000, QStringLiteral("Ann")).ok);
         QCOMPARE(QFile::exists(scores.filePath() + ".damaged"), kept);
         QCOMPARE(ReadAll(scores.filePath() + ".damaged"), kept ? file : QByteArray());
         QCOMPARE(scores.table(Difficulty::Beginner)[0], (TopTenRow {"Ann", 21000}));
@@ -352,9 +366,7 @@ private Q_SLOTS:
         WriteRaw(dir.filePath("plain"), "x");
         HighScores scores(dir.filePath("plain/sub"));
         QVERIFY(scores.ReadHighScores().ok);
-        const FileResult result = scores.AddHighScore(Difficulty::Beginner, 13000, [](const QString &) {
-            return QStringLiteral("Ann");
-        });
+        const FileResult result = EnterScore(scores, Difficulty::Beginner, 13000, QStringLiteral("Ann"));
         QVERIFY(!result.ok);
         // Worded here, or typed for the window to word.
         QVERIFY2(result.message.contains(QDir::toNativeSeparators(scores.filePath())) || result.path == scores.filePath(),

@@ -33,6 +33,22 @@ namespace {
 
 using namespace Colors;
 
+// The name box's title: the table the name goes into.
+QString NameBoxTitle(Difficulty difficulty)
+{
+    switch (difficulty) {
+    case Difficulty::Beginner:
+        return QStringLiteral("Zuppix (Beginner Level) Top Ten");
+    case Difficulty::Intermediate:
+        return QStringLiteral("Zuppix (Intermediate Level) Top Ten");
+    case Difficulty::Master:
+        return QStringLiteral("Zuppix (Master Level) Top Ten");
+    case Difficulty::None:
+        break;
+    }
+    return QString();
+}
+
 QString DifficultyCaption(int index)
 {
     static const char *const captions[] = {"BEGINNER   LEVEL", "INTERMEDIATE   LEVEL", "MASTER   LEVEL"};
@@ -97,7 +113,6 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameControl
 void frmZuppix::Subscribe()
 {
     GameController &game = m_controller;
-    game.setNamePrompt([this](const QString &title) { return AskName(title); });
     connect(&game, &GameController::phaseChanged, this, &frmZuppix::ShowPhase);
     connect(m_pauseWatch, &PauseWatch::input, &game, &GameController::pauseInput);
     connect(&game, &GameController::targetShown, this, &frmZuppix::ShowTarget);
@@ -108,6 +123,9 @@ void frmZuppix::Subscribe()
     connect(&game, &GameController::levelReset, this, &frmZuppix::BlackenMarkers);
     connect(&game, &GameController::recordReplaced, this, &frmZuppix::ShowRecord);
     connect(&game, &GameController::gameWon, this, [this] { m_sound.Play(Cue::GameWon); });
+    // The controller holds nothing locked while the player types.
+    connect(&game, &GameController::nameWanted, this,
+            [this](Difficulty difficulty) { m_controller.EnterName(AskName(NameBoxTitle(difficulty))); });
     connect(&game, &GameController::finalScoreOffered, this, &frmZuppix::ShowFinalScoreOffered);
 }
 
@@ -119,7 +137,6 @@ frmZuppix::~frmZuppix()
     m_pauseWatch = nullptr;
     m_controller.disconnect(this);
     m_controller.Stop();
-    m_controller.setNamePrompt({});
 }
 
 void frmZuppix::CreateControls()
@@ -319,7 +336,7 @@ QString frmZuppix::AskName(const QString &title)
 {
     QInputDialog dialog(this);
     dialog.setWindowTitle(title);
-    dialog.setLabelText(QString::fromLatin1(HighScores::NamePromptText));
+    dialog.setLabelText(QStringLiteral("Enter name:"));
     dialog.setTextValue(QString());
     // The box is as wide as its text field: wide enough for the whole title
     // beside the title bar's icon and buttons.
