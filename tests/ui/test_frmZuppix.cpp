@@ -24,6 +24,8 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPaintEvent>
+#include <QToolTip>
 
 namespace zuppix::ui {
 
@@ -240,6 +242,37 @@ private Q_SLOTS:
         QCOMPARE(m_w->game.play->starts, 2);
     }
 
+    // A hit paints its block at once and nothing else of the board: at a
+    // large zoom the whole board takes milliseconds to paint.
+    void aHitPaintsOnlyItsBlock()
+    {
+        ChooseMasterAndPlay();
+        const int block = VisibleCells().first();
+        QWidget *board = Control<QWidget>(QStringLiteral("board"));
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents(); // what the start left to paint
+
+        struct Painted : QObject {
+            QRegion region;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } painted;
+        board->installEventFilter(&painted);
+        PressCell(block);
+        board->removeEventFilter(&painted);
+
+        const QRect hit = m_w->Box(GameWindow::CellName(block))->rect().translated(-board->mapToGlobal(QPoint()));
+        QVERIFY(painted.region.intersects(hit));
+        for (int i = 0; i < CellCount; ++i) {
+            const QRect other = m_w->Box(GameWindow::CellName(i))->rect().translated(-board->mapToGlobal(QPoint()));
+            QVERIFY2(i == block || !painted.region.intersects(other), qPrintable(QStringLiteral("cell %1").arg(i + 1)));
+        }
+    }
+
     // A press where no block is shown counts nothing.
     void pressOnAnEmptyCellCountsNothing()
     {
@@ -348,6 +381,38 @@ private Q_SLOTS:
         QVERIFY(answers.handled());
         QCOMPARE(hits, 1);
         QCOMPARE(shown, Difficulty::Master);
+    }
+
+    // The painted board tells a screen reader what the player sees: the
+    // blocks up, each ladder entry's number once it shows, and the ladder's
+    // tooltips, also as the mouse rests on an entry.
+    void boardTellsWhatItShows()
+    {
+        QWidget *board = Control<QWidget>(QStringLiteral("board"));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(board);
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("No block shown"));
+        ChooseMasterAndPlay();
+        const int shown = VisibleCells().first();
+        QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Blocks shown in cells %1").arg(shown + 1));
+        QCOMPARE(reader->childAt(m_w->Box(GameWindow::CellName(shown))->rect().center().x(),
+                                 m_w->Box(GameWindow::CellName(shown))->rect().center().y())
+                     ->text(QAccessible::Name),
+                 GameWindow::CellName(shown));
+        ClearLevel();
+        QCOMPARE(ScoreText(0), QStringLiteral("175"));
+        QCOMPARE(m_w->Value(GameWindow::MarkerName(1, 15)), QStringLiteral("cleared"));
+        QVERIFY(m_w->Value(GameWindow::MarkerName(2, 1)).isEmpty());
+
+        const auto tipAt = [&](const QString &name) {
+            const QPoint at = board->mapFromGlobal(m_w->Box(name)->rect().center());
+            QHelpEvent help(QEvent::ToolTip, at, board->mapToGlobal(at));
+            QApplication::sendEvent(board, &help);
+            return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(ScoreName(0)), QStringLiteral("Total points for this level"));
+        QCOMPARE(tipAt(TriesName(3)), QStringLiteral("Number of tries to complete this level"));
+        QCOMPARE(tipAt(QStringLiteral("Level 4")), QStringLiteral("Each target consists of 2 blocks"));
+        QCOMPARE(tipAt(GameWindow::MarkerName(1, 1)), QString());
     }
 
     void levelDoneThenPauseStartsTheNextLevel()
