@@ -197,8 +197,7 @@ public:
     void Play(Cue) override {}
 };
 
-// Sees each target appear (the first cell that shows after the board was
-// cleared), hits its blocks a moment later as a player would, and plays the
+// Sees each target appear (once the window has painted it), hits its blocks a moment later as a player would, and plays the
 // level again when it is done. A sample is the time from one target showing to
 // the next: the tick that ends a target places the next one at once.
 class Player : public QObject
@@ -208,18 +207,14 @@ public:
         : QObject(parent)
         , m_window(window)
     {
-        for (Label *label : window.findChildren<Label *>()) {
-            for (int i = 0; i < 25; ++i) {
-                if (label->geometry() == Twips(480 + 960 * (i % 5), 720 + 960 * (i / 5), 735, 735)) {
-                    m_cells[label] = i;
-                    label->installEventFilter(this);
-                }
-            }
-        }
+        // Connected after the window's own view of the signal: the target
+        // has been painted by the time this hears of it.
+        connect(&window.controller(), &GameController::targetShown, this, [this](const game::TargetInfo &target) {
+            m_cells = target.cells;
+            TargetShown();
+        });
         m_clock.start();
     }
-
-    int cellsFound() const { return int(m_cells.size()); }
 
     // Collects count samples, in milliseconds past TargetTime, then calls done.
     void Run(int count, std::function<void(std::vector<double>)> done)
@@ -228,16 +223,6 @@ public:
         m_wanted = count;
         m_done = std::move(done);
         PlayLevel();
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && !m_targetUp && m_cells.count(watched)) {
-            m_targetUp = true;
-            TargetShown();
-        }
-        return false;
     }
 
 private:
@@ -272,10 +257,8 @@ private:
 
     void Hit()
     {
-        for (const auto &[label, index] : m_cells)
-            if (static_cast<QWidget *>(label)->isVisible())
-                m_window.controller().hit(index + 1, zuppix::game::Clock::now());
-        m_targetUp = false;
+        for (int cell : m_cells)
+            m_window.controller().hit(cell, zuppix::game::Clock::now());
         const GameState &state = m_window.controller().state();
         if (state.targetNo == TargetsPerLevel(BenchLevel) && m_wanted > 0)
             QTimer::singleShot(m_window.controller().targetTime() + 200, this, &Player::LevelOver);
@@ -292,10 +275,9 @@ private:
     }
 
     frmZuppix &m_window;
-    std::map<QObject *, int> m_cells;
+    QList<int> m_cells; // of the target shown last
     QElapsedTimer m_clock;
     qint64 m_previous = -1;
-    bool m_targetUp = false;
     int m_wanted = 0;
     std::vector<double> m_samples;
     std::function<void(std::vector<double>)> m_done;
@@ -396,8 +378,8 @@ int main(int argc, char *argv[])
             option->setChecked(true);
 
     auto *player = new Player(window, &app);
-    if (player->cellsFound() != 25 || window.controller().state().difficulty != Difficulty::Master) {
-        std::fprintf(stderr, "bench_fairness: the board or the Master option is not where it belongs\n");
+    if (window.controller().state().difficulty != Difficulty::Master) {
+        std::fprintf(stderr, "bench_fairness: the Master option is not where it belongs\n");
         return 1;
     }
 

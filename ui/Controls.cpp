@@ -46,6 +46,12 @@ void DottedFrame(QPainter &painter, const QRectF &box, qreal dot, const QColor &
 
 } // namespace
 
+void PaintSunkenEdge(QPainter &painter, const QRectF &box, qreal width)
+{
+    Edge(painter, box, width, EdgeShadow, Qt::white);
+    Edge(painter, box.adjusted(width, width, -width, -width), width, Qt::black, EdgeMid);
+}
+
 int EdgeWidth()
 {
     return qMax(1, Twips(15));
@@ -121,13 +127,6 @@ void Label::setTransparent()
     SetFilled(false);
 }
 
-void Label::setFillsOwnBox(bool own)
-{
-    m_ownFill = own;
-    SetFilled(m_filled);
-    update();
-}
-
 void Label::setKeepsFaceWidths(bool keep)
 {
     m_keepsFaceWidths = keep;
@@ -137,9 +136,7 @@ void Label::setKeepsFaceWidths(bool keep)
 void Label::SetFilled(bool filled)
 {
     m_filled = filled;
-    setAutoFillBackground(m_filled && !m_ownFill);
-    if (m_ownFill)
-        update();
+    setAutoFillBackground(m_filled);
 }
 
 void Label::setTextColor(const QColor &color)
@@ -160,29 +157,14 @@ QColor Label::textColor() const
     return palette().color(QPalette::WindowText);
 }
 
-void Label::PaintBackground(QPainter &painter) const
-{
-    if (m_filled && m_ownFill)
-        painter.fillRect(rect(), palette().brush(QPalette::Window));
-}
-
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (m_filled && m_ownFill) { // no painter opened for the labels Qt fills
-        QPainter painter(this);
-        PaintBackground(painter);
-    }
     if (!m_keepsFaceWidths || !PaintFaceWidths())
         QLabel::paintEvent(event);
     if (!m_border)
         return;
-    // The classic sunken edge over the label's whole box, two rings as wide as
-    // the zoom makes a pixel: it shows a black label on a black window too.
     QPainter painter(this);
-    const qreal width = EdgeWidth();
-    const QRectF box(rect());
-    Edge(painter, box, width, EdgeShadow, Qt::white);
-    Edge(painter, box.adjusted(width, width, -width, -width), width, Qt::black, EdgeMid);
+    PaintSunkenEdge(painter, QRectF(rect()), EdgeWidth());
 }
 
 bool Label::PaintFaceWidths()
@@ -222,11 +204,9 @@ bool Label::PaintFaceWidths()
     return true;
 }
 
-void Label::mousePressEvent(QMouseEvent *event)
+void Label::mousePressEvent(QMouseEvent *)
 {
     m_pressed = true;
-    m_pressTimestamp = event->timestamp();
-    Q_EMIT mouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
@@ -257,7 +237,6 @@ void Image::paintEvent(QPaintEvent *event)
     const qreal ratio = devicePixelRatio();
     const QSize size = (shown * ratio).toSize();
     QPainter painter(this);
-    PaintBackground(painter);
     if (size == source.size() && source.devicePixelRatio() == ratio) {
         painter.drawPixmap(box.topLeft(), source);
         return;

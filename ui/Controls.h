@@ -28,8 +28,8 @@ struct LabelLook {
     bool border = false; // a single fixed border
 };
 
-// A label, picture or board cell. It reports a mouse-down at once (a block must
-// vanish as the button goes down) and a click when the button is released over it.
+// A label or picture. It takes the mouse-downs on it, and reports a click when
+// the button is released over it.
 class Label : public QLabel, public Zoomable
 {
     Q_OBJECT
@@ -40,13 +40,6 @@ public:
     void setLook(const LabelLook &look);
     void setBackground(const QColor &color);
     void setTransparent();
-    // Paint the background colour in paintEvent instead of letting Qt fill
-    // it. Qt takes a widget it fills as opaque and, whenever any sibling is
-    // shown, hidden or recoloured, works out their parent's opaque region
-    // again from every such sibling: for the board's hundreds of cells and
-    // markers that cost more than painting a new target or a hit. For labels
-    // that change often; the rest are cheaper to paint as opaque.
-    void setFillsOwnBox(bool own);
     // Keep the widths the face gives each character, also where the font
     // engine rounds every advance to whole pixels (Windows' GDI, FreeType
     // with full hinting). For one-line texts whose columns are made of
@@ -57,18 +50,14 @@ public:
     QColor background() const;
     QColor textColor() const;
     void setZoom(qreal zoom) override;
-    // The window system's own time of the last mouse-down (0: none given).
-    quint64 pressTimestamp() const { return m_pressTimestamp; }
 
 Q_SIGNALS:
-    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void PaintBackground(QPainter &painter) const;
 
 private:
     // Draws the text glyph by glyph at the face's widths; false where the
@@ -80,10 +69,8 @@ private:
     void SetFilled(bool filled);
 
     bool m_pressed = false;
-    quint64 m_pressTimestamp = 0;
     bool m_border = false;
     bool m_filled = false; // the background colour fills the box
-    bool m_ownFill = false; // ... painted by paintEvent, not by Qt
     bool m_keepsFaceWidths = false;
 };
 
@@ -188,6 +175,10 @@ private:
     QRect m_captionRect;
     int m_borderTop = 0;
 };
+
+// The classic sunken edge of a bordered label over its whole box, two rings
+// of the given width: it shows a black label on a black window too.
+void PaintSunkenEdge(QPainter &painter, const QRectF &box, qreal width);
 
 // Windows of the game are black.
 void PaintBlack(QWidget *widget);

@@ -29,6 +29,8 @@ bool HoldsControls(const QWidget *widget)
         || widget->inherits("zuppix::ui::CaptionFrame");
 }
 
+} // namespace
+
 QFont ZoomedFont(QFont font, qreal zoom)
 {
     if (font.pixelSize() > 0)
@@ -43,6 +45,8 @@ QFont ZoomedFont(QFont font, qreal zoom)
         font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * zoom);
     return font;
 }
+
+namespace {
 
 QScreen *ScreenOf(const QWidget *widget)
 {

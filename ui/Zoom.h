@@ -114,6 +114,9 @@ private:
     QHash<const QWidget *, std::size_t> m_index;
 };
 
+// A design font at a zoom, as the scene gives it to each control.
+QFont ZoomedFont(QFont font, qreal zoom);
+
 // The zoom a widget is shown at: its window's scene's, 1 without one.
 qreal ZoomOf(const QWidget *widget);
 

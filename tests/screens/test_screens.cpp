@@ -1,18 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
-#include "ManualTimer.h"
+#include "GameWindow.h"
 #include "ModalAnswers.h"
-#include "RecordingSoundCue.h"
 
 #include "ui/Look.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QInputDialog>
 #include <QDir>
-#include <QFile>
 #include <QMenuBar>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace zuppix::ui {
@@ -52,12 +49,10 @@ class TestScreens : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<RecordingSoundCue> m_sound;
-    std::unique_ptr<ManualGame> m_game;
-    std::unique_ptr<frmZuppix> m_window;
+    std::unique_ptr<GameWindow> m_w;
+    frmZuppix *m_window = nullptr;
 
-    GameController &Game() { return *m_game->controller; }
+    GameController &Game() { return m_w->Game(); }
 
     void HitTarget(const QList<int> &cells)
     {
@@ -86,20 +81,12 @@ class TestScreens : public QObject
 private Q_SLOTS:
     void initTestCase() { LoadFonts(); }
 
-    void init()
-    {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), m_folder->filePath(QStringLiteral("HighScores.dat"))));
-        m_sound = std::make_unique<RecordingSoundCue>();
-        m_game = std::make_unique<ManualGame>(m_folder->path(), FixedWalk());
-    }
+    void init() { m_w = std::make_unique<GameWindow>(FixedWalk()); }
 
     void cleanup()
     {
-        m_window.reset();
-        m_game.reset();
-        m_sound.reset();
-        m_folder.reset();
+        m_window = nullptr;
+        m_w.reset();
     }
 
     void matchesTheWidgetBoard_data()
@@ -118,14 +105,13 @@ private Q_SLOTS:
 #endif
         QFETCH(QString, state);
         QFETCH(bool, fit);
-        m_window = std::make_unique<frmZuppix>(ProgramFolders {m_folder->path(), m_folder->path()}, *m_sound,
-                                               *m_game->controller);
+        m_window = &m_w->Open();
         QList<int> shown;
         connect(&Game(), &GameController::targetShown, this,
                 [&shown](const game::TargetInfo &target) { shown = target.cells; });
         m_window->setZoomChoice(fit ? ZoomChoice::Fit() : ZoomChoice::Factor(1.0));
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
         if (fit) {
             const int menu = m_window->menuBar()->height();
             m_window->resize(1188, 831 + menu);
@@ -146,7 +132,7 @@ private Q_SLOTS:
             Game().Play();
             for (int target = 1; target <= 4; ++target) {
                 HitTarget(shown);
-                m_game->play->fire();
+                m_w->game.play->fire();
             }
         } else if (state == QLatin1String("filled-ladder")) {
             QVERIFY(Game().LoadGame(Completed(14)));
@@ -154,15 +140,15 @@ private Q_SLOTS:
             QVERIFY(Game().LoadGame(Completed(6)));
             Game().Play();
             HitTarget(shown);
-            m_game->play->fire();
+            m_w->game.play->fire();
             HitTarget(shown.mid(1));
-            m_game->play->fire();
+            m_w->game.play->fire();
             QCOMPARE(Game().phase(), Phase::Failed);
         } else if (state == QLatin1String("won")) {
             QVERIFY(Game().LoadGame(Completed(14)));
             Game().Play();
             HitTarget(shown);
-            m_game->play->fire();
+            m_w->game.play->fire();
             QCOMPARE(Game().phase(), Phase::Won);
         }
         const QImage image = Shown();

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
+#include "GameWindow.h"
 #include "Ink.h"
 #include "ManualTimer.h"
 #include "ModalAnswers.h"
@@ -32,54 +33,39 @@ class TestFrmZuppix : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<RecordingSoundCue> m_sound;
-    std::unique_ptr<ManualGame> m_game;
-    std::unique_ptr<frmZuppix> m_window;
+    std::unique_ptr<GameWindow> m_w;
 
-    GameController &Game() { return *m_game->controller; }
+    GameController &Game() { return m_w->Game(); }
 
     template <class T>
     T *Control(const QString &name) const
     {
-        T *control = m_window->findChild<T *>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
+        return m_w->Control<T>(name);
     }
     template <class T>
     T *Control(const char *name, int index) const
     {
-        return Control<T>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+        return m_w->Control<T>(name, index);
     }
     Button *Command(const char *name) const { return Control<Button>(QString::fromLatin1(name)); }
     OptionButton *Option(int index) const { return Control<OptionButton>("optDiff", index); }
     Label *Text(const char *name) const { return Control<Label>(QString::fromLatin1(name)); }
-    Label *Cell(int index) const { return Control<Label>("lblgrid", index); }
-    Label *Marker(int index) const { return Control<Label>("lblmarker", index); }
-    Label *Tries(int index) const { return Control<Label>("lblTries", index); }
-    Label *Scores(int index) const { return Control<Label>("lblScores", index); }
+    // The board's cells (0..24), markers (0..224, row by row) and ladder
+    // entries (0..14), read as a screen reader reads them and by their colour.
+    QColor CellFill(int index) const { return m_w->Fill(GameWindow::CellName(index)); }
+    static QString MarkerName(int index) { return GameWindow::MarkerName(index / 15 + 1, index % 15 + 1); }
+    QColor MarkerFill(int index) const { return m_w->Fill(MarkerName(index)); }
+    static QString TriesName(int index) { return QStringLiteral("Level %1 tries").arg(index + 1); }
+    static QString ScoreName(int index) { return QStringLiteral("Level %1 score").arg(index + 1); }
+    QString TriesText(int index) const { return m_w->Value(TriesName(index)); }
+    QString ScoreText(int index) const { return m_w->Value(ScoreName(index)); }
+    QColor TriesFill(int index) const { return m_w->Fill(TriesName(index)); }
+    QColor ScoreFill(int index) const { return m_w->Fill(ScoreName(index)); }
     QAction *Menu(const char *name) const { return Control<QAction>(QString::fromLatin1(name)); }
 
-    QList<int> VisibleCells() const
-    {
-        QList<int> cells;
-        for (int i = 0; i < 25; ++i)
-            if (Cell(i)->isVisible())
-                cells.append(i);
-        return cells;
-    }
+    QList<int> VisibleCells() const { return m_w->ShownCells(); }
 
-    // A mouse-down where the player sees cell i, on whatever is shown there.
-    void PressCell(int i, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QWidget *frame = Control<QWidget>(QStringLiteral("fraZuppix"));
-        const QPoint centre = Cell(i)->geometry().center();
-        QWidget *target = frame->childAt(centre);
-        if (!target)
-            target = frame;
-        QTest::mousePress(target, button, {}, target->mapFrom(frame, centre));
-    }
+    void PressCell(int i, Qt::MouseButton button = Qt::LeftButton) { m_w->PressCell(i, button); }
 
     void HitAll()
     {
@@ -93,7 +79,7 @@ class TestFrmZuppix : public QObject
         const int level = Game().state().level;
         for (int target = 1; target <= TargetsPerLevel(level); ++target) {
             HitAll();
-            m_game->play->fire();
+            m_w->game.play->fire();
         }
     }
 
@@ -111,7 +97,7 @@ class TestFrmZuppix : public QObject
     void ContinueToNextLevel()
     {
         QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
-        m_game->pause->fire();
+        m_w->game.pause->fire();
     }
 
     // Row n of the staircase holds 16 - n black markers; the rest are hidden.
@@ -119,10 +105,9 @@ class TestFrmZuppix : public QObject
     {
         for (int level = 1; level <= 15; ++level) {
             for (int target = 1; target <= 15; ++target) {
-                Label *marker = Marker((level - 1) * 15 + target - 1);
-                QCOMPARE(marker->isVisible(), target <= 16 - level);
-                if (target <= 16 - level)
-                    QCOMPARE(marker->background(), QColor(Qt::black));
+                const QString marker = GameWindow::MarkerName(level, target);
+                QCOMPARE(m_w->Shown(marker), target <= 16 - level);
+                QVERIFY(m_w->Value(marker).isEmpty()); // not cleared
             }
         }
     }
@@ -130,8 +115,8 @@ class TestFrmZuppix : public QObject
     // A saved Beginner game "two" with levels 1 and 2 done.
     void WriteSavedGame()
     {
-        WriteRaw(m_folder->filePath(QStringLiteral("filetable.dat")), TableBytes({QStringLiteral("two")}));
-        WriteRaw(m_folder->filePath(QStringLiteral("two.dat")), "1,2\r\n1,175\r\n2,250\r\n");
+        WriteRaw(m_w->FilePath(QStringLiteral("filetable.dat")), TableBytes({QStringLiteral("two")}));
+        WriteRaw(m_w->FilePath(QStringLiteral("two.dat")), "1,2\r\n1,175\r\n2,250\r\n");
     }
 
     // Runs command, which opens the File Handler modally, and answers the
@@ -155,32 +140,19 @@ class TestFrmZuppix : public QObject
                         });
     }
 
-    std::unique_ptr<frmZuppix> NewWindow(ManualGame &game)
-    {
-        return std::make_unique<frmZuppix>(ProgramFolders {m_folder->path(), m_folder->path()}, *m_sound,
-                                           *game.controller);
-    }
-
 private Q_SLOTS:
     void initTestCase() { LoadFonts(); }
 
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), m_folder->filePath(QStringLiteral("HighScores.dat"))));
-        m_sound = std::make_unique<RecordingSoundCue>();
-        m_game = std::make_unique<ManualGame>(m_folder->path());
-        m_window = NewWindow(*m_game);
-        m_window->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_w = std::make_unique<GameWindow>();
+        m_w->Open().showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w->window.get()));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_game.reset();
-        m_sound.reset();
-        m_folder.reset();
+        m_w.reset();
     }
 
     void startUpIsTheChoosingState()
@@ -194,24 +166,28 @@ private Q_SLOTS:
             QVERIFY(Option(i)->isVisible() && !Option(i)->isChecked());
         QCOMPARE(Game().state().difficulty, Difficulty::None);
         VerifyBlackStaircase();
-        QCOMPARE(Tries(0)->text(), QStringLiteral("0"));
-        QCOMPARE(Scores(14)->background(), QColor(Qt::black));
-        QCOMPARE(Control<Label>("lblLevels", 14)->background(), Color(0x00C000));
-        QCOMPARE(m_sound->played, QList<Cue>({Cue::StartUp}));
-        QCOMPARE(m_sound->openedFrom, QStringList({m_folder->path()}));
-        QVERIFY(m_window->isMaximized());
+        QVERIFY(TriesText(0).isEmpty()); // a black "0" on black
+        QCOMPARE(ScoreFill(14), QColor(Qt::black));
+        QCOMPARE(m_w->Fill(QStringLiteral("Level 15")), Color(0x00C000));
+        QCOMPARE(m_w->Box(QStringLiteral("Level 15"))->text(QAccessible::Description),
+                 QStringLiteral("Each target consists of 5 blocks"));
+        QCOMPARE(m_w->sound.played, QList<Cue>({Cue::StartUp}));
+        QCOMPARE(m_w->sound.openedFrom, QStringList({m_w->folder.path()}));
+        QVERIFY(m_w->window->isMaximized());
     }
 
     // The Play button hides the centre cell, and takes the clicks there.
     void playCoversTheCentreCell()
     {
         QWidget *frame = Control<QWidget>(QStringLiteral("fraZuppix"));
-        QCOMPARE(Command("cmdPlay")->geometry(), Cell(12)->geometry());
+        Button *play = Command("cmdPlay");
         Choose(0);
-        QCOMPARE(frame->childAt(Cell(12)->geometry().center()), static_cast<QWidget *>(Command("cmdPlay")));
+        const QRect cell = m_w->Box(GameWindow::CellName(12))->rect();
+        QCOMPARE(QRect(play->mapToGlobal(QPoint()), play->size()), cell);
+        QCOMPARE(frame->childAt(frame->mapFromGlobal(cell.center())), static_cast<QWidget *>(play));
         // Maximised, the frame keeps its place and the rest is black.
-        QVERIFY(m_window->centralWidget()->width() >= frame->geometry().right());
-        QCOMPARE(m_window->centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(m_w->window->centralWidget()->width() >= frame->geometry().right());
+        QCOMPARE(m_w->window->centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
     }
 
     void choosingADifficultyFillsTargetTimes_data()
@@ -239,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(!Text("lblLoser")->isVisible() && !Command("cmdLoadGame")->isVisible());
         for (int i = 0; i < 3; ++i)
             QVERIFY(!Option(i)->isVisible());
-        QCOMPARE(m_sound->played.last(), Cue::Difficulty);
+        QCOMPARE(m_w->sound.played.last(), Cue::Difficulty);
     }
 
     // A block vanishes on mouse-down, any button, and clearing early brings
@@ -247,21 +223,21 @@ private Q_SLOTS:
     void blocksVanishOnMouseDownAndTargetsWaitForTheirTime()
     {
         ChooseMasterAndPlay();
-        QVERIFY(m_game->play->isActive());
-        QCOMPARE(m_game->play->interval(), 1000);
+        QVERIFY(m_w->game.play->isActive());
+        QCOMPARE(m_w->game.play->interval(), 1000);
         const QList<int> cells = VisibleCells();
         QCOMPARE(cells.size(), 1);
-        QCOMPARE(Cell(cells[0])->background(), Color(LevelColor(1)));
+        QCOMPARE(CellFill(cells[0]), Color(LevelColor(1)));
         PressCell(cells[0], Qt::RightButton);
-        QVERIFY(!Cell(cells[0])->isVisible());
+        QVERIFY(!m_w->Shown(GameWindow::CellName(cells[0])));
         QVERIFY(VisibleCells().isEmpty());
         QCOMPARE(Game().state().targetNo, 1);
-        m_game->play->fire();
+        m_w->game.play->fire();
         QCOMPARE(VisibleCells().size(), 1);
         QCOMPARE(Game().state().targetNo, 2);
-        QCOMPARE(Marker(0)->background(), Color(LevelColor(1)));
+        QCOMPARE(MarkerFill(0), Color(LevelColor(1)));
         // The next target was painted before its time started.
-        QCOMPARE(m_game->play->starts, 2);
+        QCOMPARE(m_w->game.play->starts, 2);
     }
 
     // A press where no block is shown counts nothing.
@@ -272,7 +248,7 @@ private Q_SLOTS:
         const int empty = shown == 0 ? 1 : 0;
         PressCell(empty);
         QCOMPARE(VisibleCells(), QList<int>({shown}));
-        m_game->play->fire();
+        m_w->game.play->fire();
         QCOMPARE(Game().phase(), Phase::Failed);
     }
 
@@ -282,18 +258,18 @@ private Q_SLOTS:
         ClearLevel();
         ContinueToNextLevel();
         HitAll();
-        m_game->play->fire(); // target 1 of level 2 cleared
-        m_game->play->fire(); // target 2 left on the board
+        m_w->game.play->fire(); // target 1 of level 2 cleared
+        m_w->game.play->fire(); // target 2 left on the board
         QCOMPARE(Text("lblLoser")->text(), QStringLiteral(" Too Slow!   Try Again"));
         QVERIFY(Text("lblLoser")->isVisible() && Command("cmdRepeat")->isVisible() && Command("cmdRestart")->isVisible());
-        QVERIFY(!m_game->play->isActive());
+        QVERIFY(!m_w->game.play->isActive());
         QVERIFY(VisibleCells().isEmpty());
-        QCOMPARE(Tries(1)->text(), QStringLiteral("1"));
-        QCOMPARE(Tries(1)->background(), Color(LevelColor(2)));
-        QCOMPARE(Marker(15)->background(), Color(LevelColor(2)));
+        QCOMPARE(TriesText(1), QStringLiteral("1"));
+        QCOMPARE(TriesFill(1), Color(LevelColor(2)));
+        QCOMPARE(MarkerFill(15), Color(LevelColor(2)));
 
         QTest::mouseClick(Command("cmdRepeat"), Qt::LeftButton);
-        QCOMPARE(Marker(15)->background(), QColor(Qt::black));
+        QCOMPARE(MarkerFill(15), QColor(Qt::black));
         QVERIFY(Command("cmdPlay")->isVisible() && !Command("cmdRepeat")->isVisible() && !Text("lblLoser")->isVisible());
         QTest::mouseClick(Command("cmdPlay"), Qt::LeftButton);
         QCOMPARE(Game().state().level, 2);
@@ -301,8 +277,8 @@ private Q_SLOTS:
         QCOMPARE(Game().state().tries[2], 1);
         QCOMPARE(VisibleCells().size(), 1);
         ClearLevel();
-        QCOMPARE(Tries(1)->text(), QStringLiteral("2"));
-        QCOMPARE(Scores(1)->text(), QString::number(200 + 5 * 2 * 14));
+        QCOMPARE(TriesText(1), QStringLiteral("2"));
+        QCOMPARE(ScoreText(1), QString::number(200 + 5 * 2 * 14));
     }
 
     // Every block of a played target reaches the history, a miss as a miss,
@@ -314,13 +290,13 @@ private Q_SLOTS:
         ChooseMasterAndPlay();
         const QList<int> first = VisibleCells();
         HitAll();
-        m_game->play->fire();
+        m_w->game.play->fire();
         const QList<int> missed = VisibleCells();
-        m_game->play->fire(); // target 2 left on the board
+        m_w->game.play->fire(); // target 2 left on the board
         QTest::mouseClick(Command("cmdRepeat"), Qt::LeftButton);
         QTest::mouseClick(Command("cmdPlay"), Qt::LeftButton);
         HitAll();
-        m_game->play->fire();
+        m_w->game.play->fire();
         Menu("mnuNewGame")->trigger(); // target 2 of the second try, withdrawn
         history.Flush();
 
@@ -344,7 +320,7 @@ private Q_SLOTS:
 
         ChooseMasterAndPlay();
         HitAll();
-        m_game->play->fire();
+        m_w->game.play->fire();
         history.Flush();
         const HistoryContents after = history.history().Read();
         QCOMPARE(after.records.size(), 4);
@@ -355,11 +331,11 @@ private Q_SLOTS:
     // played already in it.
     void statisticsOpenWithF4OnTheGameInPlay()
     {
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
         QCOMPARE(Menu("mnuStatistics")->shortcut(), QKeySequence(Qt::Key_F4));
         ChooseMasterAndPlay();
         HitAll();
-        m_game->play->fire();
+        m_w->game.play->fire();
         ModalAnswers answers;
         int hits = -1;
         Difficulty shown = Difficulty::None;
@@ -368,7 +344,7 @@ private Q_SLOTS:
             shown = window.difficulty();
             window.close();
         });
-        QTest::keyClick(m_window.get(), Qt::Key_F4);
+        QTest::keyClick(m_w->window.get(), Qt::Key_F4);
         QVERIFY(answers.handled());
         QCOMPARE(hits, 1);
         QCOMPARE(shown, Difficulty::Master);
@@ -378,22 +354,22 @@ private Q_SLOTS:
     {
         ChooseMasterAndPlay();
         ClearLevel();
-        QCOMPARE(Tries(0)->text(), QStringLiteral("1"));
-        QCOMPARE(Scores(0)->text(), QStringLiteral("175"));
-        QCOMPARE(Scores(0)->background(), Color(LevelColor(1)));
+        QCOMPARE(TriesText(0), QStringLiteral("1"));
+        QCOMPARE(ScoreText(0), QStringLiteral("175"));
+        QCOMPARE(ScoreFill(0), Color(LevelColor(1)));
         QVERIFY(Command("cmdProceed")->isVisible() && Command("cmdRestart")->isVisible());
-        QCOMPARE(m_sound->played.last(), Cue::LevelCompleted);
+        QCOMPARE(m_w->sound.played.last(), Cue::LevelCompleted);
         QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
         QVERIFY(!Command("cmdProceed")->isVisible() && !Command("cmdRestart")->isVisible());
-        QVERIFY(m_game->pause->isActive());
-        QCOMPARE(m_game->pause->interval(), 3000);
+        QVERIFY(m_w->game.pause->isActive());
+        QCOMPARE(m_w->game.pause->interval(), 3000);
         QVERIFY(VisibleCells().isEmpty());
-        m_game->pause->fire();
-        QVERIFY(!m_game->pause->isActive());
-        QVERIFY(m_game->play->isActive());
-        QCOMPARE(m_game->play->interval(), 900);
+        m_w->game.pause->fire();
+        QVERIFY(!m_w->game.pause->isActive());
+        QVERIFY(m_w->game.play->isActive());
+        QCOMPARE(m_w->game.play->interval(), 900);
         QCOMPARE(VisibleCells().size(), 1);
-        QCOMPARE(Cell(VisibleCells()[0])->background(), Color(LevelColor(2)));
+        QCOMPARE(CellFill(VisibleCells()[0]), Color(LevelColor(2)));
     }
 
     void restartRestoresTheChoosingState()
@@ -403,15 +379,15 @@ private Q_SLOTS:
         QTest::mouseClick(Command("cmdRestart"), Qt::LeftButton);
         VerifyBlackStaircase();
         for (int i = 0; i < 15; ++i) {
-            QCOMPARE(Tries(i)->text(), QStringLiteral("0"));
-            QCOMPARE(Scores(i)->background(), QColor(Qt::black));
+            QVERIFY(TriesText(i).isEmpty());
+            QCOMPARE(ScoreFill(i), QColor(Qt::black));
         }
         for (int i = 0; i < 3; ++i)
             QVERIFY(Option(i)->isVisible() && !Option(i)->isChecked());
         QVERIFY(Text("lblDiffLevel")->text().isEmpty());
         QCOMPARE(Text("lblLoser")->text(), QStringLiteral("Choose A Difficulty Level"));
         QVERIFY(Command("cmdLoadGame")->isVisible());
-        QCOMPARE(m_sound->played.last(), Cue::Restart);
+        QCOMPARE(m_w->sound.played.last(), Cue::Restart);
         // The same option can be chosen again and runs the choice again.
         Choose(2);
         QVERIFY(Command("cmdPlay")->isVisible());
@@ -422,15 +398,15 @@ private Q_SLOTS:
     {
         ChooseMasterAndPlay();
         Menu("mnuNewGame")->trigger();
-        QVERIFY(!m_game->play->isActive());
+        QVERIFY(!m_w->game.play->isActive());
         QVERIFY(VisibleCells().isEmpty());
         ChooseMasterAndPlay();
         ClearLevel();
         QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
         Menu("mnuNewGame")->trigger();
-        QVERIFY(!m_game->pause->isActive() && !Command("cmdProceed")->isVisible());
+        QVERIFY(!m_w->game.pause->isActive() && !Command("cmdProceed")->isVisible());
         QCOMPARE(Game().state().level, 1);
-        QCOMPARE(m_sound->played.count(Cue::StartUp), 3);
+        QCOMPARE(m_w->sound.played.count(Cue::StartUp), 3);
     }
 
     // A target or the pause left running would count a try or start a level
@@ -449,20 +425,20 @@ private Q_SLOTS:
         if (inPause) {
             ClearLevel();
             QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
-            QVERIFY(m_game->pause->isActive());
+            QVERIFY(m_w->game.pause->isActive());
         }
         LoadTwo();
-        QVERIFY(!m_game->play->isActive());
-        QVERIFY(!m_game->pause->isActive());
+        QVERIFY(!m_w->game.play->isActive());
+        QVERIFY(!m_w->game.pause->isActive());
         QVERIFY(VisibleCells().isEmpty());
         QVERIFY(Command("cmdPlay")->isVisible());
         QVERIFY(!Command("cmdProceed")->isVisible() && !Command("cmdRestart")->isVisible());
         QCOMPARE(Game().state().level, 3);
         // The ladder shows the loaded levels, and only those.
-        QCOMPARE(Tries(1)->text(), QStringLiteral("2"));
-        QCOMPARE(Scores(1)->text(), QStringLiteral("250"));
-        QCOMPARE(Marker(15)->background(), Color(LevelColor(2)));
-        QCOMPARE(Marker(30)->background(), QColor(Qt::black));
+        QCOMPARE(TriesText(1), QStringLiteral("2"));
+        QCOMPARE(ScoreText(1), QStringLiteral("250"));
+        QCOMPARE(MarkerFill(15), Color(LevelColor(2)));
+        QCOMPARE(MarkerFill(30), QColor(Qt::black));
     }
 
     // The load chooses the saved difficulty silently, so the clip is heard
@@ -470,9 +446,9 @@ private Q_SLOTS:
     void loadPlaysTheDifficultyClipOnce()
     {
         WriteSavedGame();
-        m_sound->played.clear();
+        m_w->sound.played.clear();
         LoadTwo();
-        QCOMPARE(m_sound->played, QList<Cue>({Cue::Difficulty}));
+        QCOMPARE(m_w->sound.played, QList<Cue>({Cue::Difficulty}));
         QCOMPARE(Text("lblDiffLevel")->text(), QStringLiteral("BEGINNER   LEVEL"));
     }
 
@@ -488,14 +464,14 @@ private Q_SLOTS:
                             window.lblCover_Click();
                             window.tmrUnload_Timer();
                         });
-        QVERIFY(QFile::exists(m_folder->filePath(QStringLiteral("Mine.dat"))));
-        QVERIFY(!m_window->session().FileDone);
+        QVERIFY(QFile::exists(m_w->FilePath(QStringLiteral("Mine.dat"))));
+        QVERIFY(!m_w->window->session().FileDone);
 
         Menu("mnuNewGame")->trigger();
         ChooseMasterAndPlay();
-        m_sound->played.clear();
+        m_w->sound.played.clear();
         WithFileHandler([this] { Menu("mnuLoad")->trigger(); }, [](frmFileHandler &window) { window.close(); });
-        QVERIFY(m_sound->played.isEmpty());
+        QVERIFY(m_w->sound.played.isEmpty());
         // Opening the window paused the target; closing it resumed nothing.
         QCOMPARE(Game().phase(), Phase::Suspended);
         QCOMPARE(Game().state().level, 1);
@@ -506,11 +482,11 @@ private Q_SLOTS:
     // otherwise it stays the key of the focused button.
     void pauseKeyAndSpace()
     {
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
         ChooseMasterAndPlay();
-        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        QTest::keyClick(m_w->window.get(), Qt::Key_Space);
         QCOMPARE(Game().phase(), Phase::Playing);
-        QTest::keyClick(m_window.get(), Qt::Key_P);
+        QTest::keyClick(m_w->window.get(), Qt::Key_P);
         QCOMPARE(Game().phase(), Phase::Suspended);
         QVERIFY(VisibleCells().isEmpty());
         QVERIFY(Text("lblLoser")->isVisible());
@@ -522,7 +498,7 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(Game().phase(), Phase::Pause); // resumed, and Exit not pressed
         QVERIFY(!Text("lblLoser")->isVisible());
-        m_game->pause->fire();
+        m_w->game.pause->fire();
         QCOMPARE(Game().phase(), Phase::Playing);
         QCOMPARE(VisibleCells().size(), 1);
     }
@@ -531,7 +507,7 @@ private Q_SLOTS:
     // between them.
     void tabVisitsEveryOption()
     {
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
         Command("cmdExit")->setFocus(Qt::TabFocusReason);
         const QList<QWidget *> order = {Option(0), Option(1), Option(2), Command("cmdHelp"), Command("cmdLoadGame"),
                                         Command("cmdExit")};
@@ -552,8 +528,8 @@ private Q_SLOTS:
     // Restored, the window's client area below the menu bar has its designed size.
     void restoredClientAreaIsBelowTheMenuBar()
     {
-        ManualGame game(m_folder->path());
-        const auto w = NewWindow(game);
+        ManualGame game(m_w->folder.path());
+        const auto w = m_w->NewWindow(game);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCOMPARE(w->centralWidget()->size(), QSize(792, 554));
@@ -599,7 +575,7 @@ private Q_SLOTS:
         QCOMPARE(QColor(sunk.pixel(right - 1, middle)), face);
         button->setDown(false);
 
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
         button->setFocus(Qt::TabFocusReason);
         const QImage focused = Screenshot(button);
         QCOMPARE(focused.pixel(0, middle), black);
@@ -623,12 +599,15 @@ private Q_SLOTS:
         QVERIFY(captionHas(disabled, shadow) && !captionHas(disabled, black));
     }
 
-    // A bordered label's sunken edge covers its whole box, last column and
-    // row included, and the fill shows only inside it.
-    void borderedLabelsHaveTheirEdgeOnAllFourSides()
+    // A bordered box's sunken edge covers its whole box, last column and
+    // row included, and the fill shows only inside it (the boxes of the last
+    // row, whose right and lower borders no neighbour shares).
+    void borderedBoxesHaveTheirEdgeOnAllFourSides()
     {
-        for (Label *label : {Control<Label>("lblLevels", 0), Marker(0), Tries(14)}) {
-            const QImage image = Screenshot(label);
+        QWidget *client = m_w->window->centralWidget();
+        for (const QString &name : {QStringLiteral("Level 15"), GameWindow::MarkerName(15, 1), TriesName(14)}) {
+            const QRect box = m_w->Box(name)->rect();
+            const QImage image = Screenshot(client).copy(QRect(client->mapFromGlobal(box.topLeft()), box.size()));
             const int right = image.width() - 1, bottom = image.height() - 1;
             const QRgb outerTopLeft = qRgb(0x80, 0x80, 0x80), outerBottomRight = qRgb(255, 255, 255);
             const QRgb innerTopLeft = qRgb(0, 0, 0), innerBottomRight = qRgb(0xC0, 0xC0, 0xC0);
@@ -648,7 +627,7 @@ private Q_SLOTS:
                 QCOMPARE(image.pixel(1, y), innerTopLeft);
                 QCOMPARE(image.pixel(right - 1, y + 1), innerBottomRight);
             }
-            QCOMPARE(QColor(image.pixel(2, 2)), label->background());
+            QCOMPARE(QColor(image.pixel(2, 2)), m_w->Fill(name));
         }
     }
 
@@ -682,12 +661,12 @@ private Q_SLOTS:
         QCOMPARE(Text("lblLoser")->text(), QStringLiteral(" Good Job!   You  Win"));
         QCOMPARE(Text("lblFinalScore")->text(), QStringLiteral("21000"));
         QVERIFY(Control<QWidget>(QStringLiteral("Shape1"))->isVisible() && Command("cmdRestart")->isVisible());
-        QVERIFY(!m_game->play->isActive());
-        QCOMPARE(m_sound->played.last(), Cue::GameWon);
-        QCOMPARE(m_sound->played.count(Cue::LevelCompleted), 14);
+        QVERIFY(!m_w->game.play->isActive());
+        QCOMPARE(m_w->sound.played.last(), Cue::GameWon);
+        QCOMPARE(m_w->sound.played.count(Cue::LevelCompleted), 14);
         QCOMPARE(Game().highScores().table(Difficulty::Master)[0].name, QStringLiteral("Ace"));
         QCOMPARE(Game().highScores().table(Difficulty::Master)[0].score, 21000);
-        QCOMPARE(m_window->session().ViewLevel, Difficulty::Master);
+        QCOMPARE(m_w->window->session().ViewLevel, Difficulty::Master);
         QCOMPARE(answers.closed, QStringList {QStringLiteral("Zuppix High Scores")});
         QCOMPARE(Game().state().finalScore, 0);
 
@@ -699,7 +678,7 @@ private Q_SLOTS:
         const int cells[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 15, 16, 20};
         QTRY_COMPARE(VisibleCells().size(), 15);
         for (int step = 0; step < 15; ++step)
-            QCOMPARE(Cell(cells[step])->background(), Color(StepColor(step)));
+            QCOMPARE(CellFill(cells[step]), Color(StepColor(step)));
         QTRY_VERIFY(VisibleCells().isEmpty());
         QTRY_COMPARE(VisibleCells(), QList<int>({0}));
 
@@ -757,7 +736,7 @@ private Q_SLOTS:
         Label *clickMe = Text("imgClickMe");
         clickMe->show();
         QTest::mouseClick(clickMe, Qt::LeftButton);
-        QCOMPARE(m_sound->played.count(Cue::Duck), 2);
+        QCOMPARE(m_w->sound.played.count(Cue::Duck), 2);
     }
 
     void exitClearsTheBoardAndStopsEverything()
@@ -765,7 +744,7 @@ private Q_SLOTS:
         ChooseMasterAndPlay();
         Menu("mnuExit")->trigger();
         QVERIFY(VisibleCells().isEmpty());
-        QVERIFY(!m_game->play->isActive() && !m_game->pause->isActive());
+        QVERIFY(!m_w->game.play->isActive() && !m_w->game.pause->isActive());
         Label *banner = Text("lblAd");
         const int left = banner->x();
         QTest::qWait(50);
@@ -776,13 +755,13 @@ private Q_SLOTS:
     // Alt+G opens Game, and N there starts a new game.
     void menusOpenByTheirAccessKeys()
     {
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
         ChooseMasterAndPlay();
-        QTest::keyClick(m_window.get(), Qt::Key_G, Qt::AltModifier);
+        QTest::keyClick(m_w->window.get(), Qt::Key_G, Qt::AltModifier);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
         QTRY_COMPARE(Game().phase(), Phase::Choosing);
-        QCOMPARE(m_sound->played.count(Cue::StartUp), 2);
+        QCOMPARE(m_w->sound.played.count(Cue::StartUp), 2);
         QVERIFY(Menu("mnuNewGame")->shortcut().isEmpty());
     }
 };

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
-#include "ManualTimer.h"
-#include "RecordingSoundCue.h"
+#include "GameWindow.h"
 
 #include "ui/Controls.h"
 #include "ui/Look.h"
@@ -38,9 +37,7 @@ struct Controls {
         return named<T>(w, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
     }
     static CaptionFrame *frame(frmZuppix &w) { return named<CaptionFrame>(w, QStringLiteral("fraZuppix")); }
-    static Label *cell(frmZuppix &w, int i) { return indexed<Label>(w, "lblgrid", i); }
-    static Label *marker(frmZuppix &w, int i) { return indexed<Label>(w, "lblmarker", i); }
-    static Line *line(frmZuppix &w, int i) { return indexed<Line>(w, "lines", i); }
+    static Button *exit(frmZuppix &w) { return named<Button>(w, QStringLiteral("cmdExit")); }
     static Button *play(frmZuppix &w) { return named<Button>(w, QStringLiteral("cmdPlay")); }
     static OptionButton *option(frmZuppix &w, int i) { return indexed<OptionButton>(w, "optDiff", i); }
     static Label *loser(frmZuppix &w) { return named<Label>(w, QStringLiteral("lblLoser")); }
@@ -63,18 +60,50 @@ QHash<QWidget *, Placement> Placements(QWidget *root)
             all.insert(widget, {widget->geometry(), widget->font()});
     return all;
 }
+
+// Where each box of the painted board stands, by its name, on the client area.
+QHash<QString, QRect> BoxPlacements(QWidget *client)
+{
+    QHash<QString, QRect> all;
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(client->findChild<QWidget *>(QStringLiteral("board")));
+    for (int i = 0; i < board->childCount(); ++i) {
+        const QRect box = board->child(i)->rect();
+        all.insert(board->child(i)->text(QAccessible::Name), QRect(client->mapFromGlobal(box.topLeft()), box.size()));
+    }
+    return all;
+}
+
+// The runs of one colour along a row or column of a picture: their lengths in order.
+QList<int> Runs(const QImage &image, QPoint from, QPoint step, int count, QRgb colour)
+{
+    QList<int> runs;
+    bool inRun = false;
+    for (int i = 0; i < count; ++i, from += step) {
+        const bool match = image.pixel(from) == colour;
+        if (match && inRun)
+            ++runs.last();
+        else if (match)
+            runs.append(1);
+        inRun = match;
+    }
+    return runs;
+}
 } // namespace
 
 class TestZoom : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<RecordingSoundCue> m_sound;
-    std::unique_ptr<ManualGame> m_game;
-    std::unique_ptr<frmZuppix> m_window;
+    std::unique_ptr<GameWindow> m_w;
+    frmZuppix *m_window = nullptr;
 
     QWidget *Client() const { return m_window->centralWidget(); }
+    // A box of the painted board on the client area.
+    QRect OnClient(const QString &name) const
+    {
+        const QRect box = m_w->Box(name)->rect();
+        return {Client()->mapFromGlobal(box.topLeft()), box.size()};
+    }
 
     // Resizes the client area, below the menu bar, and waits for the scene to follow.
     void ResizeClient(QSize client)
@@ -93,22 +122,16 @@ private Q_SLOTS:
 
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), m_folder->filePath(QStringLiteral("HighScores.dat"))));
-        m_sound = std::make_unique<RecordingSoundCue>();
-        m_game = std::make_unique<ManualGame>(m_folder->path());
-        m_window = std::make_unique<frmZuppix>(ProgramFolders {m_folder->path(), m_folder->path()}, *m_sound,
-                                               *m_game->controller);
+        m_w = std::make_unique<GameWindow>();
+        m_window = &m_w->Open();
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_game.reset();
-        m_sound.reset();
-        m_folder.reset();
+        m_window = nullptr;
+        m_w.reset();
     }
 
     void choiceParsesAndSteps_data()
@@ -203,31 +226,38 @@ private Q_SLOTS:
         QVERIFY(qAbs(shown.left() - (client.width() - shown.right() - 1)) <= 2);
         QVERIFY(qAbs(shown.top() - (client.height() - shown.bottom() - 1)) <= 2);
 
-        // Controls keep their design proportions and their shared borders.
+        // Controls and the board's boxes keep their design proportions and
+        // their shared borders: each edge is the design's, zoomed and rounded.
         CaptionFrame *frame = Controls::frame(*m_window);
         QCOMPARE(frame->geometry(), Zoomed(Twips(120, 240, 11655, 7695), zoom).translated(scene.offset()));
-        QCOMPARE(Controls::cell(*m_window, 24)->geometry(), Zoomed(Twips(480 + 4 * 960, 720 + 4 * 960, 735, 735), zoom));
-        QCOMPARE(Controls::marker(*m_window, 1)->geometry().left(), Controls::marker(*m_window, 0)->geometry().right()
-                 + 1 - (Zoomed(Twips(7560 + 255), zoom) - Zoomed(Twips(7800), zoom)));
-        QCOMPARE(Controls::play(*m_window)->geometry(), Controls::cell(*m_window, 12)->geometry());
+        const QPoint inFrame = frame->pos();
+        QCOMPARE(OnClient(GameWindow::CellName(24)),
+                 Zoomed(Twips(480 + 4 * 960, 720 + 4 * 960, 735, 735), zoom).translated(inFrame));
+        const QRect first = OnClient(GameWindow::MarkerName(1, 1));
+        const QRect second = OnClient(GameWindow::MarkerName(1, 2));
+        QCOMPARE(first, Zoomed(Twips(7560, 720, 255, 255), zoom).translated(inFrame));
+        QCOMPARE(second.left(), first.right() + 1 - (Zoomed(Twips(7560 + 255), zoom) - Zoomed(Twips(7800), zoom)));
+        QCOMPARE(second.top(), first.top());
 
-        // A shown block is what lies under every point of it.
+        // The Play button covers the centre cell.
+        Button *play = Controls::play(*m_window);
+        QCOMPARE(QRect(play->mapTo(Client(), QPoint()), play->size()), OnClient(GameWindow::CellName(12)));
+
+        // A block takes a press on its last pixel, and not one past it.
         Controls::option(*m_window, 0)->setChecked(true);
-        Controls::play(*m_window)->click();
-        const QList<int> shownCells = [this] {
-            QList<int> cells;
-            for (int i = 0; i < 25; ++i)
-                if (Controls::cell(*m_window, i)->isVisible())
-                    cells.append(i);
-            return cells;
-        }();
+        play->click();
+        const QList<int> shownCells = m_w->ShownCells();
         QCOMPARE(shownCells.size(), 1);
-        Label *block = Controls::cell(*m_window, shownCells.first());
-        const QRect onClient(block->mapTo(Client(), QPoint()), block->size());
-        for (const QPoint point : {onClient.topLeft(), onClient.center(), onClient.bottomRight()})
-            QCOMPARE(Client()->childAt(point), block);
-        QTest::mousePress(Client()->childAt(onClient.center()), Qt::LeftButton);
-        QVERIFY(!block->isVisible());
+        const QString block = GameWindow::CellName(shownCells.first());
+        const QRect onClient = OnClient(block);
+        const auto press = [this](QPoint at) {
+            QWidget *target = Client()->childAt(at);
+            QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(Client(), at));
+        };
+        press(onClient.bottomRight() + QPoint(1, 1));
+        QVERIFY(m_w->Shown(block));
+        press(onClient.bottomRight());
+        QVERIFY(!m_w->Shown(block));
     }
 
     // Catches a zoom that does not come back exactly: after fit and steps,
@@ -235,14 +265,16 @@ private Q_SLOTS:
     void actualSizeRestoresEveryControl()
     {
         const QHash<QWidget *, Placement> design = Placements(Client());
-        QVERIFY(design.size() > 300);
+        const QHash<QString, QRect> designBoxes = BoxPlacements(Client());
+        QVERIFY(design.size() > 20);
+        QCOMPARE(designBoxes.size(), 25 + 15 * 3 + 225 + 1);
         m_window->setZoomChoice(ZoomChoice::Fit());
         ResizeClient(QSize(2000, 1400));
         QVERIFY(m_window->scene().zoom() > 2.5);
         QCOMPARE(Controls::loser(*m_window)->font().pixelSize(), qRound(24 * m_window->scene().zoom()));
-        QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QTest::keyClick(m_window.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClick(m_window, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(m_window->zoomChoice().toString(), QStringLiteral("2.5"));
         m_window->setZoomChoice(ZoomChoice::Factor(1.0));
         const QHash<QWidget *, Placement> back = Placements(Client());
@@ -250,6 +282,7 @@ private Q_SLOTS:
             QCOMPARE(back.value(it.key()).geometry, it->geometry);
             QCOMPARE(back.value(it.key()).font, it->font);
         }
+        QCOMPARE(BoxPlacements(Client()), designBoxes);
     }
 
     // Catches edges and lines that stay one pixel thin (or grow unevenly)
@@ -257,20 +290,33 @@ private Q_SLOTS:
     void linesAndEdgesGrowWithTheZoom()
     {
         m_window->setZoomChoice(ZoomChoice::Factor(3.0));
-        Line *thin = Controls::line(*m_window, 6);  // horizontal, 1 pixel in the design
-        Line *wide = Controls::line(*m_window, 17); // vertical, 2 pixels
-        QCOMPARE(thin->height(), 3);
-        QCOMPARE(wide->width(), 6);
-        QCOMPARE(Controls::line(*m_window, 0)->width(), 3);
-        Label *marker = Controls::marker(*m_window, 0);
-        QCOMPARE(marker->size(), QSize(51, 51));
-        QCOMPARE(marker->contentsMargins(), QMargins(6, 6, 6, 6));
+        m_window->resize(Zoomed(QSize(792, 554), 3.0) + QSize(0, m_window->height() - Client()->height()));
+        QTRY_COMPARE(Client()->size(), Zoomed(QSize(792, 554), 3.0));
+        const QImage shown = Screenshot(Client());
+        const QRgb grey = qRgb(0x80, 0x80, 0x80), red = qRgb(0xFF, 0, 0);
+        const QRect cell1 = OnClient(GameWindow::CellName(0));
+        const QRect cell2 = OnClient(GameWindow::CellName(1));
+        // The thin grid line between two cells, and the one above the board (1 pixel in the design).
+        QCOMPARE(Runs(shown, QPoint(cell1.right() + 1, cell1.center().y()), QPoint(1, 0), cell2.left() - cell1.right() - 1, grey),
+                 QList<int>({3}));
+        QCOMPARE(Runs(shown, QPoint(cell1.center().x(), cell1.top() - 1), QPoint(0, -1), cell1.height() / 4, grey),
+                 QList<int>({3}));
+        // The cross's upright under the board: a thin red line on a wide grey one (2 pixels).
+        const QRect corner = OnClient(GameWindow::CellName(20));
+        const QRect exit(Controls::exit(*m_window)->mapTo(Client(), QPoint()), Controls::exit(*m_window)->size());
+        const QPoint row(corner.left(), (corner.bottom() + exit.top()) / 2);
+        const int across = OnClient(GameWindow::CellName(24)).right() - corner.left();
+        QCOMPARE(Runs(shown, row, QPoint(1, 0), across, red), QList<int>({3}));
+        QCOMPARE(Runs(shown, row, QPoint(1, 0), across, grey), QList<int>({3}));
 
         // The black marker's classic edge: grey, then black, three pixels each.
-        marker->setBackground(Qt::black);
-        const QImage picture = marker->grab().toImage();
+        const QRect marker = OnClient(GameWindow::MarkerName(15, 1));
+        QCOMPARE(marker.size(), QSize(51, 51));
+        const QImage picture = shown.copy(marker);
         for (int x = 0; x < 3; ++x)
             QCOMPARE(picture.pixelColor(x, 25), QColor(0x80, 0x80, 0x80));
+        for (int x = 3; x < 6; ++x)
+            QCOMPARE(picture.pixelColor(x, 25), QColor(Qt::black));
         QCOMPARE(picture.pixelColor(25, 25), QColor(Qt::black));
     }
 
@@ -368,7 +414,7 @@ private Q_SLOTS:
         if (moved < 0)
             QSKIP("The banner started again at the left edge meanwhile");
         QCOMPARE(moved % 4, 0); // 30 twips a tick, 2 pixels at actual size
-        const QRect strip(banner->mapTo(m_window.get(), QPoint(-moved, 0)),
+        const QRect strip(banner->mapTo(m_window, QPoint(-moved, 0)),
                           QSize(banner->width() + moved, banner->height()));
         QCOMPARE(painted.region.boundingRect().united(strip), strip);
 
@@ -382,18 +428,18 @@ private Q_SLOTS:
     // not hear of.
     void keysSwitchAndStepTheZoom()
     {
-        QSignalSpy chosen(m_window.get(), &frmZuppix::zoomChosen);
-        QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QSignalSpy chosen(m_window, &frmZuppix::zoomChosen);
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
         ResizeClient(QSize(1600, 1100));
-        QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_0, Qt::ControlModifier);
         QVERIFY(m_window->zoomChoice().fit);
         QCOMPARE(m_window->scene().zoom(), 1100 / 554.0);
-        QTest::keyClick(m_window.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(m_window->zoomChoice(), ZoomChoice::Factor(1.75));
-        QTest::keyClick(m_window.get(), Qt::Key_Equal, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_Equal, Qt::ControlModifier);
         QVERIFY(m_window->zoomChoice().fit);
-        QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(m_window->zoomChoice(), ZoomChoice::Factor(1.0));
         QCOMPARE(chosen.size(), 4);
         QCOMPARE(chosen.last().first().value<ZoomChoice>(), ZoomChoice::Factor(1.0));
@@ -406,12 +452,12 @@ private Q_SLOTS:
         const QRect available = m_window->screen()->availableGeometry();
         m_window->setZoomChoice(ZoomChoice::Factor(0.75));
         {
-            frmHighScores small(m_window.get(), m_window->controller().highScores(), m_window->session(), m_window->imageStore());
+            frmHighScores small(m_window, m_window->controller().highScores(), m_window->session(), m_window->imageStore());
             QCOMPARE(ZoomOf(&small), 0.75);
             QCOMPARE(small.size(), Zoomed(TwipsSize(11880, 8595), 0.75));
         }
         m_window->setZoomChoice(ZoomChoice::Factor(4.0));
-        frmHighScores large(m_window.get(), m_window->controller().highScores(), m_window->session(), m_window->imageStore());
+        frmHighScores large(m_window, m_window->controller().highScores(), m_window->session(), m_window->imageStore());
         const qreal zoom = ZoomOf(&large);
         QVERIFY(zoom < 4.0);
         QVERIFY(large.width() <= available.width());

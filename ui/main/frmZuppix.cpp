@@ -16,6 +16,7 @@
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/SoundCue.h"
+#include "ui/main/Board.h"
 #include "ui/main/PauseWatch.h"
 
 #include <QApplication>
@@ -31,24 +32,6 @@ namespace zuppix::ui {
 namespace {
 
 using namespace Colors;
-
-// Ladder and marker rows come in five groups of three, level with the board's rows.
-int LadderTop(int index)
-{
-    return 720 + 960 * (index / 3) + 240 * (index % 3);
-}
-
-int MarkerLeft(int target)
-{
-    return 7560 + 1320 * ((target - 1) / 5) + 240 * ((target - 1) % 5);
-}
-
-QString LevelTip(int level)
-{
-    const int blocks = BlocksPerTarget(level);
-    return blocks == 1 ? QStringLiteral("Each target consists of 1 block")
-                       : QStringLiteral("Each target consists of %1 blocks").arg(blocks);
-}
 
 // The name box's title: the table the name goes into.
 QString NameBoxTitle(Difficulty difficulty)
@@ -102,7 +85,7 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameControl
     CreateMenus();
     CreateZoomKeys();
     m_pauseWatch = new PauseWatch(this, fraZuppix, [this] {
-        return lblgrid.front()->geometry().united(lblgrid.back()->geometry());
+        return m_board->cellArea().translated(m_board->pos());
     });
     // The normal size is the client area's, below the menu bar.
     resize(TwipsSize(11880, 8310) + QSize(0, menuBar()->sizeHint().height()));
@@ -167,65 +150,11 @@ void frmZuppix::CreateControls()
     Named(fraZuppix, QStringLiteral("fraZuppix"));
     QWidget *frame = fraZuppix;
 
-    // Lines lie below everything else; the thin red cross over the wide grey one.
-    struct LineSpec {
-        int index, x1, y1, x2, y2;
-        Bgr color;
-        int width;
-    };
-    static const LineSpec lineSpecs[] = {
-        {0, 1320, 600, 1320, 5400, Grey, 1}, {1, 2280, 600, 2280, 5400, Grey, 1},
-        {2, 3240, 600, 3240, 5400, Grey, 1}, {3, 4200, 600, 4200, 5400, Grey, 1},
-        {4, 360, 600, 360, 5400, Grey, 1},   {5, 5160, 600, 5160, 5400, Grey, 1},
-        {6, 360, 600, 5160, 600, Grey, 1},   {7, 360, 5400, 5160, 5400, Grey, 1},
-        {8, 360, 1560, 5160, 1560, Grey, 1}, {9, 360, 4440, 5160, 4440, Grey, 1},
-        {10, 360, 3480, 5160, 3480, Grey, 1}, {11, 360, 2520, 5160, 2520, Grey, 1},
-        {16, 360, 6600, 5160, 6600, Grey, 2}, {17, 2760, 5640, 2760, 7560, Grey, 2},
-        {18, 360, 6600, 5160, 6600, Red, 1},  {19, 2760, 5640, 2760, 7560, Red, 1},
-    };
-    for (const LineSpec &l : lineSpecs)
-        lines[l.index] = Named(new Line(frame, l.x1, l.y1, l.x2, l.y2, Color(l.color), l.width), QStringLiteral("lines"), l.index);
+    // The board, ladder, markers and lines lie below every other control.
+    m_board = new Board(frame);
+    m_board->setObjectName(QStringLiteral("board"));
+    connect(m_board, &Board::cellPressed, this, &frmZuppix::lblgrid_MouseDown);
 
-    for (int i = 0; i < CellCount; ++i) {
-        const int row = i / BoardColumns;
-        const int column = i % BoardColumns;
-        auto *cell = new Label(frame, Twips(480 + 960 * column, 720 + 960 * row, 735, 735));
-        cell->setLook({Qt::black, Color(0xFFC0FF), Font(Face::SansSerif, 8.25), true, true});
-        cell->setFillsOwnBox(true); // shown and hidden at every target and hit
-        cell->hide();
-        connect(cell, &Label::mouseDown, this, [this, i] { lblgrid_MouseDown(i); });
-        lblgrid[i] = Named(cell, QStringLiteral("lblgrid"), i);
-    }
-
-    // Scores, tries and markers start as Form_Load shows them, black; each
-    // colour change is a palette change, hundreds of them at start-up.
-    const QFont ladderFont = Font(Face::SansSerif, 8.25);
-    const LabelLook blank {Qt::black, Color(Black), ladderFont, true, true};
-    const LabelLook marker {Qt::black, Color(Black), ladderFont, false, true};
-    for (int i = 0; i < LevelCount; ++i) {
-        const int level = i + 1;
-        const int top = LadderTop(i);
-        lblScores[i] = new Label(frame, Twips(5400, top, 615, 255), QStringLiteral("0"), blank);
-        lblScores[i]->setToolTip(QStringLiteral("Total points for this level"));
-        lblTries[i] = new Label(frame, Twips(6000, top, 495, 255), QStringLiteral("0"), blank);
-        lblTries[i]->setToolTip(QStringLiteral("Number of tries to complete this level"));
-        lblLevels[i] = new Label(frame, Twips(6600, top, 855, 255), QStringLiteral("Level %1").arg(level),
-                                 {Qt::black, Color(LevelColor(level)), ladderFont, true, true});
-        lblLevels[i]->setToolTip(LevelTip(level));
-        for (Label *label : {lblScores[i], lblTries[i]})
-            label->setFillsOwnBox(true);
-        Named(lblScores[i], QStringLiteral("lblScores"), i);
-        Named(lblTries[i], QStringLiteral("lblTries"), i);
-        Named(lblLevels[i], QStringLiteral("lblLevels"), i);
-        for (int target = 1; target <= MarkersPerLevel; ++target) {
-            Label *box = new Label(frame, Twips(MarkerLeft(target), top, 255, 255), QString(), marker);
-            box->setFillsOwnBox(true); // recoloured at every target
-            lblmarker[MarkerIndex(level, target)] = Named(box, QStringLiteral("lblmarker"), MarkerIndex(level, target));
-        }
-    }
-
-    Label1 = new Label(frame, Twips(5400, 360, 1095, 255), QStringLiteral(" Score    Tries"),
-                       {Color(Yellow), Color(Black), Font(Face::SansSerif, 8.25, false), false, false});
     lblDiffLevel = new Label(frame, Twips(7560, 360, 3855, 255), QString(),
                              {Color(Yellow), Color(Black), Font(Face::Serif, 13.5), true, false});
     Shape1 = new Shape(frame, Twips(9120, 5880, 2295, 1095), Color(0x0000C0));
@@ -259,7 +188,7 @@ void frmZuppix::CreateControls()
                          {Color(Red), std::nullopt, Font(Face::Serif, 18), false, false});
     lblLoser->hide();
     for (auto [widget, name] : std::initializer_list<std::pair<QWidget *, const char *>> {
-             {Label1, "Label1"}, {lblDiffLevel, "lblDiffLevel"}, {Shape1, "Shape1"}, {lblFinalScore, "lblFinalScore"},
+             {lblDiffLevel, "lblDiffLevel"}, {Shape1, "Shape1"}, {lblFinalScore, "lblFinalScore"},
              {imgDuck, "imgDuck"}, {imgClickMe, "imgClickMe"}, {lblVisitSite, "lblVisitSite"}, {Image1, "Image1"},
              {lblLoser, "lblLoser"}})
         Named(widget, QString::fromLatin1(name));
@@ -504,9 +433,8 @@ void frmZuppix::ShowPhase(Phase phase)
     lblFinalScore->setVisible(look.finalScore);
 
     // The board shows nothing but a running target, which the controller places next.
-    const QRegion shownBefore = ShownCells();
     ClearGrid();
-    PaintBoardNow(shownBefore);
+    PaintBoardNow();
     if (look.options)
         StartIfStopped(tmrChooseDiff);
     else
@@ -523,28 +451,26 @@ void frmZuppix::ShowPhase(Phase phase)
 
 void frmZuppix::ShowTarget(const game::TargetInfo &target)
 {
-    const QRegion shownBefore = ShownCells();
     ClearGrid();
     const QColor color = Color(LevelColor(target.level));
-    for (int cell : target.cells) {
-        lblgrid[cell - 1]->setBackground(color);
-        lblgrid[cell - 1]->show();
-    }
-    PaintBoardNow(shownBefore + ShownCells()); // its time starts once the player can see it
+    for (int cell : target.cells)
+        m_board->setCell(cell - 1, color);
+    PaintBoardNow(); // its time starts once the player can see it
     m_controller.targetOnScreen(game::Clock::now());
 }
 
 void frmZuppix::HideBlock(int cell)
 {
-    lblgrid[cell - 1]->hide();
-    PaintBoardNow(lblgrid[cell - 1]->geometry()); // the block vanishes as the button goes down
+    m_board->setCell(cell - 1, std::nullopt);
+    PaintBoardNow(); // the block vanishes as the button goes down
 }
 
 void frmZuppix::ShowRecord()
 {
     ClearLadder();
-    for (Label *marker : lblmarker)
-        marker->hide();
+    for (int level = 1; level <= LevelCount; ++level)
+        for (int target = 1; target <= MarkersPerLevel; ++target)
+            m_board->setMarker(level, target, std::nullopt);
     ClearMarkers();
     const GameState &state = m_controller.state();
     for (int level = 1; level <= m_controller.completedLevels(); ++level) {
@@ -570,74 +496,54 @@ void frmZuppix::ShowLevelLost(int level, int tries)
 
 void frmZuppix::BlackenMarkers(int level)
 {
-    // Hidden markers stay hidden.
-    for (int target = 1; target <= MarkersPerLevel; ++target)
-        lblmarker[MarkerIndex(level, target)]->setBackground(Color(Black));
+    // Only the staircase's markers are ever shown.
+    for (int target = 1; target <= TargetsPerLevel(level); ++target)
+        m_board->setMarker(level, target, Color(Black));
 }
 
 void frmZuppix::ClearGrid()
 {
-    for (Label *cell : lblgrid)
-        cell->hide();
+    m_board->hideCells();
 }
 
 void frmZuppix::ClearMarkers()
 {
     for (int level = 1; level <= LevelCount; ++level) {
-        for (int target = 1; target <= TargetsPerLevel(level); ++target) {
-            Label *marker = lblmarker[MarkerIndex(level, target)];
-            marker->setBackground(Color(Black));
-            marker->show();
-        }
+        for (int target = 1; target <= TargetsPerLevel(level); ++target)
+            m_board->setMarker(level, target, Color(Black));
     }
 }
 
 void frmZuppix::ClearLadder()
 {
-    for (int i = 0; i < LevelCount; ++i) {
-        for (Label *label : {lblTries[i], lblScores[i]}) {
-            label->setBackground(Color(Black));
-            label->setText(QStringLiteral("0"));
-        }
+    for (int level = 1; level <= LevelCount; ++level) {
+        m_board->setTries(level, QStringLiteral("0"), Color(Black));
+        m_board->setScore(level, QStringLiteral("0"), Color(Black));
     }
 }
 
 // Qt paints a change a few milliseconds after it is asked for; the board is
-// what the player is timed on, so its changes go to the screen at once.
-QRegion frmZuppix::ShownCells() const
+// what the player is timed on, so its changes go to the screen at once, and
+// only the boxes that changed: at a large zoom the whole board takes
+// milliseconds to paint and send to the screen.
+void frmZuppix::PaintBoardNow()
 {
-    QRegion cells;
-    for (const Label *cell : lblgrid) {
-        if (!cell->isHidden())
-            cells += cell->geometry();
-    }
-    return cells;
-}
-
-void frmZuppix::PaintBoardNow(const QRegion &changed)
-{
-    // Only the cells that changed: at a large zoom the whole board takes
-    // milliseconds to paint and send to the screen.
-    fraZuppix->repaint(changed);
+    m_board->paintNow();
 }
 
 void frmZuppix::ShowTries(int level, int tries)
 {
-    lblTries[level - 1]->setText(QString::number(tries));
-    lblTries[level - 1]->setBackground(Color(LevelColor(level)));
+    m_board->setTries(level, QString::number(tries), Color(LevelColor(level)));
 }
 
 void frmZuppix::ShowScore(int level, int score)
 {
-    lblScores[level - 1]->setText(QString::number(score));
-    lblScores[level - 1]->setBackground(Color(LevelColor(level)));
+    m_board->setScore(level, QString::number(score), Color(LevelColor(level)));
 }
 
 void frmZuppix::ColourMarker(int level, int target)
 {
-    Label *marker = lblmarker[MarkerIndex(level, target)];
-    marker->setBackground(Color(LevelColor(level)));
-    marker->show();
+    m_board->setMarker(level, target, Color(LevelColor(level)));
 }
 
 void frmZuppix::SetOption(int index, bool on)
@@ -678,9 +584,9 @@ void frmZuppix::cmdRepeat_Click()
     m_controller.Repeat();
 }
 
-void frmZuppix::lblgrid_MouseDown(int Index)
+void frmZuppix::lblgrid_MouseDown(int Index, quint64 pressedAt)
 {
-    m_controller.hit(Index + 1, m_eventClock.Map(lblgrid[Index]->pressTimestamp(), game::Clock::now()));
+    m_controller.hit(Index + 1, m_eventClock.Map(pressedAt, game::Clock::now()));
 }
 
 void frmZuppix::ShowFinalScoreOffered(Difficulty difficulty, const FileResult &entered)
@@ -765,9 +671,7 @@ void frmZuppix::tmrWinner_Timer()
         m_winnerStep = -1;
         return;
     }
-    Label *cell = lblgrid[WinnerCells[m_winnerStep]];
-    cell->setBackground(Color(StepColor(m_winnerStep)));
-    cell->show();
+    m_board->setCell(WinnerCells[m_winnerStep], Color(StepColor(m_winnerStep)));
 }
 
 void frmZuppix::tmrDuckAnim_Timer()

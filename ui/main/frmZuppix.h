@@ -12,7 +12,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QRegion>
 #include <QTimer>
 
 #include <array>
@@ -27,13 +26,13 @@ class GameController;
 
 namespace zuppix::ui {
 
+class Board;
 class Button;
 class CaptionFrame;
 class IconAnimation;
 class Image;
 class ImageStore;
 class Label;
-class Line;
 class OptionButton;
 class PauseWatch;
 class Shape;
@@ -86,7 +85,8 @@ private:
     void cmdExit_Click();
     void cmdHelp_Click();
     void cmdLoadGame_Click();
-    void lblgrid_MouseDown(int Index);
+    // A mouse-down on a shown block of the board, at the input event's own time.
+    void lblgrid_MouseDown(int Index, quint64 pressedAt);
     void imgDuck_Click();
     void imgClickMe_Click();
     void lblVisitSite_Click();
@@ -124,8 +124,7 @@ private:
     void ClearMarkers();
     // The ladder's tries and score labels back to a black "0".
     void ClearLadder();
-    QRegion ShownCells() const;
-    void PaintBoardNow(const QRegion &changed);
+    void PaintBoardNow();
     void ShowTries(int level, int tries);
     void ShowScore(int level, int score);
     void ColourMarker(int level, int target);
@@ -153,13 +152,8 @@ private:
 
     // Controls, under their design names.
     CaptionFrame *fraZuppix = nullptr;
-    std::array<Label *, CellCount> lblgrid {};
-    std::array<Line *, 20> lines {}; // 12..15 do not exist
-    std::array<Label *, LevelCount> lblScores {};
-    std::array<Label *, LevelCount> lblTries {};
-    std::array<Label *, LevelCount> lblLevels {};
-    std::array<Label *, LevelCount * MarkersPerLevel> lblmarker {};
-    Label *Label1 = nullptr; // the " Score    Tries" heading over the ladder
+    // The cells, ladder and its heading, markers, grid lines and cross.
+    Board *m_board = nullptr;
     Button *cmdPlay = nullptr;
     Button *cmdProceed = nullptr;
     Button *cmdRestart = nullptr;
