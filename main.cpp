@@ -107,7 +107,7 @@ int ExportHistory(const QString &target)
     const zuppix::ReactionHistory history(Folders().data);
     const zuppix::HistoryContents contents = history.Read();
     if (!contents.result.ok) {
-        std::fprintf(stderr, "zuppix: %s\n", qPrintable(contents.result.message));
+        std::fprintf(stderr, "zuppix: %s\n", qPrintable(zuppix::ui::FailureMessage(contents.result)));
         return 1;
     }
     if (contents.damaged > 0)
@@ -122,7 +122,7 @@ int ExportHistory(const QString &target)
         return 0;
     }
     if (const zuppix::FileResult written = zuppix::ReactionHistory::ExportCsv(contents.records, target); !written.ok) {
-        std::fprintf(stderr, "zuppix: %s\n", qPrintable(written.message));
+        std::fprintf(stderr, "zuppix: %s\n", qPrintable(zuppix::ui::FailureMessage(written)));
         return 1;
     }
     return 0;

@@ -240,12 +240,12 @@ void GameController::EnterName(const QString &typed)
         OfferFinalScore(typed);
 }
 
-std::optional<QString> GameController::SaveProblem() const
+std::optional<FileProblem> GameController::SaveProblem() const
 {
     return SavedGames::SaveCommandProblem(m_game.state().level);
 }
 
-std::optional<QString> GameController::LoadProblem()
+FileResult GameController::LoadProblem()
 {
     return m_savedGames.LoadCommandProblem();
 }

@@ -74,9 +74,9 @@ public:
     void EnterName(const QString &typed);
 
     // Why Save Game must not open now, if it must not.
-    std::optional<QString> SaveProblem() const;
-    // Why Load Game has nothing to offer, if so; reads the table of saved games.
-    std::optional<QString> LoadProblem();
+    std::optional<FileProblem> SaveProblem() const;
+    // Reads the table of saved games: !ok when Load Game has nothing to offer.
+    FileResult LoadProblem();
     // Saves the completed levels under name, with the difficulty being played.
     FileResult SaveGame(const QString &name);
     // Puts a saved game's completed levels on the record, ready to play the

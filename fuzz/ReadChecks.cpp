@@ -118,6 +118,12 @@ QString RecordLines(const QByteArray &data)
     return QString();
 }
 
+// A failure's facts, for the report of a check that failed.
+QString Why(const FileResult &result)
+{
+    return QStringLiteral("problem %1 at %2 (%3)").arg(int(result.problem)).arg(result.path, result.detail);
+}
+
 QString HighScoresFile(const QString &folder, const QByteArray &data)
 {
     EmptyFolder(folder);
@@ -126,17 +132,17 @@ QString HighScoresFile(const QString &folder, const QByteArray &data)
         return QStringLiteral("cannot set up ") + first.filePath();
 
     const FileResult read = first.ReadHighScores();
-    if (!read.ok && read.message.isEmpty())
-        return QStringLiteral("a failed read gave no message");
+    if (!read.ok && read.problem == FileProblem::None)
+        return QStringLiteral("a failed read gave no cause");
     if (const FileResult written = first.WriteHighScores(); !written.ok)
-        return QStringLiteral("the tables read could not be written: ") + written.message;
+        return QStringLiteral("the tables read could not be written: ") + Why(written);
     const QByteArray bytes = ReadBytes(first.filePath());
     if (RecordFormat::splitLines(bytes).size() != 10)
         return QStringLiteral("the written file is not ten lines: ") + Show(bytes);
 
     HighScores second(folder);
     if (const FileResult reread = second.ReadHighScores(); !reread.ok)
-        return QStringLiteral("the written file needed mending: ") + reread.message + u' ' + Show(bytes);
+        return QStringLiteral("the written file needed mending: ") + Why(reread) + u' ' + Show(bytes);
     if (Tables(second, false) != Tables(first, true))
         return QStringLiteral("the tables read back differently from ") + Show(bytes);
     if (const FileResult rewritten = second.WriteHighScores(); !rewritten.ok || ReadBytes(first.filePath()) != bytes)
@@ -151,9 +157,9 @@ QString FileTable(const QString &folder, const QByteArray &data)
     if (!WriteBytes(first.tablePath(), data))
         return QStringLiteral("cannot set up ") + first.tablePath();
 
-    // Damage is told with a message; the names that could be read are listed, each once.
-    if (const FileResult read = first.ReadTable(); !read.ok && read.message.isEmpty())
-        return QStringLiteral("a damaged table gave no message");
+    // Damage is told with its cause; the names that could be read are listed, each once.
+    if (const FileResult read = first.ReadTable(); !read.ok && read.problem == FileProblem::None)
+        return QStringLiteral("a damaged table gave no cause");
     const QStringList names = first.fileNames();
     if (first.fileCount() != std::min<qsizetype>(names.size(), 32767))
         return QStringLiteral("FileCount %1 for %2 names").arg(first.fileCount()).arg(names.size());
@@ -173,7 +179,7 @@ QString FileTable(const QString &folder, const QByteArray &data)
         return QString();
     }
     if (!saved.ok)
-        return QStringLiteral("a game could not be saved beside the names read: ") + saved.message;
+        return QStringLiteral("a game could not be saved beside the names read: ") + Why(saved);
     // The names read, written back: a name already there stays where it was.
     const QStringList expected = Storable(names.contains(ProbeName) ? names : names + QStringList {ProbeName});
     SavedGames second(folder);
@@ -182,7 +188,7 @@ QString FileTable(const QString &folder, const QByteArray &data)
         return QStringLiteral("the table read back as %1, not %2").arg(Show(second.fileNames()), Show(expected));
 
     if (const FileResult deleted = second.DeleteGame(ProbeName); !deleted.ok)
-        return QStringLiteral("the new game could not be deleted: ") + deleted.message;
+        return QStringLiteral("the new game could not be deleted: ") + Why(deleted);
     if (QFile::exists(second.gamePath(ProbeName)))
         return QStringLiteral("the deleted game's file is still there");
     QStringList remaining = expected;
@@ -203,7 +209,7 @@ QString SavedGameFile(const QString &folder, const QByteArray &data)
 
     const LoadResult loaded = first.LoadGame(GameName);
     if (!loaded.game)
-        return loaded.message.isEmpty() ? QStringLiteral("a refused game gave no message") : QString();
+        return loaded.result.problem == FileProblem::None ? QStringLiteral("a refused game gave no cause") : QString();
     const SavedGame game = *loaded.game;
     if (game.difficulty < Difficulty::Beginner || game.difficulty > Difficulty::Master)
         return QStringLiteral("a game of difficulty %1 was loaded").arg(int(game.difficulty));
@@ -224,13 +230,13 @@ QString SavedGameFile(const QString &folder, const QByteArray &data)
     if (state.level != game.levels + 1)
         return QStringLiteral("the loaded game goes on at level %1").arg(state.level);
     if (const FileResult saved = first.SaveGame(GameName, game.difficulty, state); !saved.ok)
-        return QStringLiteral("the loaded game could not be saved again: ") + saved.message;
+        return QStringLiteral("the loaded game could not be saved again: ") + Why(saved);
     const QByteArray bytes = ReadBytes(first.gamePath(GameName));
 
     SavedGames second(folder);
     const LoadResult reloaded = second.LoadGame(GameName);
     if (!reloaded.game || !(*reloaded.game == game))
-        return QStringLiteral("the saved game loads differently: ") + reloaded.message + u' ' + Show(bytes);
+        return QStringLiteral("the saved game loads differently: ") + Why(reloaded.result) + u' ' + Show(bytes);
     if (const FileResult resaved = second.SaveGame(GameName, game.difficulty, state);
         !resaved.ok || ReadBytes(first.gamePath(GameName)) != bytes)
         return QStringLiteral("the game saves differently the second time");
@@ -284,7 +290,7 @@ QString HistoryFile(const QString &folder, const QByteArray &data)
         return QString();
     }
     if (!appended.ok)
-        return QStringLiteral("the append failed: ") + appended.message;
+        return QStringLiteral("the append failed: ") + Why(appended);
     if (!after.startsWith(data))
         return QStringLiteral("the append changed what was there: ") + Show(data);
     // A cut-short last line is ended first, and read as whatever it then is.

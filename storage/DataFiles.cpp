@@ -49,7 +49,12 @@ QString Native(const QString &path)
 
 FileResult WriteError(const QString &path, const QString &reason)
 {
-    return {false, QStringLiteral("Cannot write file %1:\n%2.").arg(Native(path), reason)};
+    return FileResult::Failed(FileProblem::CannotWrite, path, FileCause::System, reason);
+}
+
+FileResult WriteError(const QString &path, FileCause cause)
+{
+    return FileResult::Failed(FileProblem::CannotWrite, path, cause);
 }
 
 QString ErrnoText(int error)
@@ -362,10 +367,10 @@ std::optional<Target> Resolve(const QString &path, FileResult &problem)
     case Kind::Plain:
         return Target {path, true, mode};
     case Kind::Folder:
-        problem = WriteError(path, QStringLiteral("it is a folder, not a file"));
+        problem = WriteError(path, FileCause::IsFolder);
         return std::nullopt;
     case Kind::Other:
-        problem = WriteError(path, QStringLiteral("it is not a plain file"));
+        problem = WriteError(path, FileCause::NotAFile);
         return std::nullopt;
     case Kind::Link:
         break;
@@ -417,8 +422,7 @@ FileResult WriteTemporary(const QString &shownPath, const Target &target, const 
             continue;
         if (n <= 0) {
             const bool full = n == 0 || DiskFull(errno);
-            result = WriteError(shownPath, full ? QStringLiteral("not all of it could be written (is the disk full?)")
-                                                : ErrnoText(errno));
+            result = full ? WriteError(shownPath, FileCause::PartlyWritten) : WriteError(shownPath, ErrnoText(errno));
             break;
         }
         written += n;
@@ -565,8 +569,7 @@ FileResult RemoveLeftovers(const QString &folder)
     for (const QString &path : Leftovers(folder)) {
         QFile leftover(path);
         if (!leftover.remove() && result.ok)
-            result = FileResult::Failed(FileProblem::LeftoversStay, folder,
-                                        Native(path) + QStringLiteral(": ") + leftover.errorString());
+            result = FileResult::Failed(FileProblem::LeftoversStay, path, leftover.errorString());
     }
     return result;
 }
@@ -608,8 +611,9 @@ FileResult Replace(const QList<Replacement> &files)
         }
         if (!kept) {
             Undo(steps);
-            return {false, QStringLiteral("Cannot keep %1 aside as %2 before replacing it:\n%3.")
-                               .arg(Native(step.file.path), Native(aside), ErrnoText(error))};
+            FileResult refused = FileResult::Failed(FileProblem::CannotKeepAside, step.file.path, ErrnoText(error));
+            refused.keptAs = aside;
+            return refused;
         }
         step.keptAside = aside;
     }

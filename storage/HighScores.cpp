@@ -116,10 +116,10 @@ HighScores::FileState HighScores::readFile() const
         return state;  // no scores yet: the reset tables stand until the first entry
     if (!content.result.ok) {
         state.result = content.result;
+        state.result.file = DataFile::Scores;
         if (QFileInfo(filePath()).isFile()) {
             state.keepAside = KeptFile::Why::Unreadable;
-            state.result.message += QStringLiteral("\nThe file will be kept as %1 when scores are next saved.")
-                                        .arg(QDir::toNativeSeparators(DataFiles::KeptAsidePath(filePath(), *state.keepAside)));
+            state.result.keptAs = DataFiles::KeptAsidePath(filePath(), *state.keepAside);
         }
         return state;
     }
@@ -150,15 +150,13 @@ HighScores::FileState HighScores::readFile() const
                                           DataFiles::KeptAsidePath(filePath(), *state.keepAside));
     }
     if (mended) {
-        QString message = QStringLiteral("Some high scores in %1 could not be read and were reset.")
-                              .arg(QDir::toNativeSeparators(filePath()));
+        state.result = FileResult::Failed(FileProblem::ScoresMended, filePath());
+        state.result.file = DataFile::Scores;
         // An empty file holds nothing worth keeping.
         if (!content.data.isEmpty()) {
             state.keepAside = KeptFile::Why::Damaged;
-            message += QStringLiteral("\nThe file will be kept as %1 when scores are next saved.")
-                           .arg(QDir::toNativeSeparators(DataFiles::KeptAsidePath(filePath(), *state.keepAside)));
+            state.result.keptAs = DataFiles::KeptAsidePath(filePath(), *state.keepAside);
         }
-        state.result = {false, message};
     }
     return state;
 }
@@ -218,7 +216,7 @@ ScoreEntry HighScores::AddHighScore(Difficulty difficulty, qint16 finalScore, co
 {
     TopTenTable *table = tableFor(difficulty);
     if (!table)
-        return {false, {false, QStringLiteral("No difficulty was chosen, so the score cannot be entered.")}};
+        return {false, FileResult::Failed(FileProblem::NoDifficulty)};
 
     std::optional<DataFiles::FolderLock> lock;
     std::optional<KeptFile::Why> keepAside;

@@ -54,8 +54,8 @@ public:
 
     // Replaces all three tables from the file. Never leaves them half-filled:
     // a missing file gives the reset of all tables, a row that cannot be read
-    // gets its reset content. !ok (with a message) when something had to be
-    // mended; the file itself is never touched here.
+    // gets its reset content. !ok (ScoresMended, CannotRead, MoreThanRead)
+    // when something had to be mended; the file itself is never touched here.
     FileResult ReadHighScores();
     // Writes the tables as they are in memory. A file that could not be read
     // is kept aside first, never simply overwritten.

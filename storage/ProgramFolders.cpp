@@ -107,12 +107,9 @@ QString UserSettingsFile(const QProcessEnvironment &environment)
 FileResult PrepareDataFolder(const ProgramFolders &folders)
 {
     if (folders.data.isEmpty())
-        return {false, QStringLiteral("Zuppix cannot find a folder of your own for scores and saved games "
-                                      "(%1 is not set). You can play, but nothing will be saved.")
-                           .arg(HomeVariable)};
+        return FileResult::Failed(FileProblem::NoHomeFolder, QString(), HomeVariable);
     if (folders.data != folders.clips && !QDir().mkpath(folders.data))
-        return {false, QStringLiteral("Cannot create the folder %1 for scores and saved games.")
-                           .arg(QDir::toNativeSeparators(folders.data))};
+        return FileResult::Failed(FileProblem::CannotMakeFolder, folders.data);
 
     // Without the lock nothing can be written here, and each write will say
     // why; what an interrupted change left stays, and the player hears why now.
@@ -130,8 +127,7 @@ FileResult PrepareDataFolder(const ProgramFolders &folders)
         return {};
     QFile source(defaults);
     if (!source.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Cannot read file %1:\n%2.")
-                           .arg(QDir::toNativeSeparators(defaults), source.errorString())};
+        return FileResult::Failed(FileProblem::CannotRead, defaults, FileCause::System, source.errorString());
     return RecordFormat::writeFile(scores, source.readAll());
 }
 

@@ -50,8 +50,8 @@ QString UserSettingsFile(const QProcessEnvironment &environment);
 // Makes the data folder ready: it exists, the temporary files of a write
 // that was cut short are gone, and a first run there starts from the default
 // HighScores.dat. Existing data files are never replaced. With no data
-// folder at all (folders.data empty) the game keeps nothing, and the message
-// says so.
+// folder at all (folders.data empty) the game keeps nothing, and the result
+// says so (NoHomeFolder).
 FileResult PrepareDataFolder(const ProgramFolders &folders);
 
 } // namespace zuppix

@@ -218,7 +218,12 @@ QString Native(const QString &path)
 
 FileResult WriteError(const QString &path, const QString &reason)
 {
-    return {false, QStringLiteral("Cannot write file %1:\n%2.").arg(Native(path), reason)};
+    return FileResult::Failed(FileProblem::CannotWrite, path, FileCause::System, reason);
+}
+
+FileResult WriteError(const QString &path, FileCause cause)
+{
+    return FileResult::Failed(FileProblem::CannotWrite, path, cause);
 }
 
 bool SyncToDisk(QFile &file)
@@ -351,13 +356,13 @@ HistoryContents ReactionHistory::Read() const
     const QFileInfo info(file);
     if (!info.exists() && !info.isSymLink())
         return contents;
-    const auto unreadable = [&](const QString &reason) {
+    const auto unreadable = [&](const QString &reason, FileCause cause = FileCause::System) {
         contents.exists = true;
-        contents.result = {false, QStringLiteral("Cannot read file %1:\n%2.").arg(Native(file), reason)};
+        contents.result = FileResult::Failed(FileProblem::CannotRead, file, cause, reason);
         return contents;
     };
     if (!info.isFile())
-        return unreadable(QStringLiteral("it is not a plain file"));
+        return unreadable(QString(), FileCause::NotAFile);
     QFile history(file);
     if (!history.open(QIODevice::ReadOnly))
         return unreadable(history.errorString());
@@ -387,7 +392,7 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
     if (info.isSymLink())
         return FileResult::Failed(FileProblem::ThroughLink, file, Native(info.symLinkTarget()));
     if (info.exists() && !info.isFile())
-        return WriteError(file, QStringLiteral("it is not a plain file"));
+        return WriteError(file, FileCause::NotAFile);
 
     // Unbuffered, so that a write the disk refuses fails here and is undone
     // here, not at close.
@@ -408,7 +413,7 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
             firstLine.chop(1);
         const int version = HeaderVersion(firstLine);
         if (version > Version)
-            return WriteError(file, QStringLiteral("it was written by a newer version of Zuppix"));
+            return WriteError(file, FileCause::NewerVersion);
         char last = '\n';
         if (!history.seek(size - 1) || history.read(&last, 1) != 1)
             return WriteError(file, history.errorString());
@@ -426,8 +431,7 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
             history.resize(size);
         else
             history.remove();
-        return WriteError(file, reason.isEmpty() ? QStringLiteral("not all of it could be written (is the disk full?)")
-                                                 : reason);
+        return reason.isEmpty() ? WriteError(file, FileCause::PartlyWritten) : WriteError(file, reason);
     }
     return {};
 }

@@ -183,22 +183,19 @@ FileContent readFile(const QString &path)
     // Opening a pipe would wait for a writer that never comes, and a folder
     // or device holds no data of ours: only a plain file is read.
     if (!info.isFile()) {
-        const QString reason = info.isDir() ? QStringLiteral("it is a folder, not a file")
-                                            : QStringLiteral("it is not a plain file");
-        content.result = {false, QStringLiteral("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason)};
+        content.result = FileResult::Failed(FileProblem::CannotRead, path,
+                                            info.isDir() ? FileCause::IsFolder : FileCause::NotAFile);
         return content;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        content.result = {false, QStringLiteral("Cannot read file %1:\n%2.")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())};
+        content.result = FileResult::Failed(FileProblem::CannotRead, path, FileCause::System, file.errorString());
         return content;
     }
     content.data = file.read(MaxFileSize);
     if (file.error() != QFileDevice::NoError) {
         content.data.clear();
-        content.result = {false, QStringLiteral("Cannot read file %1:\n%2.")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())};
+        content.result = FileResult::Failed(FileProblem::CannotRead, path, FileCause::System, file.errorString());
     }
     return content;
 }

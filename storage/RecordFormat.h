@@ -11,19 +11,51 @@
 
 namespace zuppix {
 
-// Why a change to the data files did not happen, for the windows to word.
-// None where `message` already says it.
+// Why an operation on the data files, or a command that leads to one, did
+// not happen or not wholly, with the facts in FileResult; the windows word it.
 enum class FileProblem {
     None,
+    CannotRead,        // `path` cannot be read (`cause`); with `keptAs`, it is kept there when next replaced
+    CannotWrite,       // `path` cannot be written (`cause`)
+    CannotKeepAside,   // the old `path` could not be kept as `keptAs` before it was replaced (`detail`)
     ThroughLink,       // the file is a link: nothing is written through one
     LockHeld,          // another copy of the game holds the folder's lock, for too long
     LockDiskFull,      // the lock file cannot be made: no room on the disk
     LockReadOnly,      // the lock file cannot be made: the folder cannot be written to
     LockNotAFile,      // a folder, or something else that is not a plain file, has the lock file's name
     LockFailed,        // the lock file cannot be made for another reason (`detail`)
-    LeftoversStay,     // start-up could not remove what an interrupted change left (`detail`)
+    LeftoversStay,     // start-up could not remove `path`, left by an interrupted change (`detail`)
     MoreThanRead,      // the file holds more than could be read; it is kept as `detail` when next replaced
+    ScoresMended,      // some rows of `path` could not be read and were reset; kept as `keptAs`, if any, when next written
+    TableMended,       // some names of `path` could not be read; it is kept as `keptAs` when next written
+    NoHomeFolder,      // no folder of the player's own: the variable `detail` is not set
+    CannotMakeFolder,  // the data folder `path` cannot be created
+    NoSaveFolder,      // games cannot be saved or loaded: there is no data folder
+    NoLevelDone,       // Save Game before a level is completed
+    GameComplete,      // Save Game after the game is won
+    NoDifficulty,      // a won game's score with no difficulty to enter it under
+    SaveNoDifficulty,  // a save with no difficulty being played
+    TableFull,         // the table holds as many games as it may
+    NoSavedGames,      // Load Game with no game saved
+    NameEmpty,         // the game names below are `name`
+    NameControl,       // it holds a control character
+    NameForbidden,     // it holds a character no file name may hold
+    NameTooLong,       // it is too long for a file name
+    NameOwnFile,       // it is one of the game's own files
+    NameDevice,        // the system keeps it for a device
+    NameOutside,       // a listed name would lead outside the folder
+    NameNotAGame,      // a listed name is one of the game's own files
+    GameMissing,       // the game file `path` of `name` is missing
+    GameDamaged,       // the game file `path` of `name` is damaged
+    GameAllDone,       // the game `name` has every level completed
+    GameNotDeleted,    // `name` was taken off the list, but its file `path` stays (`detail`)
 };
+
+// What kept a file from being read or written, when it is not the system's `detail`.
+enum class FileCause { System, IsFolder, NotAFile, PartlyWritten, NewerVersion };
+
+// Which of the data files a result is about, where the wording differs.
+enum class DataFile { Other, Scores, GameTable };
 
 // An old file kept beside itself before it was replaced.
 struct KeptFile {
@@ -34,29 +66,42 @@ struct KeptFile {
     bool operator==(const KeptFile &) const = default;
 };
 
-// Outcome of a file operation: when !ok, either message (meant for the
-// player) or problem with path and detail says why. A change that went
-// through may still have kept old files aside, which the player is told of.
+// Outcome of a file operation: when !ok, problem says why, with the facts
+// the other fields hold. A change that went through may still have kept old
+// files aside, which the player is told of.
 struct FileResult {
-    FileResult() = default;
-    FileResult(bool ok, QString message)
-        : ok(ok), message(std::move(message))
+    static FileResult Failed(FileProblem problem, QString path = QString(), QString detail = QString())
     {
-    }
-    static FileResult Failed(FileProblem problem, QString path, QString detail = QString())
-    {
-        FileResult result(false, QString());
+        FileResult result;
+        result.ok = false;
         result.problem = problem;
         result.path = std::move(path);
         result.detail = std::move(detail);
         return result;
     }
+    // A file that cannot be read or written, and why.
+    static FileResult Failed(FileProblem problem, QString path, FileCause cause, QString detail = QString())
+    {
+        FileResult result = Failed(problem, std::move(path), std::move(detail));
+        result.cause = cause;
+        return result;
+    }
+    // A game name that cannot serve, or a game that cannot be loaded.
+    static FileResult Named(FileProblem problem, QString name, QString path = QString())
+    {
+        FileResult result = Failed(problem, std::move(path));
+        result.name = std::move(name);
+        return result;
+    }
 
     bool ok = true;
-    QString message;
     FileProblem problem = FileProblem::None;
+    FileCause cause = FileCause::System;
+    DataFile file = DataFile::Other;
     QString path;    // the file or folder the problem is about
     QString detail;  // the system's reason, or where a link leads
+    QString name;    // the saved game's name
+    QString keptAs;  // where the file is to be kept, or could not be kept
     QList<KeptFile> kept;
 };
 

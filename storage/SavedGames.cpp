@@ -19,20 +19,12 @@ namespace {
 // Longest file name most file systems take, in bytes, ".dat" included.
 constexpr qsizetype MaxFileNameBytes = 255;
 
-const QString NoFolderMessage = QStringLiteral(
-    "Games cannot be saved: Zuppix has no folder of your own to keep them in (HOME is not set).");
-
 bool IsOwnFileName(const QString &name)
 {
     // The game's own data files share the folder and the ".dat" ending; any
     // case, since some file systems do not tell case apart.
     return name.compare(QStringLiteral("filetable"), Qt::CaseInsensitive) == 0
         || name.compare(QStringLiteral("HighScores"), Qt::CaseInsensitive) == 0;
-}
-
-QString Native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 bool IsDeviceName(const QString &base)
@@ -93,41 +85,41 @@ SavedGames::SavedGames(QString dataDir)
 {
 }
 
-std::optional<QString> SavedGames::SaveCommandProblem(qint16 level)
+std::optional<FileProblem> SavedGames::SaveCommandProblem(qint16 level)
 {
     if (level <= 1)
-        return QStringLiteral("You must complete at least 1 level before you can save the game.");
+        return FileProblem::NoLevelDone;
     if (level > LevelCount)
-        return QStringLiteral("You cannot save a completed game.");
+        return FileProblem::GameComplete;
     return std::nullopt;
 }
 
-std::optional<QString> SavedGames::NameProblem(const QString &name)
+std::optional<FileProblem> SavedGames::NameProblem(const QString &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("Type a name for the game.");
+        return FileProblem::NameEmpty;
     for (QChar c : name) {
         if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-            return QStringLiteral("A game name cannot contain control characters.");
+            return FileProblem::NameControl;
         if (QStringLiteral("<>:\"/\\|?*").contains(c))
-            return QStringLiteral("A game name cannot contain any of these characters: < > : \" / \\ | ? *");
+            return FileProblem::NameForbidden;
     }
     if (name.toUtf8().size() + 4 > MaxFileNameBytes)
-        return QStringLiteral("That game name is too long.");
+        return FileProblem::NameTooLong;
     if (IsOwnFileName(name))
-        return QStringLiteral("\"%1\" is the name of one of Zuppix's own files. Choose another name.").arg(name);
+        return FileProblem::NameOwnFile;
     if (IsDeviceName(name.section(u'.', 0, 0).trimmed()))
-        return QStringLiteral("\"%1\" is a name the system keeps for a device. Choose another name.").arg(name);
+        return FileProblem::NameDevice;
     return std::nullopt;
 }
 
-std::optional<QString> SavedGames::ListedNameProblem(const QString &name)
+std::optional<FileProblem> SavedGames::ListedNameProblem(const QString &name)
 {
     // A separator or a NUL would make the file name lead somewhere else.
     if (name.isEmpty() || QDir::fromNativeSeparators(name).contains(u'/') || name.contains(QChar(u'\0')))
-        return QStringLiteral("The name \"%1\" would lead outside the folder of saved games.").arg(name);
+        return FileProblem::NameOutside;
     if (IsOwnFileName(name))
-        return QStringLiteral("\"%1\" is the name of one of Zuppix's own files, not of a saved game.").arg(name);
+        return FileProblem::NameNotAGame;
     return std::nullopt;
 }
 
@@ -149,14 +141,14 @@ SavedGames::Table SavedGames::readTableFile() const
     const FileContent content = RecordFormat::readFile(tablePath());
     if (!content.exists)
         return table;
-    const QString kept = QStringLiteral("\nIt will be kept as %1 before the list of saved games is next written.");
     if (!content.result.ok) {
         table.result = content.result;
+        table.result.file = DataFile::GameTable;
         table.complete = false;
         table.replaceable = QFileInfo(tablePath()).isFile();
         if (table.replaceable) {
             table.keepAside = KeptFile::Why::Unreadable;
-            table.result.message += kept.arg(Native(DataFiles::KeptAsidePath(tablePath(), *table.keepAside)));
+            table.result.keptAs = DataFiles::KeptAsidePath(tablePath(), *table.keepAside);
         }
         return table;
     }
@@ -186,10 +178,9 @@ SavedGames::Table SavedGames::readTableFile() const
     }
     if (!table.complete) {
         table.keepAside = KeptFile::Why::Damaged;
-        table.result = {false, QStringLiteral("Some names in %1 could not be read; only the saved games that could "
-                                              "be read are listed. Their files are all still there.")
-                                       .arg(Native(tablePath()))
-                                   + kept.arg(Native(DataFiles::KeptAsidePath(tablePath(), *table.keepAside)))};
+        table.result = FileResult::Failed(FileProblem::TableMended, tablePath());
+        table.result.file = DataFile::GameTable;
+        table.result.keptAs = DataFiles::KeptAsidePath(tablePath(), *table.keepAside);
     }
     return table;
 }
@@ -215,27 +206,27 @@ FileResult SavedGames::ReadTable()
     return table.result;
 }
 
-std::optional<QString> SavedGames::LoadCommandProblem()
+FileResult SavedGames::LoadCommandProblem()
 {
     const FileResult read = ReadTable();
     // A table with some names left still opens the window, which tells of the damage.
     if (!read.ok && m_fileNames.isEmpty())
-        return read.message;
+        return read;
     if (m_fileCount == 0)
-        return QStringLiteral("No game files are currently saved");
-    return std::nullopt;
+        return FileResult::Failed(FileProblem::NoSavedGames);
+    return {};
 }
 
 FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, const GameState &state)
 {
     // The play timer can finish the game while the File Handler is open.
     if (const auto problem = SaveCommandProblem(state.level))
-        return {false, *problem};
+        return FileResult::Failed(*problem);
     if (difficulty != Difficulty::Beginner && difficulty != Difficulty::Intermediate
         && difficulty != Difficulty::Master)
-        return {false, QStringLiteral("Choose a difficulty before saving the game.")};
+        return FileResult::Failed(FileProblem::SaveNoDifficulty);
     if (!hasFolder())
-        return {false, NoFolderMessage};
+        return FileResult::Failed(FileProblem::NoSaveFolder);
 
     const DataFiles::FolderLock lock(m_dataDir, gamePath(name));
     if (!lock.held())
@@ -246,9 +237,9 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
         return table.result;
     // The full table is told before anything about the name.
     if (table.names.size() >= MaxGames)
-        return {false, QStringLiteral("Zuppix cannot save more than 100 game files")};
+        return FileResult::Failed(FileProblem::TableFull);
     if (const auto problem = NameProblem(name))
-        return {false, *problem};
+        return FileResult::Named(*problem, name);
 
     const qint16 levels = static_cast<qint16>(state.level - 1);
     QByteArray data = RecordFormat::formatLine(
@@ -289,31 +280,26 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
 LoadResult SavedGames::LoadGame(const QString &name)
 {
     if (const auto problem = ListedNameProblem(name))
-        return {std::nullopt, *problem};
+        return {std::nullopt, FileResult::Named(*problem, name)};
     if (!hasFolder())
-        return {std::nullopt, NoFolderMessage};
+        return {std::nullopt, FileResult::Failed(FileProblem::NoSaveFolder)};
 
     const QString path = gamePath(name);
     const FileContent content = RecordFormat::readFile(path);
     if (!content.exists)
-        return {std::nullopt, QStringLiteral("The saved game \"%1\" cannot be loaded:\n%2 is missing.")
-                                  .arg(name, Native(path))};
+        return {std::nullopt, FileResult::Named(FileProblem::GameMissing, name, path)};
     if (!content.result.ok)
-        return {std::nullopt, content.result.message};
+        return {std::nullopt, content.result};
 
     const std::optional<SavedGame> game = ParseGame(content.data);
     if (!game)
-        return {std::nullopt, QStringLiteral("The saved game \"%1\" cannot be loaded:\n%2 is damaged.").arg(name, Native(path))};
-    if (game->levels == LevelCount) {
-        return {std::nullopt,
-                QStringLiteral("The saved game \"%1\" has all %2 levels completed: there is no level left to play.")
-                    .arg(name)
-                    .arg(LevelCount)};
-    }
+        return {std::nullopt, FileResult::Named(FileProblem::GameDamaged, name, path)};
+    if (game->levels == LevelCount)
+        return {std::nullopt, FileResult::Named(FileProblem::GameAllDone, name, path)};
 
     m_savedDifficulty = static_cast<qint16>(game->difficulty);
     m_savedLevels = game->levels;
-    return {game, QString()};
+    return {game, {}};
 }
 
 FileResult SavedGames::DeleteGame(const QString &name)
@@ -346,8 +332,9 @@ FileResult SavedGames::DeleteGame(const QString &name)
     const QString path = gamePath(name);
     QFile file(path);
     if ((file.exists() || QFileInfo(path).isSymLink()) && !file.remove()) {
-        return {false, QStringLiteral("The game \"%1\" was taken off the list, but %2 could not be deleted:\n%3.")
-                           .arg(name, Native(path), file.errorString())};
+        FileResult stays = FileResult::Named(FileProblem::GameNotDeleted, name, path);
+        stays.detail = file.errorString();
+        return stays;
     }
     return {};
 }

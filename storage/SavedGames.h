@@ -16,11 +16,11 @@ namespace zuppix {
 
 struct LoadResult {
     std::optional<SavedGame> game;
-    QString message;  // why there is no game
+    FileResult result;  // why there is no game
 };
 
 // Saved games: the table filetable.dat and one <name>.dat per game, all in
-// the program's folder. Widget-free: the callers show the messages and refill
+// the program's folder. Widget-free: the callers word the problems and refill
 // their lists from fileNames().
 class SavedGames
 {
@@ -29,25 +29,25 @@ public:
 
     explicit SavedGames(QString dataDir);
 
-    // The Save Game command's guard: a message when the window must not open.
-    static std::optional<QString> SaveCommandProblem(qint16 level);
+    // The Save Game command's guard: why the window must not open, if it must not.
+    static std::optional<FileProblem> SaveCommandProblem(qint16 level);
     // Why a typed name cannot be a new game's name, or nothing when it can.
     // A game name becomes a file name, so it must stay a plain file in the
     // program's folder on every system. Spaces and dots at either end are
     // fine: ".dat" always follows.
-    static std::optional<QString> NameProblem(const QString &name);
+    static std::optional<FileProblem> NameProblem(const QString &name);
     // Why a listed name cannot be loaded or deleted: only when its file would
     // not be a game file inside the folder.
-    static std::optional<QString> ListedNameProblem(const QString &name);
+    static std::optional<FileProblem> ListedNameProblem(const QString &name);
 
-    // The Load Game command's guard: reads the table, then a message when
-    // there is nothing to load.
-    std::optional<QString> LoadCommandProblem();
+    // The Load Game command's guard: reads the table, then !ok when there is
+    // nothing to load (NoSavedGames, or the table could not be read at all).
+    FileResult LoadCommandProblem();
 
     // Fills fileCount() and fileNames() from filetable.dat. A missing or
     // empty table holds no games; a wrong count is ignored in favour of the
-    // names actually there, each name once. !ok with a message naming the
-    // file when it could not be read, or not all of it: fileNames() then
+    // names actually there, each name once. !ok, naming the file, when it
+    // could not be read, or not all of it: fileNames() then
     // holds what could be read, and the file is kept aside before it is
     // next replaced.
     FileResult ReadTable();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/FileMessages.h"
 
+#include "game/LevelTables.h"
 #include "storage/DataFiles.h"
 
 #include <QDir>
@@ -37,32 +38,135 @@ QString LockCause(const FileResult &result)
     }
 }
 
+// Why a file could not be read or written.
+QString Cause(const FileResult &result)
+{
+    switch (result.cause) {
+    case FileCause::System:
+        break;
+    case FileCause::IsFolder:
+        return QStringLiteral("it is a folder, not a file");
+    case FileCause::NotAFile:
+        return QStringLiteral("it is not a plain file");
+    case FileCause::PartlyWritten:
+        return QStringLiteral("not all of it could be written (is the disk full?)");
+    case FileCause::NewerVersion:
+        return QStringLiteral("it was written by a newer version of Zuppix");
+    }
+    return result.detail;
+}
+
+// Where a file that could not all be read will be kept, and when.
+QString KeptLater(const FileResult &result)
+{
+    if (result.keptAs.isEmpty())
+        return QString();
+    switch (result.file) {
+    case DataFile::Scores:
+        return QStringLiteral("\nThe file will be kept as %1 when scores are next saved.").arg(Native(result.keptAs));
+    case DataFile::GameTable:
+        return QStringLiteral("\nIt will be kept as %1 before the list of saved games is next written.")
+            .arg(Native(result.keptAs));
+    case DataFile::Other:
+        break;
+    }
+    return QStringLiteral("\nThe file will be kept as %1 when it is next saved.").arg(Native(result.keptAs));
+}
+
 } // namespace
 
 QString FailureMessage(const FileResult &result)
 {
+    const QString path = Native(result.path);
     switch (result.problem) {
     case FileProblem::None:
-        return result.message;
+        return QString();
+    case FileProblem::CannotRead:
+        return QStringLiteral("Cannot read file %1:\n%2.").arg(path, Cause(result)) + KeptLater(result);
+    case FileProblem::CannotWrite:
+        return QStringLiteral("Cannot write file %1:\n%2.").arg(path, Cause(result));
+    case FileProblem::CannotKeepAside:
+        return QStringLiteral("Cannot keep %1 aside as %2 before replacing it:\n%3.")
+            .arg(path, Native(result.keptAs), result.detail);
     case FileProblem::ThroughLink:
         return QStringLiteral("Cannot write file %1:\nit is a link to %2, and Zuppix does not write through links. "
                               "Nothing was changed.")
-            .arg(Native(result.path), result.detail);
+            .arg(path, result.detail);
     case FileProblem::LockHeld:
     case FileProblem::LockDiskFull:
     case FileProblem::LockReadOnly:
     case FileProblem::LockNotAFile:
     case FileProblem::LockFailed:
-        return QStringLiteral("Cannot write file %1:\n").arg(Native(result.path)) + LockCause(result);
+        return QStringLiteral("Cannot write file %1:\n").arg(path) + LockCause(result);
     case FileProblem::MoreThanRead:
         return QStringLiteral("%1 holds more than Zuppix can read; what it could read is shown.\n"
                               "The file will be kept as %2 when it is next saved.")
-            .arg(Native(result.path), Native(result.detail));
+            .arg(path, Native(result.detail));
     case FileProblem::LeftoversStay:
-        return QStringLiteral("Zuppix could not remove what an interrupted save left in %1:\n%2.")
-            .arg(Native(result.path), result.detail);
+        return QStringLiteral("Zuppix could not remove what an interrupted save left in %1:\n%2: %3.")
+            .arg(Native(QFileInfo(result.path).path()), path, result.detail);
+    case FileProblem::ScoresMended:
+        return QStringLiteral("Some high scores in %1 could not be read and were reset.").arg(path) + KeptLater(result);
+    case FileProblem::TableMended:
+        return QStringLiteral("Some names in %1 could not be read; only the saved games that could be read are "
+                              "listed. Their files are all still there.")
+                   .arg(path)
+            + KeptLater(result);
+    case FileProblem::NoHomeFolder:
+        return QStringLiteral("Zuppix cannot find a folder of your own for scores and saved games (%1 is not set). "
+                              "You can play, but nothing will be saved.")
+            .arg(result.detail);
+    case FileProblem::CannotMakeFolder:
+        return QStringLiteral("Cannot create the folder %1 for scores and saved games.").arg(path);
+    case FileProblem::NoSaveFolder:
+        return QStringLiteral("Games cannot be saved: Zuppix has no folder of your own to keep them in "
+                              "(HOME is not set).");
+    case FileProblem::NoLevelDone:
+        return QStringLiteral("You must complete at least 1 level before you can save the game.");
+    case FileProblem::GameComplete:
+        return QStringLiteral("You cannot save a completed game.");
+    case FileProblem::NoDifficulty:
+        return QStringLiteral("No difficulty was chosen, so the score cannot be entered.");
+    case FileProblem::SaveNoDifficulty:
+        return QStringLiteral("Choose a difficulty before saving the game.");
+    case FileProblem::TableFull:
+        return QStringLiteral("Zuppix cannot save more than 100 game files");
+    case FileProblem::NoSavedGames:
+        return QStringLiteral("No game files are currently saved");
+    case FileProblem::NameEmpty:
+        return QStringLiteral("Type a name for the game.");
+    case FileProblem::NameControl:
+        return QStringLiteral("A game name cannot contain control characters.");
+    case FileProblem::NameForbidden:
+        return QStringLiteral("A game name cannot contain any of these characters: < > : \" / \\ | ? *");
+    case FileProblem::NameTooLong:
+        return QStringLiteral("That game name is too long.");
+    case FileProblem::NameOwnFile:
+        return QStringLiteral("\"%1\" is the name of one of Zuppix's own files. Choose another name.").arg(result.name);
+    case FileProblem::NameDevice:
+        return QStringLiteral("\"%1\" is a name the system keeps for a device. Choose another name.").arg(result.name);
+    case FileProblem::NameOutside:
+        return QStringLiteral("The name \"%1\" would lead outside the folder of saved games.").arg(result.name);
+    case FileProblem::NameNotAGame:
+        return QStringLiteral("\"%1\" is the name of one of Zuppix's own files, not of a saved game.").arg(result.name);
+    case FileProblem::GameMissing:
+        return QStringLiteral("The saved game \"%1\" cannot be loaded:\n%2 is missing.").arg(result.name, path);
+    case FileProblem::GameDamaged:
+        return QStringLiteral("The saved game \"%1\" cannot be loaded:\n%2 is damaged.").arg(result.name, path);
+    case FileProblem::GameAllDone:
+        return QStringLiteral("The saved game \"%1\" has all %2 levels completed: there is no level left to play.")
+            .arg(result.name)
+            .arg(LevelCount);
+    case FileProblem::GameNotDeleted:
+        return QStringLiteral("The game \"%1\" was taken off the list, but %2 could not be deleted:\n%3.")
+            .arg(result.name, path, result.detail);
     }
-    return result.message;
+    return QString();
+}
+
+QString FailureMessage(FileProblem problem)
+{
+    return FailureMessage(FileResult::Failed(problem));
 }
 
 QString KeptMessage(const FileResult &result)

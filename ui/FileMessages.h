@@ -9,8 +9,10 @@
 namespace zuppix::ui {
 
 // What the player reads about a file operation that failed: the file and the
-// real cause.
+// real cause; empty when it did not fail.
 QString FailureMessage(const FileResult &result);
+// What the player reads about a command refused before any file was touched.
+QString FailureMessage(FileProblem problem);
 
 // What the player reads about old files kept aside by a change that went
 // through; empty when none was.

@@ -16,6 +16,7 @@
 //       beyond that many bytes.
 
 #include "EnterScore.h"
+#include "Why.h"
 
 #include "storage/HighScores.h"
 #include "storage/ReactionHistory.h"
@@ -85,7 +86,7 @@ int Copy(const QString &folder, const QString &id, int rounds)
     const auto check = [&](const FileResult &result, const QString &what) {
         if (!result.ok) {
             ++failures;
-            Say(QStringLiteral("fail %1: %2").arg(what, result.message));
+            Say(QStringLiteral("fail %1: %2").arg(what, Why(result)));
         }
     };
     const int scoreBase = id == QStringLiteral("A") ? 12000 : 13000;

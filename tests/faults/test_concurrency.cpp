@@ -22,6 +22,7 @@
 
 #include "FileFaults.h"
 #include "TestFiles.h"
+#include "Why.h"
 
 using namespace zuppix;
 
@@ -203,7 +204,7 @@ private Q_SLOTS:
                 QElapsedTimer started;
                 started.start();
                 const FileResult ready = PrepareDataFolder({folder.path(), folder.path()});
-                QVERIFY2(ready.ok, qPrintable(ready.message));
+                QVERIFY2(ready.ok, qPrintable(Why(ready)));
                 QVERIFY2(started.elapsed() < 2000, "the start waited for the lock of a copy that was killed");
                 if (fileSizeLimit > 0) {
                     GameState small;
@@ -211,7 +212,7 @@ private Q_SLOTS:
                     small.tries[1] = 1;
                     small.levelScore[1] = 175;
                     const FileResult saved = SavedGames(folder.path()).SaveGame(keepers[0], Difficulty::Beginner, small);
-                    QVERIFY2(saved.ok, qPrintable(saved.message));
+                    QVERIFY2(saved.ok, qPrintable(Why(saved)));
                 }
             }
 

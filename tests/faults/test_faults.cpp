@@ -361,7 +361,7 @@ private Q_SLOTS:
             }
             case Operation::LoadGame: {
                 const LoadResult loaded = SavedGames(m_folder).LoadGame(Listed);
-                result = {loaded.game.has_value(), loaded.message};
+                result = loaded.result;
                 if (loaded.game)
                     QCOMPARE(*loaded.game, MasterGame(2));
                 break;
@@ -480,7 +480,7 @@ private Q_SLOTS:
         QVERIFY(reread.ReadTable().ok);
         QCOMPARE(reread.fileNames(), QStringList({Listed, QStringLiteral("Øyvind"), name}));
         const LoadResult loaded = reread.LoadGame(name);
-        QVERIFY2(loaded.game, qPrintable(loaded.message));
+        QVERIFY2(loaded.game, qPrintable(FailureMessage(loaded.result)));
         QCOMPARE(*loaded.game, MasterGame(2));
         QVERIFY(reread.DeleteGame(name).ok);
         QVERIFY(!QFile::exists(reread.gamePath(name)));

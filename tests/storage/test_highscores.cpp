@@ -259,7 +259,7 @@ private Q_SLOTS:
         const FileResult result = scores.ReadHighScores();
         QCOMPARE(result.ok, ok);
         if (!ok)
-            QVERIFY(result.message.contains(QDir::toNativeSeparators(scores.filePath())) || result.path == scores.filePath());
+            QCOMPARE(result.path, scores.filePath());
         QCOMPARE(Render(scores), tables);
         QCOMPARE(QFile::exists(scores.filePath()), !file.isNull());
         QCOMPARE(ReadAll(scores.filePath()), file.isNull() ? QByteArray() : file);
@@ -346,8 +346,8 @@ private Q_SLOTS:
         WriteRaw(scores.filePath(), file);
         const FileResult read = scores.ReadHighScores();
         QVERIFY(!read.ok);
-        // The message names the kept file natively, the typed detail in Qt's form.
-        QCOMPARE(QDir::fromNativeSeparators(read.message + read.detail).contains(scores.filePath() + ".damaged"), kept);
+        // The result names where the file will be kept.
+        QCOMPARE((read.keptAs + read.detail).contains(scores.filePath() + ".damaged"), kept);
 
         QVERIFY(EnterScore(scores, Difficulty::Beginner, 21000, QStringLiteral("Ann")).ok);
         QCOMPARE(QFile::exists(scores.filePath() + ".damaged"), kept);
@@ -368,9 +368,8 @@ private Q_SLOTS:
         QVERIFY(scores.ReadHighScores().ok);
         const FileResult result = EnterScore(scores, Difficulty::Beginner, 13000, QStringLiteral("Ann"));
         QVERIFY(!result.ok);
-        // Worded here, or typed for the window to word.
-        QVERIFY2(result.message.contains(QDir::toNativeSeparators(scores.filePath())) || result.path == scores.filePath(),
-                 qPrintable(result.message));
+        QVERIFY(result.problem != FileProblem::None);
+        QCOMPARE(result.path, scores.filePath());
         QVERIFY(!scores.ResetTables(ResetScope::AllTables).ok);
         // A reset that never reached the file leaves the tables as they were.
         QCOMPARE(scores.table(Difficulty::Beginner)[0].name, QStringLiteral("Ann"));

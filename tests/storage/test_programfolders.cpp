@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "TestFiles.h"
+#include "Why.h"
 
 #include "storage/DataFiles.h"
 
@@ -160,7 +161,7 @@ private Q_SLOTS:
         QDir::setCurrent(current);
         QCOMPARE(folders.data, QString());
         QVERIFY(!result.ok);
-        QVERIFY2(result.message.contains("nothing will be saved"), qPrintable(result.message));
+        QCOMPARE(result.problem, FileProblem::NoHomeFolder);
         QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList {"usr"});
     }
 
@@ -202,7 +203,7 @@ private Q_SLOTS:
 #endif
             result = PrepareDataFolder({root.path(), root.path()});
         }
-        QVERIFY2(result.ok, qPrintable(result.message));
+        QVERIFY2(result.ok, qPrintable(Why(result)));
         QVERIFY2(took.elapsed() < 2000, "the start-up waited for a lock nobody holds");
         for (const QString &name : leftovers)
             QVERIFY2(!QFile::exists(root.filePath(name)), qPrintable(name));
@@ -275,7 +276,8 @@ private Q_SLOTS:
         WriteRaw(root.filePath("file"), "x");
         const FileResult result = PrepareDataFolder({root.filePath("share"), root.filePath("file/data")});
         QVERIFY(!result.ok);
-        QVERIFY(result.message.contains(QDir::toNativeSeparators(root.filePath("file/data"))));
+        QCOMPARE(result.problem, FileProblem::CannotMakeFolder);
+        QCOMPARE(result.path, root.filePath("file/data"));
     }
 };
 

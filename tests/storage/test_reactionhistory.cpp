@@ -165,7 +165,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(history.path()));
         const FileResult result = history.Append({Block(1, 1, 1, 1, 100)});
         QVERIFY(!result.ok);
-        QVERIFY(result.message.contains(QDir::toNativeSeparators(history.path())));
+        QCOMPARE(result.problem, FileProblem::CannotWrite);
+        QCOMPARE(result.cause, FileCause::NotAFile);
+        QCOMPARE(result.path, history.path());
     }
 
     // A game a day for a year stays a few MB (catches a bloated line format).

@@ -161,7 +161,8 @@ private Q_SLOTS:
         const QString path = dir.filePath("plain/sub.dat");
         const FileResult result = RecordFormat::writeFile(path, "1\r\n");
         QVERIFY(!result.ok);
-        QVERIFY2(result.message.contains(QDir::toNativeSeparators(path)), qPrintable(result.message));
+        QCOMPARE(result.problem, FileProblem::CannotWrite);
+        QCOMPARE(result.path, path);
         QCOMPARE(ReadAll(dir.filePath("plain")), QByteArray("x"));
     }
 
@@ -182,7 +183,8 @@ private Q_SLOTS:
             result = RecordFormat::writeFile(path, "3,4\r\n");
         }
         QVERIFY(!result.ok);
-        QVERIFY(result.message.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(result.problem, FileProblem::CannotWrite);
+        QCOMPARE(result.path, path);
         QCOMPARE(ReadAll(path), QByteArray("1,2\r\n"));
 #endif
     }
@@ -227,8 +229,8 @@ private Q_SLOTS:
 
         const FileResult result = RecordFormat::writeFile(path, "new\r\n");
         QVERIFY(!result.ok);
-        QCOMPARE(result.problem, kind == "pipe" ? FileProblem::None : FileProblem::ThroughLink);
-        QVERIFY2((result.message + result.path).contains(QDir::toNativeSeparators(path)), qPrintable(result.message));
+        QCOMPARE(result.problem, kind == "pipe" ? FileProblem::CannotWrite : FileProblem::ThroughLink);
+        QCOMPARE(result.path, path);
         // The link stays a link, and what it leads to keeps its kind.
         QCOMPARE(QFileInfo(path).isSymLink(), kind != "pipe");
         const QFileInfo after(target);
@@ -256,7 +258,8 @@ private Q_SLOTS:
             result = RecordFormat::writeFile(path, QByteArray(600, 'x'));
         }
         QVERIFY(!result.ok);
-        QVERIFY(result.message.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(result.problem, FileProblem::CannotWrite);
+        QCOMPARE(result.path, path);
         QCOMPARE(ReadAll(path), QByteArray("1,2\r\n"));
 #endif
     }

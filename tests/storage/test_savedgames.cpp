@@ -10,12 +10,15 @@
 #include <QTest>
 
 #include "TestFiles.h"
+#include "Why.h"
 
 #ifdef Q_OS_UNIX
 #include "FileFaults.h"
 #endif
 
 using namespace zuppix;
+
+Q_DECLARE_METATYPE(zuppix::FileProblem)
 
 namespace {
 
@@ -94,7 +97,7 @@ private Q_SLOTS:
         WriteRaw(games.gamePath("B"), "1,1\r\n9,100\r\n");  // an older game under one of the names
 
         const FileResult result = games.SaveGame(name, Difficulty::Master, Playing(3));
-        QVERIFY2(result.ok, qPrintable(result.message));
+        QVERIFY2(result.ok, qPrintable(Why(result)));
         QCOMPARE(ReadAll(games.tablePath()), expected);
         QCOMPARE(ReadAll(games.gamePath(name)), QByteArray("3,2\r\n1,175\r\n2,340\r\n"));
         QCOMPARE(games.savedDifficulty(), qint16(3));
@@ -113,7 +116,7 @@ private Q_SLOTS:
 
         SavedGames later(folder.data);
         const LoadResult loaded = later.LoadGame("Mid");
-        QVERIFY2(loaded.game, qPrintable(loaded.message));
+        QVERIFY2(loaded.game, qPrintable(Why(loaded.result)));
         QCOMPARE(loaded.game->difficulty, Difficulty::Intermediate);
         QCOMPARE(loaded.game->levels, qint16(4));
         QCOMPARE(later.savedDifficulty(), qint16(2));
@@ -154,7 +157,7 @@ private Q_SLOTS:
 
         const FileResult result = games.SaveGame(name, Difficulty::Beginner, Playing(4));
         QVERIFY(!result.ok);
-        QCOMPARE(result.message, QStringLiteral("Zuppix cannot save more than 100 game files"));
+        QCOMPARE(result.problem, FileProblem::TableFull);
         QCOMPARE(FolderSnapshot(folder.root.path()), before);
         QCOMPARE(games.fileCount(), qint16(100));
     }
@@ -163,26 +166,26 @@ private Q_SLOTS:
     void saveNeedsAGameInProgress_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("message");  // empty: saving is allowed
-        QTest::newRow("level 1") << 1 << "You must complete at least 1 level before you can save the game.";
-        QTest::newRow("level 2") << 2 << "";
-        QTest::newRow("level 15") << 15 << "";
-        QTest::newRow("won game") << 16 << "You cannot save a completed game.";
+        QTest::addColumn<FileProblem>("problem");  // None: saving is allowed
+        QTest::newRow("level 1") << 1 << FileProblem::NoLevelDone;
+        QTest::newRow("level 2") << 2 << FileProblem::None;
+        QTest::newRow("level 15") << 15 << FileProblem::None;
+        QTest::newRow("won game") << 16 << FileProblem::GameComplete;
     }
     void saveNeedsAGameInProgress()
     {
         QFETCH(int, level);
-        QFETCH(QString, message);
-        QCOMPARE(SavedGames::SaveCommandProblem(static_cast<qint16>(level)).value_or(QString()), message);
+        QFETCH(FileProblem, problem);
+        QCOMPARE(SavedGames::SaveCommandProblem(static_cast<qint16>(level)).value_or(FileProblem::None), problem);
 
         Folder folder;
         SavedGames games(folder.data);
         WriteRaw(games.tablePath(), TableBytes({"A"}));
         const auto before = FolderSnapshot(folder.root.path());
         const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(level));
-        QCOMPARE(result.ok, message.isEmpty());
-        if (!message.isEmpty()) {
-            QCOMPARE(result.message, message);
+        QCOMPARE(result.ok, problem == FileProblem::None);
+        if (problem != FileProblem::None) {
+            QCOMPARE(result.problem, problem);
             QCOMPARE(FolderSnapshot(folder.root.path()), before);
         } else {
             QCOMPARE(ReadAll(games.tablePath()), TableBytes({"A", "B"}));
@@ -193,39 +196,42 @@ private Q_SLOTS:
     void unsafeNamesAreRefused_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty") << "";
-        QTest::newRow("parent path") << "../outside";
-        QTest::newRow("slash") << "a/b";
-        QTest::newRow("backslash") << "a\\b";
-        QTest::newRow("absolute") << "/tmp/x";
-        QTest::newRow("colon") << "C:game";
-        QTest::newRow("star") << "a*";
-        QTest::newRow("question mark") << "a?";
-        QTest::newRow("double quote") << "say \"hi\"";
-        QTest::newRow("angle brackets") << "<a>";
-        QTest::newRow("bar") << "a|b";
-        QTest::newRow("tab") << "a\tb";
-        QTest::newRow("line break") << "a\nb";
-        QTest::newRow("the table itself") << "filetable";
-        QTest::newRow("the high scores") << "highscores";
-        QTest::newRow("device") << "CON";
-        QTest::newRow("device with extension") << "com1.old";
-        QTest::newRow("too long") << QString(252, u'x');
-        QTest::newRow("too long in UTF-8") << QString(126, u'é');
+        QTest::addColumn<FileProblem>("problem");
+        const FileProblem forbidden = FileProblem::NameForbidden;
+        QTest::newRow("empty") << "" << FileProblem::NameEmpty;
+        QTest::newRow("parent path") << "../outside" << forbidden;
+        QTest::newRow("slash") << "a/b" << forbidden;
+        QTest::newRow("backslash") << "a\\b" << forbidden;
+        QTest::newRow("absolute") << "/tmp/x" << forbidden;
+        QTest::newRow("colon") << "C:game" << forbidden;
+        QTest::newRow("star") << "a*" << forbidden;
+        QTest::newRow("question mark") << "a?" << forbidden;
+        QTest::newRow("double quote") << "say \"hi\"" << forbidden;
+        QTest::newRow("angle brackets") << "<a>" << forbidden;
+        QTest::newRow("bar") << "a|b" << forbidden;
+        QTest::newRow("tab") << "a\tb" << FileProblem::NameControl;
+        QTest::newRow("line break") << "a\nb" << FileProblem::NameControl;
+        QTest::newRow("the table itself") << "filetable" << FileProblem::NameOwnFile;
+        QTest::newRow("the high scores") << "highscores" << FileProblem::NameOwnFile;
+        QTest::newRow("device") << "CON" << FileProblem::NameDevice;
+        QTest::newRow("device with extension") << "com1.old" << FileProblem::NameDevice;
+        QTest::newRow("too long") << QString(252, u'x') << FileProblem::NameTooLong;
+        QTest::newRow("too long in UTF-8") << QString(126, u'é') << FileProblem::NameTooLong;
     }
     void unsafeNamesAreRefused()
     {
         QFETCH(QString, name);
+        QFETCH(FileProblem, problem);
         Folder folder;
         SavedGames games(folder.data);
         WriteRaw(games.tablePath(), TableBytes({"A"}));
         const auto before = FolderSnapshot(folder.root.path());
 
-        const auto problem = SavedGames::NameProblem(name);
-        QVERIFY(problem);
+        QCOMPARE(SavedGames::NameProblem(name), problem);
         const FileResult result = games.SaveGame(name, Difficulty::Beginner, Playing(3));
         QVERIFY(!result.ok);
-        QCOMPARE(result.message, *problem);
+        QCOMPARE(result.problem, problem);
+        QCOMPARE(result.name, name);
         QCOMPARE(FolderSnapshot(folder.root.path()), before);
         QVERIFY(!games.LoadGame(name).game);
     }
@@ -278,10 +284,10 @@ private Q_SLOTS:
         SavedGames games(folder.data);
         if (!table.isNull())
             WriteRaw(games.tablePath(), table);
-        const auto problem = games.LoadCommandProblem();
-        QCOMPARE(problem.has_value(), refused);
+        const FileResult problem = games.LoadCommandProblem();
+        QCOMPARE(!problem.ok, refused);
         if (refused)
-            QCOMPARE(*problem, QStringLiteral("No game files are currently saved"));
+            QCOMPARE(problem.problem, FileProblem::NoSavedGames);
         QVERIFY(!QFile::exists(games.tablePath()) || ReadAll(games.tablePath()) == table);
     }
 
@@ -322,13 +328,13 @@ private Q_SLOTS:
         const FileResult read = games.ReadTable();
         QCOMPARE(read.ok, ok);
         if (!ok)
-            QVERIFY2(read.message.contains(QDir::toNativeSeparators(games.tablePath())), qPrintable(read.message));
+            QCOMPARE(read.path, games.tablePath());
         QCOMPARE(games.fileNames(), names);
         QCOMPARE(games.fileCount(), names.size());
         // Load Game tells of a table it cannot read rather than of no games.
-        const auto problem = games.LoadCommandProblem();
+        const FileResult problem = games.LoadCommandProblem();
         if (!ok && names.isEmpty())
-            QCOMPARE(*problem, read.message);
+            QCOMPARE(problem.problem, read.problem);
         QCOMPARE(ReadAll(games.tablePath()), table);
     }
 
@@ -336,33 +342,33 @@ private Q_SLOTS:
     void gameFiles_data()
     {
         QTest::addColumn<QByteArray>("file");  // null: no file
-        QTest::addColumn<QString>("problem");  // empty: loads
-        QTest::newRow("sound") << QByteArray("1,2\r\n1,175\r\n2,340\r\n") << "";
-        QTest::newRow("LF, last end missing, trailing lines") << QByteArray("1,2\n1,175\n2,340\n\n") << "";
-        QTest::newRow("missing") << QByteArray() << "is missing";
-        QTest::newRow("empty") << QByteArray("") << "is damaged";
-        QTest::newRow("difficulty 0") << QByteArray("0,1\r\n1,175\r\n") << "is damaged";
-        QTest::newRow("difficulty 4") << QByteArray("4,1\r\n1,175\r\n") << "is damaged";
-        QTest::newRow("no level completed") << QByteArray("1,0\r\n") << "is damaged";
-        QTest::newRow("16 levels") << QByteArray("1,16\r\n") + QByteArray("1,175\r\n").repeated(16) << "is damaged";
+        QTest::addColumn<FileProblem>("problem");  // None: loads
+        QTest::newRow("sound") << QByteArray("1,2\r\n1,175\r\n2,340\r\n") << FileProblem::None;
+        QTest::newRow("LF, last end missing, trailing lines") << QByteArray("1,2\n1,175\n2,340\n\n") << FileProblem::None;
+        QTest::newRow("missing") << QByteArray() << FileProblem::GameMissing;
+        QTest::newRow("empty") << QByteArray("") << FileProblem::GameDamaged;
+        QTest::newRow("difficulty 0") << QByteArray("0,1\r\n1,175\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("difficulty 4") << QByteArray("4,1\r\n1,175\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("no level completed") << QByteArray("1,0\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("16 levels") << QByteArray("1,16\r\n") + QByteArray("1,175\r\n").repeated(16) << FileProblem::GameDamaged;
         QTest::newRow("all 15 levels") << QByteArray("1,15\r\n") + QByteArray("1,175\r\n").repeated(15)
-                                       << "no level left to play";
-        QTest::newRow("a level line missing") << QByteArray("1,3\r\n1,175\r\n2,340\r\n") << "is damaged";
-        QTest::newRow("no tries") << QByteArray("1,1\r\n0,175\r\n") << "is damaged";
-        QTest::newRow("negative tries") << QByteArray("1,1\r\n-1,175\r\n") << "is damaged";
-        QTest::newRow("negative score") << QByteArray("1,1\r\n1,-5\r\n") << "is damaged";
-        QTest::newRow("score beyond 16 bits") << QByteArray("1,1\r\n1,40000\r\n") << "is damaged";
-        QTest::newRow("tries beyond 16 bits") << QByteArray("1,1\r\n40000,100\r\n") << "is damaged";
-        QTest::newRow("string for a number") << QByteArray("1,1\r\n\"1\",175\r\n") << "is damaged";
-        QTest::newRow("three fields") << QByteArray("1,1,1\r\n1,175\r\n") << "is damaged";
-        QTest::newRow("one field") << QByteArray("1\r\n1,175\r\n") << "is damaged";
-        QTest::newRow("broken level line") << QByteArray("1,2\r\n1,175\r\n2,3x0\r\n") << "is damaged";
-        QTest::newRow("more after the levels") << QByteArray("1,2\r\n1,175\r\n2,340\r\nmy notes\r\n") << "is damaged";
+                                       << FileProblem::GameAllDone;
+        QTest::newRow("a level line missing") << QByteArray("1,3\r\n1,175\r\n2,340\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("no tries") << QByteArray("1,1\r\n0,175\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("negative tries") << QByteArray("1,1\r\n-1,175\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("negative score") << QByteArray("1,1\r\n1,-5\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("score beyond 16 bits") << QByteArray("1,1\r\n1,40000\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("tries beyond 16 bits") << QByteArray("1,1\r\n40000,100\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("string for a number") << QByteArray("1,1\r\n\"1\",175\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("three fields") << QByteArray("1,1,1\r\n1,175\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("one field") << QByteArray("1\r\n1,175\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("broken level line") << QByteArray("1,2\r\n1,175\r\n2,3x0\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("more after the levels") << QByteArray("1,2\r\n1,175\r\n2,340\r\nmy notes\r\n") << FileProblem::GameDamaged;
     }
     void gameFiles()
     {
         QFETCH(QByteArray, file);
-        QFETCH(QString, problem);
+        QFETCH(FileProblem, problem);
         Folder folder;
         SavedGames games(folder.data);
         WriteRaw(games.tablePath(), TableBytes({"Earlier", "Test"}));
@@ -372,8 +378,8 @@ private Q_SLOTS:
         QVERIFY(games.LoadGame("Earlier").game);
 
         const LoadResult loaded = games.LoadGame("Test");
-        if (problem.isEmpty()) {
-            QVERIFY2(loaded.game, qPrintable(loaded.message));
+        if (problem == FileProblem::None) {
+            QVERIFY2(loaded.game, qPrintable(Why(loaded.result)));
             QCOMPARE(loaded.game->difficulty, Difficulty::Beginner);
             QCOMPARE(loaded.game->levels, qint16(2));
             QCOMPARE(loaded.game->tries[2], qint16(2));
@@ -381,7 +387,8 @@ private Q_SLOTS:
                 return;
         }
         QVERIFY(!loaded.game);
-        QVERIFY2(loaded.message.contains(problem) && loaded.message.contains("Test"), qPrintable(loaded.message));
+        QCOMPARE(loaded.result.problem, problem);
+        QCOMPARE(loaded.result.name, QStringLiteral("Test"));
         QCOMPARE(games.savedDifficulty(), qint16(3));
         QCOMPARE(games.savedLevels(), qint16(1));
     }
@@ -447,7 +454,7 @@ private Q_SLOTS:
 
         const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
         QVERIFY(!result.ok);
-        QVERIFY2(result.message.contains(QDir::toNativeSeparators(games.gamePath("B"))), qPrintable(result.message));
+        QCOMPARE(result.path, games.gamePath("B"));
         QCOMPARE(FolderSnapshot(folder.root.path()), before);
     }
 
@@ -478,7 +485,7 @@ private Q_SLOTS:
             result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
         }
         QVERIFY(!result.ok);
-        QVERIFY2(result.message.contains(QDir::toNativeSeparators(games.tablePath())), qPrintable(result.message));
+        QCOMPARE(result.path, games.tablePath());
         QCOMPARE(FolderSnapshot(folder.root.path()), before);
 #endif
     }
@@ -511,11 +518,12 @@ private Q_SLOTS:
 
         const FileResult read = games.ReadTable();
         QVERIFY(!read.ok);
-        QVERIFY2(read.message.contains(QDir::toNativeSeparators(games.tablePath() + ".damaged-2")), qPrintable(read.message));
+        QCOMPARE(read.problem, FileProblem::TableMended);
+        QCOMPARE(read.keptAs, games.tablePath() + ".damaged-2");
         QCOMPARE(games.fileNames(), QStringList({"A", "C"}));
 
         const FileResult result = save ? games.SaveGame(name, Difficulty::Beginner, Playing(3)) : games.DeleteGame(name);
-        QVERIFY2(result.ok, qPrintable(result.message));
+        QVERIFY2(result.ok, qPrintable(Why(result)));
         QCOMPARE(ReadAll(games.tablePath()), expected);
         QCOMPARE(ReadAll(games.tablePath() + ".damaged"), QByteArray("an earlier one"));
         QCOMPARE(ReadAll(games.tablePath() + ".damaged-2"), expected == Damaged ? QByteArray() : Damaged);
@@ -558,7 +566,7 @@ private Q_SLOTS:
             WriteRaw(games.gamePath("B"), old);
 
         const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
-        QVERIFY2(result.ok, qPrintable(result.message));
+        QVERIFY2(result.ok, qPrintable(Why(result)));
         QCOMPARE(ReadAll(games.tablePath()), TableBytes({"A", "B"}));
         QVERIFY(games.LoadGame("B").game);
         if (keptAs.isEmpty()) {
@@ -605,7 +613,7 @@ private Q_SLOTS:
 
         const LoadResult loaded = games.LoadGame(name);
         QCOMPARE(bool(loaded.game), loads);
-        QVERIFY(loads || loaded.message.contains(name));
+        QVERIFY(loads || loaded.result.name == name);
         QVERIFY(games.DeleteGame(name).ok);
         QCOMPARE(ReadAll(games.tablePath()), TableBytes({"A"}));
         // The game's own file is never taken for a saved game.
@@ -625,8 +633,7 @@ private Q_SLOTS:
         left.removeOne("Game 5000");
         QCOMPARE(ReadAll(games.tablePath()), TableBytes(left));
         QCOMPARE(games.fileCount(), qint16(9999));
-        QCOMPARE(games.SaveGame("New", Difficulty::Beginner, Playing(3)).message,
-                 QStringLiteral("Zuppix cannot save more than 100 game files"));
+        QCOMPARE(games.SaveGame("New", Difficulty::Beginner, Playing(3)).problem, FileProblem::TableFull);
         QCOMPARE(ReadAll(games.tablePath()), TableBytes(left));
     }
 
@@ -639,7 +646,7 @@ private Q_SLOTS:
         const auto before = FolderSnapshot(folder.root.path());
         QVERIFY(!games.SaveGame("New", Difficulty::Beginner, Playing(3)).ok);
         QVERIFY(!games.DeleteGame("New").ok);
-        QVERIFY(games.LoadCommandProblem());
+        QVERIFY(!games.LoadCommandProblem().ok);
         QCOMPARE(FolderSnapshot(folder.root.path()), before);
     }
 

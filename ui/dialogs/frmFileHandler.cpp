@@ -332,7 +332,7 @@ bool frmFileHandler::Load(const QString &name)
     // changes, so a damaged game leaves the game in progress as it was.
     const LoadResult loaded = m_saved.LoadGame(name);
     if (!loaded.game) {
-        Warn(loaded.message);
+        Warn(FailureMessage(loaded.result));
         return false;
     }
     return m_game.LoadGame(*loaded.game);

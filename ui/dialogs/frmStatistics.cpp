@@ -3,6 +3,7 @@
 #include "ui/dialogs/frmStatistics.h"
 
 #include "ui/Controls.h"
+#include "ui/FileMessages.h"
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
 #include "ui/dialogs/ReactionChart.h"
@@ -109,9 +110,9 @@ frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionH
     if (m_history.damaged > 0)
         notes.append(QStringLiteral("%1 damaged lines of the history were skipped.").arg(m_history.damaged));
     if (!m_history.result.ok)
-        notes.append(m_history.result.message.simplified());
+        notes.append(FailureMessage(m_history.result).simplified());
     if (!writeProblem.ok)
-        notes.append(QStringLiteral("Recent reactions could not be kept: %1").arg(writeProblem.message.simplified()));
+        notes.append(QStringLiteral("Recent reactions could not be kept: %1").arg(FailureMessage(writeProblem).simplified()));
     lblNote->setText(notes.join(QLatin1Char(' ')));
     lblNote->setVisible(!notes.isEmpty());
 
@@ -191,7 +192,7 @@ void frmStatistics::cmdExport_Click()
     if (path.isEmpty())
         return;
     if (const FileResult written = ReactionHistory::ExportCsv(m_history.records, path); !written.ok)
-        QMessageBox::warning(this, windowTitle(), written.message);
+        QMessageBox::warning(this, windowTitle(), FailureMessage(written));
 }
 
 void frmStatistics::cmdClose_Click()

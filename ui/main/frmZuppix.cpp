@@ -708,7 +708,7 @@ void frmZuppix::Notify(const QString &message)
 void frmZuppix::mnuSave_Click()
 {
     if (const auto problem = m_controller.SaveProblem()) {
-        Notify(*problem);
+        Notify(FailureMessage(*problem));
         return;
     }
     RunFileHandler(false);
@@ -718,8 +718,8 @@ void frmZuppix::mnuSave_Click()
 
 void frmZuppix::mnuLoad_Click()
 {
-    if (const auto problem = m_controller.LoadProblem()) {
-        Notify(*problem);
+    if (const FileResult problem = m_controller.LoadProblem(); !problem.ok) {
+        Notify(FailureMessage(problem));
         return;
     }
     RunFileHandler(true);
