@@ -65,6 +65,7 @@ protected:
 int main(int argc, char *argv[])
 {
     s_clock.start();
+    zuppix::ui::WarmUpFonts();
     QApplication app(argc, argv);
     Phase("QApplication");
     zuppix::ui::ApplyStyle();
