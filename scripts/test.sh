@@ -36,8 +36,10 @@ test_packages=(
     at-spi2-core
     python3-pyatspi
     python3-pil
-    # Every file's copyright and licence (reuse lint).
+    # Every file's copyright and licence (reuse lint), git telling it which
+    # files are the repository's.
     reuse
+    git
 )
 zuppix_install_missing "${test_packages[@]}"
 

@@ -8,5 +8,11 @@
 #   reuse_lint.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../e2e/need_tools.sh"
-need_tools reuse:reuse
+# In a clone, reuse asks git which files are the repository's: without it,
+# every build folder inside the tree would be linted too.
+if [ -e "$1/.git" ]; then
+    need_tools reuse:reuse git:git
+else
+    need_tools reuse:reuse
+fi
 exec reuse --root "$1" lint
