@@ -46,6 +46,16 @@ void DottedFrame(QPainter &painter, const QRectF &box, qreal dot, const QColor &
 
 } // namespace
 
+QRect LineBox(int x1, int y1, int x2, int y2, int width)
+{
+    const int left = Twips(qMin(x1, x2));
+    const int top = Twips(qMin(y1, y2));
+    const int right = Twips(qMax(x1, x2));
+    const int bottom = Twips(qMax(y1, y2));
+    // A line's width grows right of a vertical line and below a horizontal one.
+    return {left, top, qMax(right - left + 1, width), qMax(bottom - top + 1, width)};
+}
+
 void PaintSunkenEdge(QPainter &painter, const QRectF &box, qreal width)
 {
     Edge(painter, box, width, EdgeShadow, Qt::white);
@@ -280,12 +290,7 @@ Line::Line(QWidget *parent, int x1, int y1, int x2, int y2, const QColor &color,
     , m_width(width)
     , m_vertical(x1 == x2)
 {
-    const int left = Twips(qMin(x1, x2));
-    const int top = Twips(qMin(y1, y2));
-    const int right = Twips(qMax(x1, x2));
-    const int bottom = Twips(qMax(y1, y2));
-    // A line's width grows right of a vertical line and below a horizontal one.
-    setGeometry(left, top, qMax(right - left + 1, width), qMax(bottom - top + 1, width));
+    setGeometry(LineBox(x1, y1, x2, y2, width));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -176,6 +176,9 @@ private:
     int m_borderTop = 0;
 };
 
+// What a line between two points in twips, width in pixels, covers at the design size.
+QRect LineBox(int x1, int y1, int x2, int y2, int width);
+
 // The classic sunken edge of a bordered label over its whole box, two rings
 // of the given width: it shows a black label on a black window too.
 void PaintSunkenEdge(QPainter &painter, const QRectF &box, qreal width);

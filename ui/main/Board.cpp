@@ -14,6 +14,8 @@
 #include <QToolTip>
 #include <QtMath>
 
+#include <iterator>
+
 namespace zuppix::ui {
 
 namespace {
@@ -76,13 +78,7 @@ Board::Board(QWidget *frame)
         return box;
     };
     for (const LineSpec &l : lines) {
-        const int left = Twips(qMin(l.x1, l.x2));
-        const int top = Twips(qMin(l.y1, l.y2));
-        const int right = Twips(qMax(l.x1, l.x2));
-        const int bottom = Twips(qMax(l.y1, l.y2));
-        // A line's width grows right of a vertical line and below a horizontal one.
-        Box &line = add(Kind::Line, QRect(left, top, qMax(right - left + 1, l.width), qMax(bottom - top + 1, l.width)),
-                        l.color);
+        Box &line = add(Kind::Line, LineBox(l.x1, l.y1, l.x2, l.y2, l.width), l.color);
         line.lineWidth = l.width;
         line.vertical = l.x1 == l.x2;
     }
