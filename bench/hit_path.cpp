@@ -95,7 +95,7 @@ public:
         m_game.pause->fire();
     }
 
-    void Flush() { m_game.controller->historyWriter().Flush(); }
+    void Flush() { m_game.controller->History(); }
 
 private:
     static double Micro(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }

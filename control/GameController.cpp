@@ -160,6 +160,12 @@ void GameController::targetOnScreen(game::Clock::time_point paintedAt)
     Q_EMIT targetStarted(paintedAt);
 }
 
+GameController::WrittenHistory GameController::History()
+{
+    m_historyWriter.Flush();
+    return {m_historyWriter.history(), m_recorder.currentGame(), m_historyWriter.problem()};
+}
+
 void GameController::hit(int cell, game::Clock::time_point at)
 {
     // Only a block the player can see counts.

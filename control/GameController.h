@@ -46,8 +46,16 @@ public:
 
     HighScores &highScores() { return m_highScores; }
     SavedGames &savedGames() { return m_savedGames; }
-    HistoryWriter &historyWriter() { return m_historyWriter; }
     const ReactionRecorder &recorder() const { return m_recorder; }
+
+    // The reaction history with every target ended so far in its file: what
+    // the Statistics window reads, the game in play, and the last write's problem.
+    struct WrittenHistory {
+        ReactionHistory history;
+        quint32 currentGame = 0;
+        FileResult problem;
+    };
+    WrittenHistory History();
 
     // Start-up and New Game: a new game at the choice of difficulty, the
     // tables read again. !ok when the tables had to be mended.

@@ -424,7 +424,7 @@ private Q_SLOTS:
                 list.append(file.fileName() + QString::number(file.size()) + file.lastModified().toString(Qt::ISODateWithMs));
             return list;
         };
-        c.historyWriter().Flush(); // target 1's reactions are written off the hit path
+        c.History(); // target 1's reactions are written off the hit path
         const QStringList before = files();
 
         c.pauseInput(PauseInput::FocusLost, Clock::now());
@@ -442,7 +442,7 @@ private Q_SLOTS:
         QCOMPARE(again.target, 2);
         QCOMPARE(again.tryNumber, 1);
         QCOMPARE(again.cells.size(), 2);
-        c.historyWriter().Flush();
+        c.History();
         QCOMPARE(files(), before);
 
         ClearLevel(); // target 2 again and the rest

@@ -584,7 +584,7 @@ private Q_SLOTS:
                 game->play->fire();
                 QVERIFY(game->controller->won());
                 // The reactions are appended, or refused, while the fault lasts.
-                game->controller->historyWriter().Flush();
+                game->controller->History();
                 // The High Scores window still opens once the warning is answered.
                 QCOMPARE(player->closed, QStringList {QStringLiteral("Zuppix High Scores")});
                 break;

@@ -165,7 +165,7 @@ class TestFileWindows : public QObject
         QVERIFY(Game().won());
         QCOMPARE(answers.closed, QStringList {QStringLiteral("Zuppix High Scores")});
         // The targets' reactions are on disk before the test looks at the folder.
-        Game().historyWriter().Flush();
+        Game().History();
     }
 
     void Pick(frmFileHandler &w, const QString &name)

@@ -319,7 +319,6 @@ private Q_SLOTS:
     // back by New Game counts nothing; a restart is a new game.
     void playedTargetsGoToTheHistory()
     {
-        HistoryWriter &history = Game().historyWriter();
         ChooseMasterAndPlay();
         const QList<int> first = VisibleCells();
         HitAll();
@@ -331,9 +330,8 @@ private Q_SLOTS:
         HitAll();
         m_w->game.play->fire();
         Menu("mnuNewGame")->trigger(); // target 2 of the second try, withdrawn
-        history.Flush();
 
-        const HistoryContents written = history.history().Read();
+        const HistoryContents written = Game().History().history.Read();
         QCOMPARE(written.damaged, 0);
         QCOMPARE(written.records.size(), 3);
         const ReactionRecord &hit = written.records[0];
@@ -354,8 +352,7 @@ private Q_SLOTS:
         ChooseMasterAndPlay();
         HitAll();
         m_w->game.play->fire();
-        history.Flush();
-        const HistoryContents after = history.history().Read();
+        const HistoryContents after = Game().History().history.Read();
         QCOMPARE(after.records.size(), 4);
         QVERIFY(after.records[3].game != hit.game);
     }

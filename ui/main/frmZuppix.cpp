@@ -755,11 +755,9 @@ void frmZuppix::mnuHighScores_Click()
 void frmZuppix::mnuStatistics_Click()
 {
     PauseForWindow();
-    // The targets just played are in the file before it is read.
-    HistoryWriter &history = m_controller.historyWriter();
-    history.Flush();
-    frmStatistics window(this, *m_store, history.history(), m_controller.recorder().currentGame(),
-                         m_controller.state().difficulty, history.problem());
+    const GameController::WrittenHistory written = m_controller.History();
+    frmStatistics window(this, *m_store, written.history, written.currentGame, m_controller.state().difficulty,
+                         written.problem);
     window.exec();
 }
 
