@@ -47,14 +47,29 @@ zuppix_install_missing "${test_packages[@]}"
 cd "$ZUPPIX_ROOT"
 echo "test.sh: packages in place after $SECONDS s"
 zuppix_build dev "$ZUPPIX_ROOT/build"
-ctest --preset dev --parallel "$(nproc)"
+echo "test.sh: built after $SECONDS s"
 
 # The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # in a folder of their own. Any finding fails the run. The end-to-end tests are
 # left to the normal build: they time real clicks, which the checks slow down.
 # The preset's options halt on any finding; each suppression file
 # (tests/*.supp) says what it hides and why.
-zuppix_build asan "$ZUPPIX_ROOT/build-asan"
+# That build compiles while the developer build's tests run: they spend most
+# of their time waiting on real time, and the whole suite passes beside a
+# build that keeps both cores busy. Its output is shown only if it fails.
+mkdir -p "$ZUPPIX_ROOT/build-asan"
+asan_log=$ZUPPIX_ROOT/build-asan/test-build.log
+zuppix_build asan "$ZUPPIX_ROOT/build-asan" >"$asan_log" 2>&1 &
+asan_build=$!
+status=0
+ctest --preset dev --parallel "$(nproc)" || status=$?
+if ! wait "$asan_build"; then
+    cat "$asan_log"
+    echo "test.sh: the sanitizer build failed" >&2
+    exit 1
+fi
+[ "$status" -eq 0 ] || exit "$status"
+echo "test.sh: the developer build's tests passed and the sanitizer build was ready after $SECONDS s"
 ctest --preset asan --parallel "$(nproc)"
 echo "test.sh: the Linux program's tests passed after $SECONDS s"
 
