@@ -11,7 +11,7 @@ ZUPPIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The developer build's folder (preset "dev").
 ZUPPIX_BUILD=$ZUPPIX_ROOT/build
 
-zuppix_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgl-dev libfontconfig-dev fonts-liberation2)
+zuppix_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation2)
 
 zuppix_install_missing() {
     local missing=()
