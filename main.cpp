@@ -158,7 +158,6 @@ int main(int argc, char *argv[])
     if (const std::optional<int> done = RunWithoutDisplay(argc, argv))
         return *done;
 
-    zuppix::ui::WarmUpFonts();
     QApplication app(argc, argv);
     Name();
     QApplication::setDesktopFileName(QString::fromLatin1(zuppix::AppId));

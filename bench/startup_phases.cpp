@@ -65,7 +65,6 @@ protected:
 int main(int argc, char *argv[])
 {
     s_clock.start();
-    zuppix::ui::WarmUpFonts();
     QApplication app(argc, argv);
     Phase("QApplication");
     zuppix::ui::ApplyStyle();

@@ -11,19 +11,9 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include <future>
-
-#ifdef ZUPPIX_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
-
 namespace zuppix::ui {
 
 namespace {
-// fontconfig reading its configuration and caches: about 27 M instructions,
-// most of what text costs before the first paint.
-std::future<void> s_fontconfig;
-
 QString s_sansFamily = QStringLiteral("Liberation Sans");
 QString s_serifFamily = QStringLiteral("Liberation Serif");
 
@@ -40,22 +30,12 @@ QString RegisterFamily(const QString &resource)
 }
 } // namespace
 
-void WarmUpFonts()
-{
-#ifdef ZUPPIX_FONTCONFIG
-    if (!s_fontconfig.valid())
-        s_fontconfig = std::async(std::launch::async, [] { FcInit(); });
-#endif
-}
-
 void LoadFonts()
 {
     static bool loaded = false;
     if (loaded)
         return;
     loaded = true;
-    if (s_fontconfig.valid())
-        s_fontconfig.wait();
     // Always the compiled-in faces, whatever the machine has installed, so
     // text has the same metrics everywhere.
     const QString sans = RegisterFamily(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));

@@ -78,10 +78,6 @@ enum class Face { SansSerif, Serif };
 // fixed in pixels at 96 dpi so that text fits its twip boxes on every screen.
 QFont Font(Face face, qreal points, bool bold = true, bool underline = false);
 
-// Starts reading the system's font configuration on a thread of its own, so
-// that it overlaps QApplication's start; call first thing in main.
-void WarmUpFonts();
-
 // Registers the faces compiled into the executable; call once before any window.
 void LoadFonts();
 
