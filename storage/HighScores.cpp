@@ -5,7 +5,6 @@
 #include "storage/DataFiles.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <optional>
 
@@ -117,10 +116,9 @@ HighScores::FileState HighScores::readFile() const
     if (!content.result.ok) {
         state.result = content.result;
         state.result.file = DataFile::Scores;
-        if (QFileInfo(filePath()).isFile()) {
-            state.keepAside = KeptFile::Why::Unreadable;
+        state.keepAside = content.keepAside;
+        if (state.keepAside)
             state.result.keptAs = DataFiles::KeptAsidePath(filePath(), *state.keepAside);
-        }
         return state;
     }
 

@@ -9,13 +9,11 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace zuppix {
 
 namespace {
-
-// Our data files are a few kilobytes at most; anything beyond this is damage
-// and is not worth reading into memory.
-constexpr qint64 MaxFileSize = 1024 * 1024;
 
 bool isBlank(char c)
 {
@@ -173,29 +171,51 @@ std::optional<qint16> int16At(const Record &record, qsizetype i)
     return static_cast<qint16>(*value);
 }
 
-FileContent readFile(const QString &path)
+FileResult openForReading(QFile &file, qint64 limit)
+{
+    const QString path = file.fileName();
+    // Opening a pipe would wait for a writer that never comes, and a folder
+    // or device holds no data of ours: only a plain file is read.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return FileResult::Failed(FileProblem::CannotRead, path, info.isDir() ? FileCause::IsFolder : FileCause::NotAFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::Failed(FileProblem::CannotRead, path, FileCause::System, file.errorString());
+    if (const qint64 size = file.size(); size > limit) {
+        file.close();
+        FileResult tooLarge = FileResult::Failed(FileProblem::CannotRead, path, FileCause::TooLarge);
+        tooLarge.size = size;
+        return tooLarge;
+    }
+    return {};
+}
+
+FileContent readFile(const QString &path, qint64 limit)
 {
     FileContent content;
     const QFileInfo info(path);
     if (!info.exists())
         return content;
     content.exists = true;
-    // Opening a pipe would wait for a writer that never comes, and a folder
-    // or device holds no data of ours: only a plain file is read.
-    if (!info.isFile()) {
-        content.result = FileResult::Failed(FileProblem::CannotRead, path,
-                                            info.isDir() ? FileCause::IsFolder : FileCause::NotAFile);
-        return content;
-    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        content.result = FileResult::Failed(FileProblem::CannotRead, path, FileCause::System, file.errorString());
-        return content;
+    content.result = openForReading(file, limit);
+    if (content.result.ok) {
+        // One byte more than was there tells a file that grew since it was
+        // opened, which is read on up to one byte past the limit.
+        const qint64 size = file.size();
+        content.data = file.read(size + 1);
+        if (content.data.size() > size && file.error() == QFileDevice::NoError)
+            content.data += file.read(limit + 1 - content.data.size());
+        if (file.error() != QFileDevice::NoError) {
+            content.result = FileResult::Failed(FileProblem::CannotRead, path, FileCause::System, file.errorString());
+        } else if (content.data.size() > limit) {
+            content.result = FileResult::Failed(FileProblem::CannotRead, path, FileCause::TooLarge);
+            content.result.size = std::max(file.size(), qint64(content.data.size()));
+        }
     }
-    content.data = file.read(MaxFileSize);
-    if (file.error() != QFileDevice::NoError) {
+    if (!content.result.ok) {
         content.data.clear();
-        content.result = FileResult::Failed(FileProblem::CannotRead, path, FileCause::System, file.errorString());
+        if (info.isFile())
+            content.keepAside = content.result.cause == FileCause::TooLarge ? KeptFile::Why::Damaged : KeptFile::Why::Unreadable;
     }
     return content;
 }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+class QFile;
+
 namespace zuppix {
 
 // Why an operation on the data files, or a command that leads to one, did
@@ -52,7 +54,14 @@ enum class FileProblem {
 };
 
 // What kept a file from being read or written, when it is not the system's `detail`.
-enum class FileCause { System, IsFolder, NotAFile, PartlyWritten, NewerVersion };
+enum class FileCause {
+    System,
+    IsFolder,
+    NotAFile,
+    PartlyWritten,
+    NewerVersion,
+    TooLarge,  // it is `size` bytes, far more than play ever puts in it: none of it was read
+};
 
 // Which of the data files a result is about, where the wording differs.
 enum class DataFile { Other, Scores, GameTable };
@@ -102,6 +111,7 @@ struct FileResult {
     QString detail;  // the system's reason, or where a link leads
     QString name;    // the saved game's name
     QString keptAs;  // where the file is to be kept, or could not be kept
+    qint64 size = 0; // the file's size in bytes, where that is the cause
     QList<KeptFile> kept;
 };
 
@@ -125,6 +135,9 @@ struct FileContent {
     bool exists = false;
     QByteArray data;
     FileResult result;  // !ok when the file exists but cannot be read
+    // How the file is kept aside before it is replaced, when it is a plain
+    // file that could not be read (Unreadable) or not all of it (Damaged).
+    std::optional<KeptFile::Why> keepAside;
 };
 
 // The text record format every data file uses: UTF-8 lines ended by CR LF,
@@ -157,7 +170,19 @@ std::optional<qint16> int16At(const Record &record, qsizetype i);
 // A string as the writer stores it (see formatLine).
 QString storableText(const QString &text);
 
-FileContent readFile(const QString &path);
+// The most any of the small data files (the top-ten tables, the file table, a
+// saved game) holds: far more than play ever puts in one.
+inline constexpr qint64 MaxFileSize = 1024 * 1024;
+
+// Opens a data file for reading, only when it is a plain file of at most
+// `limit` bytes. A larger one is damage, not play: it is refused by its size
+// (TooLarge) before a byte of it is read, so a huge or sparse file costs no
+// time and no memory. A reader must then read the file to its end: whatever
+// it leaves unread counts as damage and is told, like any other.
+FileResult openForReading(QFile &file, qint64 limit);
+
+// The whole file, or nothing and why: never only a part of it.
+FileContent readFile(const QString &path, qint64 limit = MaxFileSize);
 
 // Replaces the file in one step: either the whole new content is there or the
 // old file is left as it was (see DataFiles::Replace). The caller holds the

@@ -145,11 +145,10 @@ SavedGames::Table SavedGames::readTableFile() const
         table.result = content.result;
         table.result.file = DataFile::GameTable;
         table.complete = false;
-        table.replaceable = QFileInfo(tablePath()).isFile();
-        if (table.replaceable) {
-            table.keepAside = KeptFile::Why::Unreadable;
+        table.keepAside = content.keepAside;
+        table.replaceable = table.keepAside.has_value();
+        if (table.replaceable)
             table.result.keptAs = DataFiles::KeptAsidePath(tablePath(), *table.keepAside);
-        }
         return table;
     }
     // The count line is not trusted: the names that are there are the table,
@@ -257,7 +256,7 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
     std::optional<KeptFile::Why> keepGame;
     if (const FileContent old = RecordFormat::readFile(gamePath(name)); old.exists) {
         if (!old.result.ok)
-            keepGame = KeptFile::Why::Unreadable;
+            keepGame = old.keepAside.value_or(KeptFile::Why::Unreadable);
         else if (!ParseGame(old.data))
             keepGame = KeptFile::Why::Damaged;
         else if (isNew)

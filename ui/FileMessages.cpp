@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 
 namespace zuppix::ui {
@@ -52,6 +53,9 @@ QString Cause(const FileResult &result)
         return QStringLiteral("not all of it could be written (is the disk full?)");
     case FileCause::NewerVersion:
         return QStringLiteral("it was written by a newer version of Zuppix");
+    case FileCause::TooLarge:
+        return QStringLiteral("it is %1, far larger than Zuppix ever makes it, so none of it was read")
+            .arg(QLocale::c().formattedDataSize(result.size, 1, QLocale::DataSizeSIFormat));
     }
     return result.detail;
 }

@@ -40,6 +40,7 @@ enum class Fault {
     FullDisk,            // every write falls short
     FolderInPlace,       // the file is a folder
     HugeWithoutLineEnds, // the file is 16 MiB of one line
+    RowPastTheLimit,     // the file's rows, 1.1 MB of blank lines, then one more row
     Pipe,                // the file is a named pipe that nobody writes to
     DanglingLink,        // the file is a link to a missing file outside the folder
     LinkToDevice,        // the file is a link to a device node outside the folder
@@ -99,6 +100,16 @@ std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &f
         const QByteArray block(1024 * 1024, 'x');
         for (int i = 0; i < 16; ++i)
             huge.write(block);
+        break;
+    }
+    case Fault::RowPastTheLimit: {
+        const QByteArray blank = QByteArray("\r\n").repeated(550000);
+        if (file == QStringLiteral("HighScores.dat"))
+            WriteRaw(path, KnownScores(MasterPrefix) + blank + "\"Last\",1,\"Last\",1,\"Last\",1\r\n");
+        else if (file == QStringLiteral("filetable.dat"))
+            WriteRaw(path, TableBytes({Listed, QStringLiteral("Øyvind")}) + blank + "\"Last\"\r\n");
+        else
+            WriteRaw(path, ListedGame + blank + "1,1\r\n");
         break;
     }
     case Fault::Pipe:
@@ -246,6 +257,20 @@ private Q_SLOTS:
                                                          << QStringList {scores, scores + ".damaged"};
         QTest::newRow("huge table: read") << Fault::HugeWithoutLineEnds << Operation::ReadTable << false << none;
         QTest::newRow("huge game: loaded") << Fault::HugeWithoutLineEnds << Operation::LoadGame << false << none;
+
+        // Whatever lies past the size limit is not read, so the file is reported
+        // and kept aside before it is replaced, never cut short unseen.
+        QTest::newRow("rows past the limit: scores are read") << Fault::RowPastTheLimit << Operation::ReadHighScores << false << none;
+        QTest::newRow("rows past the limit: a table is reset") << Fault::RowPastTheLimit << Operation::ResetScores << true
+                                                               << QStringList {scores, scores + ".damaged"};
+        QTest::newRow("rows past the limit: a score is entered") << Fault::RowPastTheLimit << Operation::AddHighScore << true
+                                                                 << QStringList {scores, scores + ".damaged"};
+        QTest::newRow("rows past the limit: the game table is read") << Fault::RowPastTheLimit << Operation::ReadTable << false << none;
+        QTest::newRow("rows past the limit: a game is saved") << Fault::RowPastTheLimit << Operation::SaveNewGame << true
+                                                              << QStringList {table, table + ".damaged", NewName + ".dat"};
+        QTest::newRow("rows past the limit: a game is loaded") << Fault::RowPastTheLimit << Operation::LoadGame << false << none;
+        QTest::newRow("rows past the limit: a game is saved over") << Fault::RowPastTheLimit << Operation::SaveOverGame << true
+                                                                   << QStringList {Listed + ".dat", Listed + ".dat.damaged"};
 
         QTest::newRow("scores a pipe: read") << Fault::Pipe << Operation::ReadHighScores << false << none;
         QTest::newRow("scores a pipe: a score is entered") << Fault::Pipe << Operation::AddHighScore << false << none;
@@ -510,6 +535,8 @@ private Q_SLOTS:
         QTest::newRow("scores a folder at start-up") << Fault::FolderInPlace << scores << Command::StartUp << false << 1;
         QTest::newRow("scores a pipe at start-up") << Fault::Pipe << scores << Command::StartUp << false << 1;
         QTest::newRow("huge scores at start-up") << Fault::HugeWithoutLineEnds << scores << Command::StartUp << false << 1;
+        QTest::newRow("scores past the limit at start-up") << Fault::RowPastTheLimit << scores << Command::StartUp << false << 1;
+        QTest::newRow("game past the limit when it is loaded") << Fault::RowPastTheLimit << game << Command::LoadGame << true << 1;
         QTest::newRow("read-only folder when a game is won") << Fault::ReadOnlyFolder << QString() << Command::WinGame << false << 1;
         QTest::newRow("full disk when a game is won") << Fault::FullDisk << QString() << Command::WinGame << false << 1;
         QTest::newRow("read-only folder when a game is saved") << Fault::ReadOnlyFolder << QString() << Command::SaveGame << true << 1;

@@ -121,6 +121,14 @@ private Q_SLOTS:
                     DataFile::GameTable, At("filetable.dat.unreadable"))
             << "Cannot read file " + Shown("filetable.dat") + ":\nInput/output error.\nIt will be kept as "
                    + Shown("filetable.dat.unreadable") + " before the list of saved games is next written.";
+        FileResult huge = With(FileResult::Failed(FileProblem::CannotRead, At("HighScores.dat"), FileCause::TooLarge),
+                               DataFile::Scores, At("HighScores.dat.damaged"));
+        huge.size = 1153434;
+        QTest::newRow("scores too large, kept later")
+            << huge
+            << "Cannot read file " + Shown("HighScores.dat") + ":\nit is 1.2 MB, far larger than Zuppix ever makes it, "
+                   "so none of it was read.\nThe file will be kept as " + Shown("HighScores.dat.damaged")
+                   + " when scores are next saved.";
         QTest::newRow("scores mended, kept later")
             << With(failed(FileProblem::ScoresMended, At("HighScores.dat")), DataFile::Scores, At("HighScores.dat.damaged"))
             << "Some high scores in " + Shown("HighScores.dat") + " could not be read and were reset.\n"

@@ -237,6 +237,13 @@ private Q_SLOTS:
         QTest::newRow("lines after the tenth") << Lines(GoodLine, 10) + "junk\r\n" + ResetLine
                                                << Lines(GoodLine, 10) << false;
         QTest::newRow("10,000 lines") << Lines(GoodLine, 10000) << Lines(GoodLine, 10) << false;
+        // Whatever is not read counts: a row after the blank lines is damage,
+        // and a file past the size limit is not read at all.
+        QTest::newRow("a row after blank lines") << Lines(GoodLine, 10) + QByteArray("\r\n").repeated(250000) + ResetLine
+                                                 << Lines(GoodLine, 10) << false;
+        QTest::newRow("a row after 1.1 MB of blank lines")
+            << Lines(GoodLine, 10) + QByteArray("\r\n").repeated(550000) + ResetLine << Lines(ResetLine, 10) << false;
+
         const QByteArray beginnerReset = "\"Zuppix Beginner\",0,\"Ian\",16000,\"Max\",17000\r\n";
         QTest::newRow("negative score") << Lines("\"Bea\",-5,\"Ian\",16000,\"Max\",17000\r\n", 10)
                                         << Lines(beginnerReset, 10) << false;
@@ -336,6 +343,8 @@ private Q_SLOTS:
         QTest::newRow("UTF-16 without its mark") << QByteArray("\"\0B\0\"\0,\0") << true;
         QTest::newRow("empty") << QByteArray("") << false;
         QTest::newRow("a junk tail") << Lines(GoodLine, 10) + QByteArray(5000, 'x') << true;
+        QTest::newRow("a row after 1.1 MB of blank lines")
+            << Lines(GoodLine, 10) + QByteArray("\r\n").repeated(550000) + GoodLine << true;
     }
     void damagedFileIsKeptAside()
     {

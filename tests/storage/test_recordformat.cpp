@@ -153,6 +153,41 @@ private Q_SLOTS:
         QCOMPARE(content.data, QByteArray("1\r\n"));
     }
 
+    // A file is read whole or not at all: one larger than the game ever makes
+    // is refused by its size before any of it is read, and is to be kept
+    // aside as damage, never read in part and then replaced.
+    void largeFilesAreRefusedBySize_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("empty") << qint64(0) << true;
+        QTest::newRow("at the limit") << RecordFormat::MaxFileSize << true;
+        QTest::newRow("one byte past the limit") << RecordFormat::MaxFileSize + 1 << false;
+        // Made at once and holding no blocks: reading it would take minutes.
+        QTest::newRow("sparse, 64 GB") << (qint64(64) << 30) << false;
+    }
+    void largeFilesAreRefusedBySize()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("HighScores.dat");
+        WriteRaw(path, {});
+        if (!QFile(path).resize(size))
+            QSKIP("This file system cannot hold a file this large");
+        const FileContent content = RecordFormat::readFile(path);
+        QVERIFY(content.exists);
+        QCOMPARE(content.result.ok, read);
+        QCOMPARE(content.data.size(), read ? size : 0);
+        QCOMPARE(content.keepAside, read ? std::nullopt : std::optional(KeptFile::Why::Damaged));
+        if (!read) {
+            QCOMPARE(content.result.problem, FileProblem::CannotRead);
+            QCOMPARE(content.result.cause, FileCause::TooLarge);
+            QCOMPARE(content.result.size, size);
+            QCOMPARE(content.result.path, path);
+        }
+    }
+
     // A failed write must say so, name the file, and leave no partial file.
     void failedWriteNamesTheFile()
     {
