@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "storage/DataFiles.h"
 
+#include "storage/OwnFiles.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -28,7 +30,7 @@
 
 namespace zuppix::DataFiles {
 
-const char *const LockFileName = "Zuppix.lock";
+const char *const LockFileName = OwnFiles::Lock;
 
 namespace {
 
@@ -37,10 +39,6 @@ using namespace std::chrono_literals;
 // A change takes milliseconds; this long means the holder is stuck.
 constexpr auto LockWait = 10s;
 constexpr auto LockRetry = 10ms;
-
-const QString TemporaryPrefix = QStringLiteral(".zuppix-");
-const QString TemporarySuffix = QStringLiteral(".tmp");
-constexpr int TemporaryRandomLength = 6;
 
 QString Native(const QString &path)
 {
@@ -386,10 +384,10 @@ std::optional<Target> Resolve(const QString &path, FileResult &problem)
 QString RandomTemporaryName()
 {
     static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = TemporaryPrefix;
-    for (int i = 0; i < TemporaryRandomLength; ++i)
+    QString name = QLatin1String(OwnFiles::TemporaryPrefix);
+    for (int i = 0; i < OwnFiles::TemporaryRandomLength; ++i)
         name += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof(alphabet) - 1))]);
-    return name + TemporarySuffix;
+    return name + QLatin1String(OwnFiles::TemporarySuffix);
 }
 
 // Creates a new temporary file in folder; -1 with errno set on failure.
@@ -512,47 +510,21 @@ FolderLock::~FolderLock()
 
 QString KeptAsidePath(const QString &path, KeptFile::Why why)
 {
-    QString reason;
-    switch (why) {
-    case KeptFile::Why::Damaged:
-        reason = QStringLiteral("damaged");
-        break;
-    case KeptFile::Why::Unreadable:
-        reason = QStringLiteral("unreadable");
-        break;
-    case KeptFile::Why::Unlisted:
-        reason = QStringLiteral("unlisted");
-        break;
-    }
-    const QString first = path + u'.' + reason;
+    const QString first = path + u'.' + OwnFiles::KeptAsideWord(why);
     QString candidate = first;
     for (int n = 2; QFileInfo(candidate).exists() || QFileInfo(candidate).isSymLink(); ++n)
         candidate = first + u'-' + QString::number(n);
     return candidate;
 }
 
-bool IsTemporaryName(const QString &fileName)
-{
-    // Checked by hand, as is the listing below: a pattern would bring up a
-    // regular expression engine at every start for a folder that is nearly
-    // always clean.
-    if (fileName.size() != TemporaryPrefix.size() + TemporaryRandomLength + TemporarySuffix.size()
-        || !fileName.startsWith(TemporaryPrefix) || !fileName.endsWith(TemporarySuffix))
-        return false;
-    const QStringView random = QStringView(fileName).mid(TemporaryPrefix.size(), TemporaryRandomLength);
-    return std::all_of(random.begin(), random.end(), [](QChar c) {
-        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
-    });
-}
-
 QStringList Leftovers(const QString &folder)
 {
     const QDir dir(folder);
-    const QString oldLockHelper = QString::fromLatin1(LockFileName) + QStringLiteral(".rmlock");
+    const QLatin1String oldLockHelper(OwnFiles::OldLockHelper);
     QStringList found;
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (!IsTemporaryName(name) && name != oldLockHelper)
+        if (!OwnFiles::IsTemporaryName(name) && name != oldLockHelper)
             continue;
         const QString path = dir.filePath(name);
         Kind kind = Kind::Missing;

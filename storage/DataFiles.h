@@ -63,10 +63,6 @@ FileResult Replace(const QList<Replacement> &files);
 // `<path>.<why>-2`, ...
 QString KeptAsidePath(const QString &path, KeptFile::Why why);
 
-// Whether a file name is one of the temporary files a replacement goes
-// through (and leaves behind when the program is killed midway).
-bool IsTemporaryName(const QString &fileName);
-
 // The temporary files an interrupted replacement left in folder, and the
 // helper file an older version's lock could leave.
 QStringList Leftovers(const QString &folder);

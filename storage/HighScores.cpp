@@ -3,6 +3,7 @@
 #include "storage/HighScores.h"
 
 #include "storage/DataFiles.h"
+#include "storage/OwnFiles.h"
 
 #include <QDir>
 
@@ -101,7 +102,7 @@ TopTenRow HighScores::ResetRow(Difficulty difficulty, ResetScope scope)
 
 QString HighScores::filePath() const
 {
-    return QDir(m_dataDir).filePath(QStringLiteral("HighScores.dat"));
+    return QDir(m_dataDir).filePath(QLatin1String(OwnFiles::Scores));
 }
 
 HighScores::FileState HighScores::readFile() const

@@ -3,6 +3,7 @@
 #include "storage/ProgramFolders.h"
 
 #include "storage/DataFiles.h"
+#include "storage/OwnFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@ namespace {
 // Installed as a game: the program in <prefix>/games, its files in
 // <prefix>/share/games/zuppix.
 const QString InstalledFiles = QStringLiteral("../share/games/zuppix");
-const QString ScoresFile = QStringLiteral("HighScores.dat");
+const QString ScoresFile = QLatin1String(OwnFiles::Scores);
 // The variable naming the user's own folder, which the data folder needs.
 #ifdef Q_OS_WIN
 const QString HomeVariable = QStringLiteral("APPDATA");

@@ -3,6 +3,7 @@
 #include "storage/ReactionHistory.h"
 
 #include "storage/DataFiles.h"
+#include "storage/OwnFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@
 
 namespace zuppix {
 
-const QString ReactionHistory::FileName = QStringLiteral("Reactions.dat");
+const QString ReactionHistory::FileName = QLatin1String(OwnFiles::History);
 
 namespace {
 

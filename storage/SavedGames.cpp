@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "storage/SavedGames.h"
 
+#include "storage/OwnFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,12 +21,12 @@ namespace {
 // Longest file name most file systems take, in bytes, ".dat" included.
 constexpr qsizetype MaxFileNameBytes = 255;
 
+const QString GameFileEnding = QStringLiteral(".dat");
+
+// The game's own files share the folder, and some the ".dat" ending.
 bool IsOwnFileName(const QString &name)
 {
-    // The game's own data files share the folder and the ".dat" ending; any
-    // case, since some file systems do not tell case apart.
-    return name.compare(QStringLiteral("filetable"), Qt::CaseInsensitive) == 0
-        || name.compare(QStringLiteral("HighScores"), Qt::CaseInsensitive) == 0;
+    return OwnFiles::IsOwnName(name + GameFileEnding);
 }
 
 bool IsDeviceName(const QString &base)
@@ -125,12 +127,12 @@ std::optional<FileProblem> SavedGames::ListedNameProblem(const QString &name)
 
 QString SavedGames::tablePath() const
 {
-    return QDir(m_dataDir).filePath(QStringLiteral("filetable.dat"));
+    return QDir(m_dataDir).filePath(QLatin1String(OwnFiles::GameTable));
 }
 
 QString SavedGames::gamePath(const QString &name) const
 {
-    return QDir(m_dataDir).filePath(name + QStringLiteral(".dat"));
+    return QDir(m_dataDir).filePath(name + GameFileEnding);
 }
 
 SavedGames::Table SavedGames::readTableFile() const
@@ -192,6 +194,11 @@ DataFiles::Replacement SavedGames::tableReplacement(const Table &table, const QS
     return {tablePath(), data, table.keepAside};
 }
 
+bool SavedGames::isOwnFile(const QString &name) const
+{
+    return OwnFiles::IsOwnFile(m_dataDir, gamePath(name));
+}
+
 void SavedGames::setNames(const QStringList &names)
 {
     m_fileNames = names;
@@ -239,6 +246,8 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
         return FileResult::Failed(FileProblem::TableFull);
     if (const auto problem = NameProblem(name))
         return FileResult::Named(*problem, name);
+    if (isOwnFile(name))
+        return FileResult::Named(FileProblem::NameOwnFile, name);
 
     const qint16 levels = static_cast<qint16>(state.level - 1);
     QByteArray data = RecordFormat::formatLine(
@@ -282,6 +291,8 @@ LoadResult SavedGames::LoadGame(const QString &name)
         return {std::nullopt, FileResult::Named(*problem, name)};
     if (!hasFolder())
         return {std::nullopt, FileResult::Failed(FileProblem::NoSaveFolder)};
+    if (isOwnFile(name))
+        return {std::nullopt, FileResult::Named(FileProblem::NameNotAGame, name)};
 
     const QString path = gamePath(name);
     const FileContent content = RecordFormat::readFile(path);
@@ -324,9 +335,10 @@ FileResult SavedGames::DeleteGame(const QString &name)
         setNames(names);
     }
 
-    // A name that could lead outside the folder never reaches the disk, and
-    // a file whose name may only have been lost from a damaged table stays.
-    if (ListedNameProblem(name) || (!listed && !table.complete))
+    // A name that could lead outside the folder never reaches the disk, the
+    // game's own files stay whatever name leads to them, and so does a file
+    // whose name may only have been lost from a damaged table.
+    if (ListedNameProblem(name) || isOwnFile(name) || (!listed && !table.complete))
         return {};
     const QString path = gamePath(name);
     QFile file(path);

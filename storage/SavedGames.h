@@ -33,11 +33,13 @@ public:
     static std::optional<FileProblem> SaveCommandProblem(qint16 level);
     // Why a typed name cannot be a new game's name, or nothing when it can.
     // A game name becomes a file name, so it must stay a plain file in the
-    // program's folder on every system. Spaces and dots at either end are
-    // fine: ".dat" always follows.
+    // program's folder on every system, and none of the game's own files
+    // (see OwnFiles), in any case. Spaces and dots at either end are fine:
+    // ".dat" always follows.
     static std::optional<FileProblem> NameProblem(const QString &name);
     // Why a listed name cannot be loaded or deleted: only when its file would
-    // not be a game file inside the folder.
+    // not be a game file inside the folder. Loading and deleting also refuse
+    // a name the system takes for one of the game's own files.
     static std::optional<FileProblem> ListedNameProblem(const QString &name);
 
     // The Load Game command's guard: reads the table, then !ok when there is
@@ -84,6 +86,9 @@ private:
     Table readTableFile() const;
     DataFiles::Replacement tableReplacement(const Table &table, const QStringList &names) const;
     bool hasFolder() const { return !m_dataDir.isEmpty(); }
+    // Whether the game file of name is one of the game's own files under
+    // another name the system gives it (another case, a short name, a link).
+    bool isOwnFile(const QString &name) const;
     void setNames(const QStringList &names);
 
     QString m_dataDir;

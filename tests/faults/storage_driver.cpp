@@ -9,9 +9,11 @@
 //       names starting with <id>, and appends a target's reactions to the
 //       history each round; prints "fail ..." for anything refused.
 //   storage_driver churn <folder> <seed> [<bytes>]
-//       Saves, re-saves, deletes and enters scores for ever, saying "op <n>"
-//       before each change, "delete <name>" before each deletion and
-//       "appended <n>" after each append to the history, until it is killed.
+//       Saves, re-saves, deletes, enters scores and tries to save under the
+//       names of the game's own files for ever, saying "op <n>" before each
+//       change, "delete <name>" before each deletion, "appended <n>" after
+//       each append to the history and "refused <name>" after each refused
+//       save, until it is killed.
 //       With <bytes>, the disk is nearly full: no file it writes can grow
 //       beyond that many bytes.
 
@@ -131,7 +133,7 @@ int Churn(const QString &folder, quint32 seed, rlim_t fileSizeLimit)
 
     for (int n = 1;; ++n) {
         Say(QStringLiteral("op %1").arg(n));
-        int kind = random.bounded(12);
+        int kind = random.bounded(13);
         // Deleting more than saving keeps the table clear of the 100-game limit.
         if (kind >= 3 && kind < 6 && games.fileCount() > 40)
             kind = 6;
@@ -151,6 +153,13 @@ int Churn(const QString &folder, quint32 seed, rlim_t fileSizeLimit)
             const QString gone = own.at(random.bounded(int(own.size())));
             Say(QStringLiteral("delete ") + gone);
             games.DeleteGame(gone);
+        } else if (kind == 12) {
+            // Never saved: the history and the tables stay theirs whenever the kill comes.
+            static const QStringList reserved = {QStringLiteral("Reactions"), QStringLiteral("reactions"),
+                                                 QStringLiteral("HighScores"), QStringLiteral("FILETABLE")};
+            const QString name = reserved.at(random.bounded(int(reserved.size())));
+            if (games.SaveGame(name, Difficulty::Master, Playing(2 + random.bounded(13))).problem == FileProblem::NameOwnFile)
+                Say(QStringLiteral("refused ") + name);
         } else if (kind >= 10) {
             if (history.Append(Target(seed, n, 1 + random.bounded(5))).ok)
                 Say(QStringLiteral("appended %1").arg(n));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "storage/DataFiles.h"
 #include "storage/HighScores.h"
+#include "storage/OwnFiles.h"
 #include "storage/ProgramFolders.h"
 #include "storage/ReactionHistory.h"
 #include "storage/SavedGames.h"
@@ -141,8 +142,8 @@ private Q_SLOTS:
     }
 
     // A writer killed at random moments while it saves, deletes, enters
-    // scores and appends to the history never leaves a file that does not
-    // read, never loses a listed game it was not deleting nor a reaction it
+    // scores, appends to the history and tries to save under the names of
+    // the game's own files never leaves a file that does not read, never loses a listed game it was not deleting nor a reaction it
     // had appended, leaves at most its last history line cut short, and its
     // temporary files and lock go at the next start, at once. On a nearly
     // full disk the start recovers without waiting for room, and a game is
@@ -176,6 +177,7 @@ private Q_SLOTS:
         elapsed.start();
         int kills = 0;
         int leftovers = 0;
+        int refusals = 0;
         QStringList listed = Listed(folder.path());
         QStringList churn = {QStringLiteral("churn"), folder.path(), QString()};
         if (fileSizeLimit > 0)
@@ -195,7 +197,7 @@ private Q_SLOTS:
             ++kills;
 
             for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
-                leftovers += DataFiles::IsTemporaryName(name) ? 1 : 0;
+                leftovers += OwnFiles::IsTemporaryName(name) ? 1 : 0;
             // The next start, on a disk as full as the writer's.
             {
                 std::optional<faults::FullDisk> full;
@@ -228,6 +230,9 @@ private Q_SLOTS:
             }
             for (const QString &name : games.fileNames())
                 QVERIFY2(games.LoadGame(name).game, qPrintable(name + " does not load"));
+            for (const QString &name : games.fileNames())
+                QVERIFY2(!OwnFiles::IsOwnName(name + ".dat"), qPrintable(name + " was saved"));
+            refusals += output.count("refused ");
             for (const QString &keeper : std::as_const(keepers))
                 QVERIFY(games.fileNames().contains(keeper));
             listed = games.fileNames();
@@ -247,8 +252,8 @@ private Q_SLOTS:
             if (QFileInfo(ReactionHistory(folder.path()).path()).size() > 0)
                 QCOMPARE(history.version, ReactionHistory::Version);
         }
-        qInfo("%d kills in %lld ms; %d temporary files were left by a kill and removed at the next start", kills,
-              elapsed.elapsed(), leftovers);
+        qInfo("%d kills in %lld ms; %d temporary files were left by a kill and removed at the next start; %d saves "
+              "under own files' names refused", kills, elapsed.elapsed(), leftovers, refusals);
         QVERIFY(kills >= 20);
     }
 };

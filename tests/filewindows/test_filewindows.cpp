@@ -823,6 +823,45 @@ private Q_SLOTS:
         QCOMPARE(w->lblFile->text(), name);  // the player can put it right
     }
 
+    // The game's own files are no saved games: a save under one of their
+    // names is refused, and a table that lists one loads nothing from its
+    // file and says why; Delete takes the name off the list, not the file.
+    void fileHandlerOwnFileNames()
+    {
+        const QByteArray history = "\"Zuppix reaction history\",1\r\n";
+        WriteTable({QStringLiteral("one")});
+        WriteRaw(FilePath(QStringLiteral("filetable.dat")), TableBytes({"one", "Reactions"}));
+        WriteRaw(FilePath(QStringLiteral("Reactions.dat")), history);
+        PlayLevel3();
+        const GameState playing = Game().state();
+        const auto before = FolderSnapshot(m_folder->path());
+        ModalAnswers answers;
+
+        auto save = OpenFileHandler(false);
+        save->txtFileName->setText(QStringLiteral("reactions"));
+        save->lblCover_Click();
+        QCOMPARE(answers.messages,
+                 QStringList {"\"reactions\" is the name of one of Zuppix's own files. Choose another name."});
+        QVERIFY(save->isVisible());
+        save->reject();
+
+        auto load = OpenFileHandler(true);
+        Pick(*load, QStringLiteral("Reactions"));
+        load->lblCover_Click();
+        QCOMPARE(answers.messages.value(1),
+                 QStringLiteral("\"Reactions\" is the name of one of Zuppix's own files, not of a saved game."));
+        QCOMPARE(FolderSnapshot(m_folder->path()), before);
+        QVERIFY(Game().state().levelScore == playing.levelScore);
+        QVERIFY(!m_main->session().FileDone);
+
+        Press(load->cmdDelete);
+        Press(load->cmdConfirm);
+        QCOMPARE(answers.messages.size(), 2);
+        QCOMPARE(Items(load->lstFiles), QStringList {"one"});
+        QCOMPARE(ReadAll(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"one"}));
+        QCOMPARE(ReadAll(FilePath(QStringLiteral("Reactions.dat"))), history);
+    }
+
     // The play timer can win the game while the save window is open.
     void fileHandlerCompletedGameNotSaved()
     {

@@ -16,6 +16,7 @@
 #include "Why.h"
 
 #include "storage/DataFiles.h"
+#include "storage/OwnFiles.h"
 
 #ifdef Q_OS_UNIX
 #include "FileFaults.h"
@@ -211,6 +212,45 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(root.filePath(name)), qPrintable(name));
         QVERIFY(QFileInfo(root.filePath(".zuppix-folder.tmp")).isDir());
         QVERIFY(!QFile::exists(root.filePath(DataFiles::LockFileName)));
+    }
+
+    // Every file of the game's own is known as one whatever path leads to it,
+    // so that nothing else (a saved game, an export) is ever written over it;
+    // the player's own files in the folder are not.
+    void ownFilesAreKnownByAnyPath_data()
+    {
+        QTest::addColumn<QString>("path");  // under the scratch folder, whose "data" is the data folder
+        QTest::addColumn<bool>("own");
+        QTest::newRow("the scores") << "data/HighScores.dat" << true;
+        QTest::newRow("the history, another case") << "data/reactions.DAT" << true;
+        QTest::newRow("the lock") << "data/Zuppix.lock" << true;
+        QTest::newRow("a temporary file") << "data/.zuppix-a1B2c3.tmp" << true;
+        QTest::newRow("the history kept aside") << "data/Reactions.dat.damaged-3" << true;
+        QTest::newRow("by another path to the folder") << "data/../data/./HighScores.dat" << true;
+        QTest::newRow("a saved game") << "data/Mine.dat" << false;
+        QTest::newRow("a saved game kept aside") << "data/Mine.dat.unlisted" << false;
+        QTest::newRow("no kept-aside ending") << "data/Reactions.dat.damaged-x" << false;
+        QTest::newRow("the program's name") << "data/Zuppix.dat" << false;
+        QTest::newRow("the same name elsewhere") << "elsewhere/HighScores.dat" << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("a link elsewhere to the history") << "elsewhere/to history" << true;
+        QTest::newRow("through a link to the folder") << "elsewhere/to data/Reactions.dat" << true;
+        QTest::newRow("through a link to the folder, a saved game") << "elsewhere/to data/Mine.dat" << false;
+#endif
+    }
+    void ownFilesAreKnownByAnyPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, own);
+        QTemporaryDir root;
+        const QString data = root.filePath("data");
+        for (const char *name : {"data/HighScores.dat", "data/Reactions.dat", "data/Mine.dat", "elsewhere/HighScores.dat"})
+            WriteRaw(root.filePath(name), "x");
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::link(root.filePath("data/Reactions.dat"), root.filePath("elsewhere/to history")));
+        QVERIFY(QFile::link(data, root.filePath("elsewhere/to data")));
+#endif
+        QCOMPARE(OwnFiles::IsOwnFile(data, root.filePath(path)), own);
     }
 
     // Leftovers that cannot be removed are told at start-up with the real

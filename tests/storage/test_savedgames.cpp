@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,11 @@
 
 #ifdef Q_OS_UNIX
 #include "FileFaults.h"
+
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 using namespace zuppix;
@@ -213,6 +219,8 @@ private Q_SLOTS:
         QTest::newRow("line break") << "a\nb" << FileProblem::NameControl;
         QTest::newRow("the table itself") << "filetable" << FileProblem::NameOwnFile;
         QTest::newRow("the high scores") << "highscores" << FileProblem::NameOwnFile;
+        QTest::newRow("the reaction history") << "Reactions" << FileProblem::NameOwnFile;
+        QTest::newRow("the reaction history in capitals") << "REACTIONS" << FileProblem::NameOwnFile;
         QTest::newRow("device") << "CON" << FileProblem::NameDevice;
         QTest::newRow("device with extension") << "com1.old" << FileProblem::NameDevice;
         QTest::newRow("too long") << QString(252, u'x') << FileProblem::NameTooLong;
@@ -253,6 +261,10 @@ private Q_SLOTS:
         QTest::newRow("dot") << ".";
         QTest::newRow("dot dot") << "..";
         QTest::newRow("longest") << QString(251, u'x');
+        // No file of the game's ends in these with ".dat" after them.
+        QTest::newRow("the program's name") << "Zuppix";
+        QTest::newRow("the lock's name") << "Zuppix.lock";
+        QTest::newRow("an own file's whole name") << "Reactions.dat";
     }
     void plainNamesAreAccepted()
     {
@@ -598,6 +610,7 @@ private Q_SLOTS:
         QTest::newRow("colon, listed by hand") << "a:b" << fileName << fileName;
         QTest::newRow("device name, listed by hand") << "CON" << fileName << fileName;
         QTest::newRow("the game's own scores") << "HighScores" << true << false;
+        QTest::newRow("the reaction history, another case") << "reactions" << true << false;
     }
     void listedNamesLoadAndDelete()
     {
@@ -619,6 +632,60 @@ private Q_SLOTS:
         // The game's own file is never taken for a saved game.
         if (onDisk)
             QCOMPARE(QFile::exists(games.gamePath(name)), !loads);
+    }
+
+    // A name the system takes for one of the game's own files, whatever it
+    // looks like, is no game: nothing is saved over the file, nothing of it
+    // is loaded, and deleting the name takes it off the list and leaves the file.
+    void namesLeadingToOwnFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+#ifdef Q_OS_WIN
+        QTest::newRow("short name") << "short name";
+#else
+        QTest::newRow("hard link") << "hard link";
+        QTest::newRow("symbolic link") << "symbolic link";
+#endif
+    }
+    void namesLeadingToOwnFilesAreRefused()
+    {
+        QFETCH(QString, how);
+        Folder folder;
+        SavedGames games(folder.data);
+        const QString history = folder.file("Reactions.dat");
+        WriteRaw(history, "\"Zuppix reaction history\",1\r\n");
+        QString name = QStringLiteral("Mine");
+        if (how == QStringLiteral("short name")) {
+#ifdef Q_OS_WIN
+            wchar_t shortPath[MAX_PATH] = {};
+            const DWORD length = GetShortPathNameW(QDir::toNativeSeparators(history).toStdWString().c_str(), shortPath, MAX_PATH);
+            const QString shortName = QFileInfo(QString::fromWCharArray(shortPath, int(length))).fileName();
+            if (length == 0 || length >= MAX_PATH || shortName == QStringLiteral("Reactions.dat")
+                || !shortName.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+                QSKIP("This file system gives no short names");
+            name = shortName.chopped(4);
+#endif
+        } else if (how == QStringLiteral("hard link")) {
+            QVERIFY(::link(QFile::encodeName(history).constData(), QFile::encodeName(games.gamePath(name)).constData()) == 0);
+        } else {
+            QVERIFY(QFile::link(history, games.gamePath(name)));
+        }
+        WriteRaw(games.tablePath(), TableBytes({"A", name}));
+        const auto before = FolderSnapshot(folder.root.path());
+
+        QCOMPARE(SavedGames::NameProblem(name), std::nullopt);
+        const FileResult saved = games.SaveGame(name, Difficulty::Beginner, Playing(3));
+        QCOMPARE(saved.problem, FileProblem::NameOwnFile);
+        QCOMPARE(saved.name, name);
+        const LoadResult loaded = games.LoadGame(name);
+        QVERIFY(!loaded.game);
+        QCOMPARE(loaded.result.problem, FileProblem::NameNotAGame);
+        QCOMPARE(FolderSnapshot(folder.root.path()), before);
+
+        QVERIFY(games.DeleteGame(name).ok);
+        QCOMPARE(ReadAll(games.tablePath()), TableBytes({"A"}));
+        QCOMPARE(ReadAll(history), QByteArray("\"Zuppix reaction history\",1\r\n"));
+        QVERIFY(QFileInfo::exists(games.gamePath(name)));
     }
 
     // Names past the hundredth stay on every rewrite; the limit still refuses new games.
