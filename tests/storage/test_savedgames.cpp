@@ -655,21 +655,21 @@ private Q_SLOTS:
         const QString history = folder.file("Reactions.dat");
         WriteRaw(history, "\"Zuppix reaction history\",1\r\n");
         QString name = QStringLiteral("Mine");
-        if (how == QStringLiteral("short name")) {
 #ifdef Q_OS_WIN
-            wchar_t shortPath[MAX_PATH] = {};
-            const DWORD length = GetShortPathNameW(QDir::toNativeSeparators(history).toStdWString().c_str(), shortPath, MAX_PATH);
-            const QString shortName = QFileInfo(QString::fromWCharArray(shortPath, int(length))).fileName();
-            if (length == 0 || length >= MAX_PATH || shortName == QStringLiteral("Reactions.dat")
-                || !shortName.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
-                QSKIP("This file system gives no short names");
-            name = shortName.chopped(4);
-#endif
-        } else if (how == QStringLiteral("hard link")) {
-            QVERIFY(::link(QFile::encodeName(history).constData(), QFile::encodeName(games.gamePath(name)).constData()) == 0);
-        } else {
+        Q_UNUSED(how);
+        wchar_t shortPath[MAX_PATH] = {};
+        const DWORD length = GetShortPathNameW(QDir::toNativeSeparators(history).toStdWString().c_str(), shortPath, MAX_PATH);
+        const QString shortName = QFileInfo(QString::fromWCharArray(shortPath, int(length))).fileName();
+        if (length == 0 || length >= MAX_PATH || shortName == QStringLiteral("Reactions.dat")
+            || !shortName.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+            QSKIP("This file system gives no short names");
+        name = shortName.chopped(4);
+#else
+        if (how == QStringLiteral("hard link"))
+            QCOMPARE(::link(QFile::encodeName(history).constData(), QFile::encodeName(games.gamePath(name)).constData()), 0);
+        else
             QVERIFY(QFile::link(history, games.gamePath(name)));
-        }
+#endif
         WriteRaw(games.tablePath(), TableBytes({"A", name}));
         const auto before = FolderSnapshot(folder.root.path());
 
