@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace zuppix;
 
@@ -82,6 +83,15 @@ double PeakMb()
     return -1;
 }
 
+// The processor time this process has had, in ms: on a busy machine the
+// wall-clock time also holds the time it waited for a core.
+double CpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -103,14 +113,16 @@ int main(int argc, char *argv[])
     ui::ImageStore store;
 
     QElapsedTimer clock;
+    const double cpuBefore = CpuMs();
     clock.start();
     ui::frmStatistics window(nullptr, store, history, 0, Difficulty::None);
     window.show();
     // Whole window painted once.
     const QPixmap first = window.grab();
     const qint64 openNs = clock.nsecsElapsed();
-    std::printf("Statistics window open and painted: %.0f ms (%d games); peak memory %.1f MB\n", openNs / 1e6,
-                window.stats().games, PeakMb());
+    const double cpu = CpuMs() - cpuBefore;
+    std::printf("Statistics window open and painted: %.0f ms (%.0f ms of processor time; %d games); peak memory %.1f MB\n",
+                openNs / 1e6, cpu, window.stats().games, PeakMb());
     if (argc > 2)
         first.save(QString::fromLocal8Bit(argv[2]));
     return 0;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <vector>
@@ -90,33 +91,72 @@ private:
 
 // The local day of a time, asking the time zone only when a new day begins:
 // records come in time order, so a million of them cross a few hundred days.
+// Qt's own reading of the system's zone answers without asking the C
+// library, which looks at the zone's file again on every call.
 class DayCache
 {
 public:
     QDate operator()(qint64 utcSeconds)
     {
         if (utcSeconds < m_start || utcSeconds >= m_end) {
-            const QDateTime local = QDateTime::fromSecsSinceEpoch(utcSeconds);
+            const QDateTime local = QDateTime::fromSecsSinceEpoch(utcSeconds, m_zone);
             m_day = local.date();
-            m_start = local.date().startOfDay().toSecsSinceEpoch();
-            m_end = local.date().addDays(1).startOfDay().toSecsSinceEpoch();
+            m_start = m_day.startOfDay(m_zone).toSecsSinceEpoch();
+            m_end = m_day.addDays(1).startOfDay(m_zone).toSecsSinceEpoch();
         }
         return m_day;
     }
 
 private:
+    QTimeZone m_zone = QTimeZone::systemTimeZone();
     qint64 m_start = 1;
     qint64 m_end = 0;
     QDate m_day;
 };
 
+// The hits of one game or one day. All groups' hits lie in one array, each
+// group's in runs: a game's records (and a day's) come together, and a run
+// breaks only where two copies of the game interleaved theirs. So a million
+// hits take no allocation of their own.
 struct Group {
     qint64 firstUtc = 0;
     QDate day;
-    std::vector<int> reactions;
+    int hits = 0;
+    struct Run {
+        size_t begin = 0;
+        size_t end = 0;
+    };
+    std::vector<Run> runs;
+
+    void Add(std::vector<int> &values, int ms)
+    {
+        if (runs.empty() || runs.back().end != values.size())
+            runs.push_back({values.size(), values.size()});
+        values.push_back(ms);
+        ++runs.back().end;
+        ++hits;
+    }
+
+    int Median(std::vector<int> &values) const
+    {
+        if (runs.size() == 1) {
+            // Runs never overlap, so a run is ordered in place.
+            const auto begin = values.begin() + qsizetype(runs[0].begin);
+            const auto end = values.begin() + qsizetype(runs[0].end);
+            const auto nth = begin + qsizetype(Rank(size_t(end - begin), 50) - 1);
+            std::nth_element(begin, nth, end);
+            return *nth;
+        }
+        std::vector<int> all;
+        all.reserve(size_t(hits));
+        for (const Run &run : runs)
+            all.insert(all.end(), values.begin() + qsizetype(run.begin), values.begin() + qsizetype(run.end));
+        return Percentile(all, 50);
+    }
 };
 
 struct LevelTry {
+    int level = 0;
     int targets = 0;
     bool missed = false;
     int lastTarget = 0;
@@ -136,18 +176,23 @@ struct HistorySummariser::State {
     int allMisses = 0;
     int currentMisses = 0;
 
-    // Games and days in the order they first appear.
+    // Games and days in the order they first appear, and their hits.
     QHash<quint32, int> gameIndex;
     std::vector<Group> games;
+    std::vector<int> gameHits;
     QHash<QDate, int> dayIndex;
     std::vector<Group> days;
-    QHash<quint64, LevelTry> levelTries;
+    std::vector<int> dayHits;
+    // Each level's tries, by game, level and try.
+    QHash<quint64, int> levelTryIndex;
+    std::vector<LevelTry> levelTries;
 
     bool any = false;
     ReactionRecord previous;
     size_t game = 0;
     size_t day = 0;
-    quint64 levelTry = 0;
+    size_t levelTry = 0;
+    quint64 levelTryKey = 0;
 
     QDate DayOf(qint64 utc) { return localDay ? localDay(utc) : systemDay(utc); }
 };
@@ -169,7 +214,8 @@ void HistorySummariser::Add(const ReactionRecord &record)
     State &s = *d;
     if (s.difficulty != Difficulty::None && record.difficulty != s.difficulty)
         return;
-    // A target's blocks lie together, so most records look nothing up.
+    // A target's blocks lie together, a level's targets too, and a game's
+    // levels, so most records look nothing up.
     const bool sameGame = s.any && s.previous.game == record.game;
     const bool sameTarget = sameGame && s.previous.level == record.level && s.previous.tryNumber == record.tryNumber
         && s.previous.target == record.target;
@@ -177,20 +223,31 @@ void HistorySummariser::Add(const ReactionRecord &record)
         auto it = s.gameIndex.constFind(record.game);
         if (it == s.gameIndex.cend()) {
             it = s.gameIndex.insert(record.game, int(s.games.size()));
-            s.games.push_back({record.utcSeconds, s.DayOf(record.utcSeconds), {}});
+            s.games.push_back({record.utcSeconds, s.DayOf(record.utcSeconds), 0, {}});
         }
         s.game = size_t(*it);
     }
     if (!sameTarget) {
         ++s.stats.targets;
         const QDate today = s.DayOf(record.utcSeconds);
-        auto it = s.dayIndex.constFind(today);
-        if (it == s.dayIndex.cend()) {
-            it = s.dayIndex.insert(today, int(s.days.size()));
-            s.days.push_back({record.utcSeconds, today, {}});
+        if (s.days.empty() || s.days[s.day].day != today) {
+            auto it = s.dayIndex.constFind(today);
+            if (it == s.dayIndex.cend()) {
+                it = s.dayIndex.insert(today, int(s.days.size()));
+                s.days.push_back({record.utcSeconds, today, 0, {}});
+            }
+            s.day = size_t(*it);
         }
-        s.day = size_t(*it);
-        s.levelTry = quint64(record.game) << 32 | quint64(quint8(record.level)) << 16 | quint16(record.tryNumber);
+        const quint64 key = quint64(record.game) << 32 | quint64(quint8(record.level)) << 16 | quint16(record.tryNumber);
+        if (s.levelTries.empty() || key != s.levelTryKey) {
+            auto it = s.levelTryIndex.constFind(key);
+            if (it == s.levelTryIndex.cend()) {
+                it = s.levelTryIndex.insert(key, int(s.levelTries.size()));
+                s.levelTries.push_back({record.level, 0, false, 0});
+            }
+            s.levelTry = size_t(*it);
+            s.levelTryKey = key;
+        }
         LevelTry &levelTry = s.levelTries[s.levelTry];
         if (record.target != levelTry.lastTarget) {
             ++levelTry.targets;
@@ -211,8 +268,8 @@ void HistorySummariser::Add(const ReactionRecord &record)
     s.all.Add(ms);
     if (inCurrent)
         s.current.push_back(ms);
-    s.games[s.game].reactions.push_back(ms);
-    s.days[s.day].reactions.push_back(ms);
+    s.games[s.game].Add(s.gameHits, ms);
+    s.days[s.day].Add(s.dayHits, ms);
     ++s.stats.histogram[size_t(std::min(ms / HistoryStats::BinMs, HistoryStats::BinCount - 1))];
     if (s.stats.fastest < 0 || ms < s.stats.fastest)
         s.stats.fastest = ms;
@@ -229,23 +286,21 @@ HistoryStats HistorySummariser::Finish()
     // Games by when they started; two copies may have interleaved theirs.
     std::stable_sort(s.games.begin(), s.games.end(),
                      [](const Group &a, const Group &b) { return a.firstUtc < b.firstUtc; });
-    for (Group &g : s.games) {
-        const int hits = int(g.reactions.size());
-        const int median = Percentile(g.reactions, 50);
-        stats.byGame.append({g.firstUtc, g.day, median, hits});
-        if (hits >= HistoryStats::MinHitsForBestGame && (stats.bestGameMedian < 0 || median < stats.bestGameMedian)) {
+    for (const Group &g : s.games) {
+        const int median = g.hits > 0 ? g.Median(s.gameHits) : -1;
+        stats.byGame.append({g.firstUtc, g.day, median, g.hits});
+        if (g.hits >= HistoryStats::MinHitsForBestGame && (stats.bestGameMedian < 0 || median < stats.bestGameMedian)) {
             stats.bestGameMedian = median;
             stats.bestGameUtc = g.firstUtc;
         }
     }
     std::stable_sort(s.days.begin(), s.days.end(), [](const Group &a, const Group &b) { return a.day < b.day; });
-    for (Group &day : s.days)
-        stats.byDay.append({day.firstUtc, day.day, Percentile(day.reactions, 50), int(day.reactions.size())});
+    for (const Group &day : s.days)
+        stats.byDay.append({day.firstUtc, day.day, day.hits > 0 ? day.Median(s.dayHits) : -1, day.hits});
 
-    for (auto it = s.levelTries.cbegin(); it != s.levelTries.cend(); ++it) {
-        const int level = int((it.key() >> 16) & 0xFF);
-        if (!it->missed && it->targets == TargetsPerLevel(level))
-            stats.bestLevel = std::max(stats.bestLevel, level);
+    for (const LevelTry &levelTry : s.levelTries) {
+        if (!levelTry.missed && levelTry.targets == TargetsPerLevel(levelTry.level))
+            stats.bestLevel = std::max(stats.bestLevel, levelTry.level);
     }
     *d = State {};
     return stats;
@@ -263,11 +318,14 @@ HistoryStats Summarise(const QList<ReactionRecord> &records, Difficulty difficul
 HistoryFigures SummariseHistory(const ReactionHistory &history, quint32 currentGame,
                                 const std::function<QDate(qint64)> &localDay)
 {
+    // One calendar for all four: each record is looked up once, not twice.
+    DayCache systemDay;
+    const std::function<QDate(qint64)> dayOf = localDay ? localDay : [&systemDay](qint64 utc) { return systemDay(utc); };
     std::array<HistorySummariser, DifficultyCount + 1> summarisers = {
-        HistorySummariser(Difficulty::None, currentGame, localDay),
-        HistorySummariser(Difficulty::Beginner, currentGame, localDay),
-        HistorySummariser(Difficulty::Intermediate, currentGame, localDay),
-        HistorySummariser(Difficulty::Master, currentGame, localDay)};
+        HistorySummariser(Difficulty::None, currentGame, dayOf),
+        HistorySummariser(Difficulty::Beginner, currentGame, dayOf),
+        HistorySummariser(Difficulty::Intermediate, currentGame, dayOf),
+        HistorySummariser(Difficulty::Master, currentGame, dayOf)};
     HistoryReader reader(history.path());
     ReactionRecord record;
     while (reader.Next(record)) {

@@ -173,17 +173,21 @@ bool ParseRecord(QByteArrayView line, bool moreFieldsAllowed, ReactionRecord &re
 {
     QByteArrayView fields[FieldCount];
     int n = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && line[i] != ',')
+    const char *const begin = line.data();
+    const char *const end = begin + line.size();
+    const char *start = begin;
+    for (const char *at = begin;; ++at) {
+        if (at != end && *at != ',')
             continue;
         if (n == FieldCount) {
             if (!moreFieldsAllowed)
                 return false;
             break;
         }
-        fields[n++] = line.sliced(start, i - start);
-        start = i + 1;
+        fields[n++] = QByteArrayView(start, at - start);
+        if (at == end)
+            break;
+        start = at + 1;
     }
     if (n != FieldCount)
         return false;
