@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -165,10 +166,11 @@ std::optional<Target> Resolve(const QString &given, FileResult &problem)
     }
     target.kind = Target::Kind::Plain;
     target.file = IdentityOf(handle);
-    wchar_t final[32768];
-    const DWORD length = GetFinalPathNameByHandleW(handle, final, DWORD(std::size(final)), FILE_NAME_NORMALIZED);
+    // Where the file really is, links followed: the rename goes there.
+    std::wstring final(32768, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(handle, final.data(), DWORD(final.size()), FILE_NAME_NORMALIZED);
     CloseHandle(handle);
-    target.path = length > 0 && length < std::size(final) ? QString::fromWCharArray(final, int(length)) : given;
+    target.path = length > 0 && length < final.size() ? QString::fromWCharArray(final.data(), int(length)) : given;
     if (target.path.startsWith(QLatin1String("\\\\?\\UNC\\")))
         target.path = QStringLiteral("\\\\") + target.path.mid(8);
     else if (target.path.startsWith(QLatin1String("\\\\?\\")))

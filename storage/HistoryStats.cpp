@@ -3,6 +3,7 @@
 #include "storage/HistoryStats.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QTimeZone>
 
@@ -209,6 +210,12 @@ HistorySummariser::~HistorySummariser() = default;
 HistorySummariser::HistorySummariser(HistorySummariser &&) noexcept = default;
 HistorySummariser &HistorySummariser::operator=(HistorySummariser &&) noexcept = default;
 
+void HistorySummariser::Reserve(qsizetype hits)
+{
+    d->gameHits.reserve(size_t(hits));
+    d->dayHits.reserve(size_t(hits));
+}
+
 void HistorySummariser::Add(const ReactionRecord &record)
 {
     State &s = *d;
@@ -326,6 +333,10 @@ HistoryFigures SummariseHistory(const ReactionHistory &history, quint32 currentG
         HistorySummariser(Difficulty::Beginner, currentGame, dayOf),
         HistorySummariser(Difficulty::Intermediate, currentGame, dayOf),
         HistorySummariser(Difficulty::Master, currentGame, dayOf)};
+    // A line is some 48 bytes; what is reserved and not reached is never touched.
+    const qsizetype lines = qsizetype(qMin(QFileInfo(history.path()).size(), ReactionHistory::MaxFileBytes) / 48);
+    for (HistorySummariser &summariser : summarisers)
+        summariser.Reserve(lines);
     HistoryReader reader(history.path());
     ReactionRecord record;
     while (reader.Next(record)) {

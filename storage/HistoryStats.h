@@ -69,6 +69,9 @@ public:
     HistorySummariser(HistorySummariser &&) noexcept;
     HistorySummariser &operator=(HistorySummariser &&) noexcept;
 
+    // Room for about this many hits, so that the arrays they go in need not
+    // grow (and be copied) one doubling at a time.
+    void Reserve(qsizetype hits);
     void Add(const ReactionRecord &record);
     HistoryStats Finish();
 
