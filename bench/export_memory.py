@@ -49,7 +49,7 @@ def main():
             took, peak = export_peak(os.path.join(folders["long"], "zuppix"), folders["long"])
             over = peak - idle
             print(f"export of {reactions} reactions ({size:.0f} MB), run {run}: {took:.2f} s, "
-                  f"peak {peak:.1f} MB against {idle:.1f} MB idle: +{over:.1f} MB "
+                  f"peak {peak:.1f} MB against {idle:.1f} MB idle: {over:+.1f} MB "
                   f"(goal <= +16 MB: {'yes' if over <= 16 else 'NO'})")
 
 

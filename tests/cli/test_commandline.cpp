@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "storage/ReactionHistory.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +13,10 @@
 #include <memory>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "TestFiles.h"
 
@@ -261,15 +264,25 @@ private Q_SLOTS:
             break;
         }
 
+        // The reader of the pipe, there before the export: it waits for one, as a shell's > does.
+        const int pipe = before == Before::Pipe ? ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK) : -1;
         std::unique_ptr<QProcess> run = program.Start({QStringLiteral("--export-history"), target});
         QByteArray piped;
-        if (before == Before::Pipe) {
-            // The reader of the pipe: the export waits for it, as a shell's > does.
-            QFile pipe(target);
-            QVERIFY(pipe.open(QIODevice::ReadOnly));
-            piped = pipe.readAll();
+        if (pipe >= 0) {
+            const QDeadlineTimer deadline(std::chrono::seconds(60));
+            for (bool ended = false; !deadline.hasExpired();) {
+                char buffer[4096];
+                const auto got = ::read(pipe, buffer, sizeof buffer);
+                if (got > 0)
+                    piped.append(buffer, got);
+                else if (ended)
+                    break;
+                else
+                    ended = run->waitForFinished(10);
+            }
+            ::close(pipe);
         }
-        QVERIFY(run->waitForFinished(60000));
+        QVERIFY(run->state() == QProcess::NotRunning || run->waitForFinished(60000));
         const QByteArray error = run->readAllStandardError();
         QVERIFY2(run->exitCode() == status, error.constData());
         QVERIFY2(error.contains(said), error.constData());
