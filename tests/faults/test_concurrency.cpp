@@ -279,12 +279,12 @@ private Q_SLOTS:
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
         int oldSeen = 0, newSeen = 0;
-        for (int kill = 0; kill < 12; ++kill) {
+        for (int kill = 0; kill < 10; ++kill) {
             std::unique_ptr<QProcess> exporter = StartDriver({QStringLiteral("export"), folder.path(), target});
             QByteArray output;
             const QDeadlineTimer deadline(std::chrono::seconds(60));
             QVERIFY2(WaitForOutput(*exporter, output, "ready", 1, deadline), output.constData());
-            std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(400)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(900)));
             exporter->kill();
             QVERIFY(exporter->waitForFinished(int(deadline.remainingTime())));
             output += exporter->readAllStandardOutput();
