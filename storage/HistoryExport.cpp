@@ -116,10 +116,10 @@ Identity IdentityOfOpen(int handle)
     return IdentityOf(native);
 }
 
-// errno for the last Windows error, as far as the messages need it.
-int LastError()
+// errno for a Windows error, as far as the messages need it.
+int ErrnoFor(DWORD error)
 {
-    switch (GetLastError()) {
+    switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
         return ENOENT;
@@ -131,6 +131,11 @@ int LastError()
     default:
         return EACCES;
     }
+}
+
+int LastError()
+{
+    return ErrnoFor(GetLastError());
 }
 
 // Opened for writing as it is: a file on the disk is told apart from a
@@ -154,7 +159,7 @@ std::optional<Target> Resolve(const QString &given, FileResult &problem)
             problem = FileResult::Failed(FileProblem::CannotWrite, given, FileCause::IsFolder);
         else
             problem = FileResult::Failed(FileProblem::CannotWrite, given, FileCause::System,
-                                         DataFiles::SystemText(LastError()));
+                                         DataFiles::SystemText(ErrnoFor(error)));
         return std::nullopt;
     }
     Target target;
