@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "Version.h"
 #include "control/GameController.h"
+#include "storage/HistoryExport.h"
 #include "storage/ProgramFolders.h"
-#include "storage/ReactionHistory.h"
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
 #include "ui/PlayTimers.h"
@@ -21,6 +21,11 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 const QString ZoomKey = QStringLiteral("zoom");
@@ -85,6 +90,15 @@ struct Options {
             parser.showHelp(0);
         if (parser.isSet(QStringLiteral("version")))
             parser.showVersion();
+        if (parser.isSet(zoom) && !zuppix::ui::ZoomChoice::Parse(parser.value(zoom))) {
+            std::fprintf(stderr, "zuppix: --zoom takes 'fit', 1 or a factor from 0.5 to 4, not '%s'\n",
+                         qPrintable(Bounded(parser.value(zoom))));
+            return 2;
+        }
+        if (parser.isSet(exportHistory) && parser.value(exportHistory).isEmpty()) {
+            std::fprintf(stderr, "zuppix: --export-history takes a file name, or '-' for standard output\n");
+            return 2;
+        }
         return std::nullopt;
     }
 };
@@ -105,42 +119,32 @@ zuppix::ProgramFolders Folders()
 int ExportHistory(const QString &target)
 {
     const zuppix::ReactionHistory history(Folders().data);
-    const zuppix::HistoryContents contents = history.Read();
-    if (!contents.result.ok) {
-        std::fprintf(stderr, "zuppix: %s\n", qPrintable(zuppix::ui::FailureMessage(contents.result)));
-        return 1;
-    }
-    if (contents.damaged > 0)
-        std::fprintf(stderr, "zuppix: %d damaged lines of %s skipped\n", contents.damaged,
-                     qPrintable(QDir::toNativeSeparators(history.path())));
+    zuppix::ExportResult exported;
     if (target == QStringLiteral("-")) {
-        const QByteArray csv = zuppix::ReactionHistory::Csv(contents.records);
-        if (std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout) != size_t(csv.size()) || std::fflush(stdout) != 0) {
-            std::fprintf(stderr, "zuppix: cannot write to standard output\n");
-            return 1;
-        }
-        return 0;
+#ifdef Q_OS_WIN
+        // The CSV's line ends are its own: no CR added before each LF.
+        ::_setmode(1, _O_BINARY);
+#endif
+        exported = zuppix::ExportHistory(history, 1);
+    } else {
+        exported = zuppix::ExportHistory(history, target);
     }
-    if (const zuppix::FileResult written = zuppix::ReactionHistory::ExportCsv(contents.records, target); !written.ok) {
-        std::fprintf(stderr, "zuppix: %s\n", qPrintable(zuppix::ui::FailureMessage(written)));
+    if (exported.read.damaged > 0)
+        std::fprintf(stderr, "zuppix: %d damaged lines of %s skipped\n", exported.read.damaged,
+                     qPrintable(QDir::toNativeSeparators(history.path())));
+    if (!exported.result.ok) {
+        std::fprintf(stderr, "zuppix: %s\n", qPrintable(zuppix::ui::FailureMessage(exported.result)));
         return 1;
     }
     return 0;
 }
 
-// --help, --version and --export-history need no window, so they are
-// answered before anything asks for a display (QApplication aborts without one).
+// Every command line is checked before anything asks for a display
+// (QApplication aborts without one), and --help, --version and
+// --export-history, which need no window, are answered then.
 std::optional<int> RunWithoutDisplay(int argc, char *argv[])
 {
-    bool wanted = false;
-    for (int i = 1; i < argc && !wanted; ++i) {
-        for (const char *name : {"-h", "-?", "--help", "--help-all", "-v", "--version", "--export-history"}) {
-            const size_t length = std::strlen(name);
-            if (std::strncmp(argv[i], name, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
-                wanted = true;
-        }
-    }
-    if (!wanted)
+    if (argc <= 1)
         return std::nullopt;
     QCoreApplication app(argc, argv);
     Name();
@@ -168,13 +172,8 @@ int main(int argc, char *argv[])
 
     // The command line wins; otherwise the player's last choice; fit at first.
     zuppix::ui::ZoomChoice zoom = zuppix::ui::ZoomChoice::Fit();
-    if (options.parser.isSet(options.zoom)) {
-        const auto given = zuppix::ui::ZoomChoice::Parse(options.parser.value(options.zoom));
-        if (!given) {
-            std::fprintf(stderr, "zuppix: --zoom takes 'fit', 1 or a factor from 0.5 to 4, not '%s'\n",
-                         qPrintable(Bounded(options.parser.value(options.zoom))));
-            return 2;
-        }
+    if (const auto given = zuppix::ui::ZoomChoice::Parse(options.parser.value(options.zoom));
+        options.parser.isSet(options.zoom) && given) {
         zoom = *given;
     } else if (const auto settings = UserSettings()) {
         if (const auto remembered = zuppix::ui::ZoomChoice::Parse(settings->value(ZoomKey).toString()))

@@ -16,7 +16,12 @@ GameController::GameController(const QString &dataFolder, std::unique_ptr<GameTi
     , m_game([this] { return Random(); })
     , m_highScores(dataFolder)
     , m_savedGames(dataFolder)
-    , m_historyWriter(dataFolder)
+    // The writer reports from its own thread; the news reaches the view on this one.
+    , m_historyWriter(dataFolder,
+                      [this](const FileResult &result) {
+                          QMetaObject::invokeMethod(
+                              this, [this, result] { Q_EMIT historyProblem(result); }, Qt::QueuedConnection);
+                      })
     , m_recorder([this](QList<ReactionRecord> records) { m_historyWriter.Append(std::move(records)); })
     , m_playTimer(std::move(playTimer))
     , m_pauseTimer(std::move(pauseTimer))

@@ -120,6 +120,10 @@ Q_SIGNALS:
     void nameWanted(zuppix::Difficulty difficulty);
     // The won game's score was offered to the difficulty's top ten.
     void finalScoreOffered(zuppix::Difficulty difficulty, const zuppix::FileResult &entered);
+    // The reaction history could not be written (said for the first such
+    // write of the run only), or what stood in its place was kept aside and
+    // a new history begun (`kept`).
+    void historyProblem(const zuppix::FileResult &result);
     // The record was replaced whole (New Game, Restart, a load): the ladder
     // and markers show it afresh.
     void recordReplaced();

@@ -250,10 +250,15 @@ QString HistoryFile(const QString &folder, const QByteArray &data)
     if (!WriteBytes(history.path(), data))
         return QStringLiteral("cannot set up ") + history.path();
 
+    // Read a few bytes at a time, lines cross every boundary of the buffer:
+    // what is read must not depend on where they fall.
     const HistoryContents parsed = ReactionHistory::Parse(data);
-    const HistoryContents read = history.Read();
-    if (!read.result.ok || read.records != parsed.records || read.damaged != parsed.damaged
-        || read.version != parsed.version || read.partialTail != parsed.partialTail)
+    const auto same = [&](const HistoryContents &other) {
+        return other.result.ok && other.records == parsed.records && other.damaged == parsed.damaged
+            && other.version == parsed.version && other.header == parsed.header
+            && other.partialTail == parsed.partialTail && other.recordCount == parsed.records.size();
+    };
+    if (!same(history.Read()) || !same(ReactionHistory::Parse(data, 7)))
         return QStringLiteral("the file reads differently from its bytes: ") + Show(data);
     for (const ReactionRecord &r : parsed.records) {
         if (r.difficulty < Difficulty::Beginner || r.difficulty > Difficulty::Master || r.level < 1 || r.level > LevelCount
@@ -267,11 +272,13 @@ QString HistoryFile(const QString &folder, const QByteArray &data)
     for (const ReactionRecord &r : parsed.records)
         written += ReactionHistory::Line(r);
     const HistoryContents back = ReactionHistory::Parse(written);
-    if (back.records != parsed.records || back.damaged != 0 || back.partialTail)
+    if (back.records != parsed.records || back.damaged != 0 || back.partialTail || back.header != HistoryHeader::Ours)
         return QStringLiteral("the records of %1 were written as %2, which reads differently").arg(Show(data), Show(written));
 
-    // An append never rewrites what is there: a newer version is left alone,
-    // anything else keeps every byte and gains whole lines after them.
+    // An append never rewrites what is there: a newer version's file is left
+    // alone, one that does not begin with this version's header is kept
+    // aside whole and a new history begins, and this version's own gains
+    // whole lines after every byte it had.
     ReactionRecord probe;
     probe.utcSeconds = 1765000000;
     probe.difficulty = Difficulty::Intermediate;
@@ -284,10 +291,19 @@ QString HistoryFile(const QString &folder, const QByteArray &data)
     probe.game = 0xC0FFEE;
     const FileResult appended = history.Append({probe});
     const QByteArray after = ReadBytes(history.path());
-    if (parsed.version > ReactionHistory::Version) {
+    switch (parsed.header) {
+    case HistoryHeader::Newer:
         if (appended.ok || after != data)
             return QStringLiteral("a newer version's file was written to: ") + Show(data);
         return QString();
+    case HistoryHeader::Damaged:
+        if (!appended.ok || appended.kept.size() != 1 || ReadBytes(appended.kept[0].keptAs) != data
+            || after != ReactionHistory::HeaderLine() + ReactionHistory::Line(probe))
+            return QStringLiteral("a file without this version's header was not kept aside whole: ") + Show(data);
+        return QString();
+    case HistoryHeader::None:
+    case HistoryHeader::Ours:
+        break;
     }
     if (!appended.ok)
         return QStringLiteral("the append failed: ") + Why(appended);

@@ -53,8 +53,11 @@ for run in $(seq "$runs"); do
     echo "-- the reaction history's cost on the game's thread: a hit and a tick, with and without it, $(load)"
     "$ZUPPIX_BUILD/bench/bench_hit_path"
 
-    echo "-- the Statistics window opened on a million recorded reactions, $(load)"
+    echo "-- the Statistics window opened on a million recorded reactions, and without a history, $(load)"
     QT_QPA_PLATFORM=offscreen "$ZUPPIX_BUILD/bench/bench_statistics" 2>/dev/null || true
+    QT_QPA_PLATFORM=offscreen "$ZUPPIX_BUILD/bench/bench_statistics" 0 2>/dev/null || true
+    echo "-- the export of two million recorded reactions, against an empty history's, $(load)"
+    python3 "$ZUPPIX_ROOT/bench/export_memory.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" 2000000 1 || true
     echo "-- end of run $run, $(load)"
 done
 

@@ -57,7 +57,7 @@ FileResult WriteError(const QString &path, FileCause cause)
 
 QString ErrnoText(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return SystemText(error);
 }
 
 QByteArray Encoded(const QString &path)
@@ -86,7 +86,7 @@ std::wstring Wide(const QString &path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
-QString SystemText(DWORD error)
+QString WindowsText(DWORD error)
 {
     return QString::fromLocal8Bit(std::system_category().message(int(error)));
 }
@@ -199,7 +199,7 @@ LockTry TryLock(const QString &path, qintptr &handle, FileResult &problem)
         // one that stays denied is told as it is.
         if (QFileInfo::exists(path)) {
             problem.problem = FileProblem::LockFailed;
-            problem.detail = SystemText(error);
+            problem.detail = WindowsText(error);
             return LockTry::Busy;
         }
         return LockProblem(problem, FileProblem::LockReadOnly);
@@ -207,7 +207,7 @@ LockTry TryLock(const QString &path, qintptr &handle, FileResult &problem)
     case ERROR_HANDLE_DISK_FULL:
         return LockProblem(problem, FileProblem::LockDiskFull);
     default:
-        problem.detail = SystemText(error);
+        problem.detail = WindowsText(error);
         return LockProblem(problem, FileProblem::LockFailed);
     }
 }
@@ -413,18 +413,8 @@ FileResult WriteTemporary(const QString &shownPath, const Target &target, const 
     FileResult result;
     if (target.exists)
         KeepMode(fd, target.mode);
-    qsizetype written = 0;
-    while (written < data.size()) {
-        const auto n = ::write(fd, data.constData() + written, unsigned(data.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const bool full = n == 0 || DiskFull(errno);
-            result = full ? WriteError(shownPath, FileCause::PartlyWritten) : WriteError(shownPath, ErrnoText(errno));
-            break;
-        }
-        written += n;
-    }
+    if (const int error = WriteAll(fd, data); error != 0)
+        result = DiskFull(error) ? WriteError(shownPath, FileCause::PartlyWritten) : WriteError(shownPath, ErrnoText(error));
     if (result.ok && SyncFile(fd) != 0)
         result = WriteError(shownPath, ErrnoText(errno));
     if (::close(fd) != 0 && result.ok)
@@ -628,6 +618,102 @@ FileResult Replace(const QList<Replacement> &files)
             done.kept.append({step.file.path, step.keptAside, *step.file.keepAside});
     }
     return done;
+}
+
+FileResult MoveAside(const QString &path, KeptFile::Why why)
+{
+    int error = EEXIST;
+    QString aside;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        aside = KeptAsidePath(path, why);
+        // A second name, then the first one gone: never over another file.
+        // Where the file system has no second names, a rename to the free name.
+        if (LinkName(path, aside) == 0) {
+            RemoveName(path);
+            error = 0;
+        } else if (errno == EEXIST) {
+            error = EEXIST;
+        } else {
+            error = RenameOver(path, aside) == 0 ? 0 : errno;
+        }
+    }
+    if (error != 0) {
+        FileResult refused = FileResult::Failed(FileProblem::CannotKeepAside, path, ErrnoText(error));
+        refused.keptAs = aside;
+        return refused;
+    }
+    SyncFolder(QFileInfo(path).absolutePath());
+    FileResult done;
+    done.kept.append({path, aside, why});
+    return done;
+}
+
+Temporary::Temporary(const QString &target)
+    : m_target(target)
+{
+    Kind kind = Kind::Missing;
+    unsigned mode = 0;
+    NameKind(target, kind, mode);
+    m_handle = CreateTemporary(QFileInfo(target).absolutePath(), 0666, m_path);
+    if (m_handle < 0) {
+        m_error = errno;
+        m_path.clear();
+        return;
+    }
+    if (kind == Kind::Plain)
+        KeepMode(m_handle, mode);
+}
+
+Temporary::~Temporary()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+    if (!m_path.isEmpty())
+        RemoveName(m_path);
+}
+
+int Temporary::PutInPlace()
+{
+    if (m_handle < 0)
+        return m_error;
+    int error = SyncFile(m_handle) == 0 ? 0 : errno;
+    if (::close(m_handle) != 0 && error == 0)
+        error = errno;
+    m_handle = -1;
+    if (error == 0 && RenameOver(m_path, m_target) != 0)
+        error = errno;
+    if (error != 0)
+        return error;
+    m_path.clear();
+    SyncFolder(QFileInfo(m_target).absolutePath());
+    return 0;
+}
+
+int WriteAll(int handle, QByteArrayView data)
+{
+    qsizetype written = 0;
+    while (written < data.size()) {
+        const auto n = ::write(handle, data.data() + written, unsigned(std::min<qsizetype>(data.size() - written, 1 << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        // A write that takes nothing has no room left.
+        if (n == 0)
+            return ENOSPC;
+        written += n;
+    }
+    return 0;
+}
+
+int Sync(int handle)
+{
+    return SyncFile(handle) == 0 ? 0 : errno;
+}
+
+QString SystemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace zuppix::DataFiles

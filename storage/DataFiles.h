@@ -59,6 +59,45 @@ struct Replacement {
 // On success the result lists the old files kept aside.
 FileResult Replace(const QList<Replacement> &files);
 
+// Keeps a file aside by moving it to the first free `<path>.<why>`: nothing
+// is copied, and its name is free for a new file. The caller holds the
+// folder's lock. On success the result lists the file kept aside; a file
+// that could not be moved is CannotKeepAside.
+FileResult MoveAside(const QString &path, KeptFile::Why why);
+
+// A file written beside the file it is to replace, then put in its place in
+// one rename, so that the file is either as it was or whole and new. It is
+// made with the replaced file's permissions, and goes unless put in place.
+class Temporary
+{
+public:
+    explicit Temporary(const QString &target);
+    ~Temporary();
+    Temporary(const Temporary &) = delete;
+    Temporary &operator=(const Temporary &) = delete;
+
+    // The open file, or -1 when it could not be made (error() says why).
+    int handle() const { return m_handle; }
+    int error() const { return m_error; }
+    // Writes it to the disk and renames it over the target: 0, or the errno
+    // of the step that failed (the target then stays as it was).
+    int PutInPlace();
+
+private:
+    QString m_target;
+    QString m_path;
+    int m_handle = -1;
+    int m_error = 0;
+};
+
+// Writes all of data to an open file: 0, or the errno of the write that
+// failed (ENOSPC when the disk took none of it).
+int WriteAll(int handle, QByteArrayView data);
+// Writes what the file holds to the disk: 0 or errno.
+int Sync(int handle);
+// The system's own words for an errno.
+QString SystemText(int error);
+
 // Where a file would be kept aside now: the first free `<path>.<why>`,
 // `<path>.<why>-2`, ...
 QString KeptAsidePath(const QString &path, KeptFile::Why why);

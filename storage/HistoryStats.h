@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace zuppix {
 
@@ -54,10 +55,42 @@ struct HistoryStats {
     QList<Point> byDay;
 };
 
-// The figures of the records of one difficulty (None: all of them).
+// Works out the figures of one difficulty (None: all of them) from records
+// given one at a time, keeping what the figures need rather than the
+// records: a count per millisecond, and each game's and day's reactions.
 // currentGame names the game in play (0: none). localDay maps a UTC time to
 // its day on the player's calendar; by default the system's time zone.
+class HistorySummariser
+{
+public:
+    explicit HistorySummariser(Difficulty difficulty, quint32 currentGame = 0,
+                               std::function<QDate(qint64)> localDay = {});
+    ~HistorySummariser();
+    HistorySummariser(HistorySummariser &&) noexcept;
+    HistorySummariser &operator=(HistorySummariser &&) noexcept;
+
+    // Room for about this many hits, so that the arrays they go in need not
+    // grow (and be copied) one doubling at a time.
+    void Reserve(qsizetype hits);
+    void Add(const ReactionRecord &record);
+    HistoryStats Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// The figures of the records of one difficulty (None: all of them).
 HistoryStats Summarise(const QList<ReactionRecord> &records, Difficulty difficulty, quint32 currentGame = 0,
                        const std::function<QDate(qint64)> &localDay = {});
+
+// The figures of every choice the Statistics window offers, from one read of
+// the history: stats[0] for all difficulties, stats[d] for difficulty d.
+struct HistoryFigures {
+    HistoryScan read;
+    std::array<HistoryStats, DifficultyCount + 1> stats;
+};
+HistoryFigures SummariseHistory(const ReactionHistory &history, quint32 currentGame = 0,
+                                const std::function<QDate(qint64)> &localDay = {});
 
 } // namespace zuppix

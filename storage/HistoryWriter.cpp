@@ -6,8 +6,9 @@
 
 namespace zuppix {
 
-HistoryWriter::HistoryWriter(const QString &folder)
+HistoryWriter::HistoryWriter(const QString &folder, Report report)
     : m_history(folder)
+    , m_report(std::move(report))
 {
     // One thread keeps the batches in order.
     m_thread.setMaxThreadCount(1);
@@ -23,9 +24,15 @@ void HistoryWriter::Append(QList<ReactionRecord> records)
 {
     m_thread.start([this, records = std::move(records)] {
         const FileResult result = m_history.Append(records);
-        const QMutexLocker locker(&m_mutex);
-        if (!result.ok && m_problem.ok)
-            m_problem = result;
+        bool first = false;
+        {
+            const QMutexLocker locker(&m_mutex);
+            first = !result.ok && m_problem.ok;
+            if (first)
+                m_problem = result;
+        }
+        if (m_report && (first || !result.kept.isEmpty()))
+            m_report(result);
     });
 }
 

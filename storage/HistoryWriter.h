@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QThreadPool>
 
+#include <functional>
+
 namespace zuppix {
 
 // Appends to the reaction history on a thread of its own, one batch after
@@ -15,7 +17,11 @@ namespace zuppix {
 class HistoryWriter
 {
 public:
-    explicit HistoryWriter(const QString &folder);
+    // Called on the writer's thread with the first write of this run that
+    // failed, and with every write that kept a file aside.
+    using Report = std::function<void(const FileResult &result)>;
+
+    explicit HistoryWriter(const QString &folder, Report report = {});
     ~HistoryWriter();
     HistoryWriter(const HistoryWriter &) = delete;
     HistoryWriter &operator=(const HistoryWriter &) = delete;
@@ -29,6 +35,7 @@ public:
 
 private:
     ReactionHistory m_history;
+    Report m_report;
     QThreadPool m_thread;
     mutable QMutex m_mutex;
     FileResult m_problem;

@@ -6,12 +6,15 @@
 #include "storage/OwnFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -166,31 +169,26 @@ bool Hex(QByteArrayView text, quint32 &value)
     return true;
 }
 
-// The version a header line names, or 0 when the line is not a header.
-int HeaderVersion(QByteArrayView line)
-{
-    if (!line.startsWith(HeaderName) || line.size() <= HeaderName.size() + 1 || line[HeaderName.size()] != ',')
-        return 0;
-    int version = 0;
-    return Integer(line.sliced(HeaderName.size() + 1), 1, 999999, version) ? version : 0;
-}
-
 // A data line; a newer version may add fields after the ones known here.
 bool ParseRecord(QByteArrayView line, bool moreFieldsAllowed, ReactionRecord &record)
 {
     QByteArrayView fields[FieldCount];
     int n = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && line[i] != ',')
+    const char *const begin = line.data();
+    const char *const end = begin + line.size();
+    const char *start = begin;
+    for (const char *at = begin;; ++at) {
+        if (at != end && *at != ',')
             continue;
         if (n == FieldCount) {
             if (!moreFieldsAllowed)
                 return false;
             break;
         }
-        fields[n++] = line.sliced(start, i - start);
-        start = i + 1;
+        fields[n++] = QByteArrayView(start, at - start);
+        if (at == end)
+            break;
+        start = at + 1;
     }
     if (n != FieldCount)
         return false;
@@ -212,14 +210,15 @@ bool ParseRecord(QByteArrayView line, bool moreFieldsAllowed, ReactionRecord &re
     return true;
 }
 
+
 QString Native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
 
-FileResult WriteError(const QString &path, const QString &reason)
+FileResult WriteError(const QString &path, int error)
 {
-    return FileResult::Failed(FileProblem::CannotWrite, path, FileCause::System, reason);
+    return FileResult::Failed(FileProblem::CannotWrite, path, FileCause::System, DataFiles::SystemText(error));
 }
 
 FileResult WriteError(const QString &path, FileCause cause)
@@ -227,18 +226,226 @@ FileResult WriteError(const QString &path, FileCause cause)
     return FileResult::Failed(FileProblem::CannotWrite, path, cause);
 }
 
-bool SyncToDisk(QFile &file)
-{
-    if (!file.flush())
-        return false;
+// The few calls an append makes on its open file; each failure leaves errno set.
 #ifdef Q_OS_WIN
-    return ::_commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
+int OpenHistory(const QString &path, bool create)
+{
+    return ::_wopen(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                    _O_RDWR | _O_BINARY | _O_NOINHERIT | (create ? _O_CREAT | _O_EXCL : 0), _S_IREAD | _S_IWRITE);
 }
 
+qint64 SizeOf(int fd)
+{
+    struct _stat64 info {};
+    return ::_fstat64(fd, &info) == 0 ? qint64(info.st_size) : -1;
+}
+
+qint64 ReadAt(int fd, qint64 at, char *into, qsizetype size)
+{
+    if (::_lseeki64(fd, at, SEEK_SET) < 0)
+        return -1;
+    return ::_read(fd, into, unsigned(size));
+}
+
+bool SeekTo(int fd, qint64 at)
+{
+    return ::_lseeki64(fd, at, SEEK_SET) >= 0;
+}
+
+int CutTo(int fd, qint64 size)
+{
+    return ::_chsize_s(fd, size);
+}
+#else
+int OpenHistory(const QString &path, bool create)
+{
+    return ::open(QFile::encodeName(path).constData(),
+                  O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT | O_EXCL : 0), 0666);
+}
+
+qint64 SizeOf(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? qint64(info.st_size) : -1;
+}
+
+qint64 ReadAt(int fd, qint64 at, char *into, qsizetype size)
+{
+    return ::pread(fd, into, size_t(size), off_t(at));
+}
+
+bool SeekTo(int fd, qint64 at)
+{
+    return ::lseek(fd, off_t(at), SEEK_SET) >= 0;
+}
+
+int CutTo(int fd, qint64 size)
+{
+    return ::ftruncate(fd, off_t(size));
+}
+#endif
+
+// The history file open for an append, closed when it goes.
+struct OpenFile {
+    int fd = -1;
+    ~OpenFile() { Close(); }
+    void Close()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
 } // namespace
+
+HistoryReader::HistoryReader(const QString &path, qsizetype chunk)
+    : m_chunk(qMax<qsizetype>(1, chunk))
+{
+    m_atEnd = true;
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    m_scan.exists = true;
+    const auto unreadable = [&](FileCause cause, const QString &reason = QString()) {
+        m_scan.result = FileResult::Failed(FileProblem::CannotRead, path, cause, reason);
+    };
+    // One larger than play could make is refused by its size: reading it
+    // would take minutes and fill the memory the system caches files in.
+    if (info.isDir()) {
+        unreadable(FileCause::IsFolder);
+        return;
+    }
+    if (!info.isFile()) {
+        unreadable(FileCause::NotAFile);
+        return;
+    }
+    if (info.size() > ReactionHistory::MaxFileBytes) {
+        unreadable(FileCause::TooLarge, QString::number(info.size()));
+        return;
+    }
+    m_file = std::make_unique<QFile>(path);
+    if (!m_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        unreadable(FileCause::System, m_file->errorString());
+        return;
+    }
+    m_atEnd = false;
+    m_buffer.resize(m_chunk + ReactionHistory::MaxLineBytes + 1);
+}
+
+HistoryReader::HistoryReader(QByteArrayView bytes, qsizetype chunk)
+    : m_bytes(bytes)
+    , m_chunk(qMax<qsizetype>(1, chunk))
+{
+    m_scan.exists = true;
+    m_buffer.resize(m_chunk + ReactionHistory::MaxLineBytes + 1);
+}
+
+HistoryReader::~HistoryReader() = default;
+
+bool HistoryReader::Fill()
+{
+    // What is left of the last line moves to the front, then more comes after it.
+    if (m_begin > 0) {
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_begin, size_t(m_end - m_begin));
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    const qsizetype room = qMin(m_chunk, m_buffer.size() - m_end);
+    qint64 got = 0;
+    if (m_file) {
+        got = m_file->read(m_buffer.data() + m_end, room);
+        if (got < 0) {
+            m_scan.result = FileResult::Failed(FileProblem::CannotRead, m_file->fileName(), FileCause::System,
+                                               m_file->errorString());
+            m_atEnd = true;
+            return false;
+        }
+    } else {
+        got = qMin<qint64>(room, m_bytes.size());
+        std::memcpy(m_buffer.data() + m_end, m_bytes.data(), size_t(got));
+        m_bytes = m_bytes.sliced(got);
+    }
+    m_end += got;
+    if (got == 0)
+        m_atEnd = true;
+    return got > 0;
+}
+
+bool HistoryReader::Take(QByteArrayView line, bool overlong, ReactionRecord &record)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (m_first) {
+        m_first = false;
+        m_scan.header = ReactionHistory::Classify(line, !overlong, &m_scan.version);
+        if (m_scan.header != HistoryHeader::Damaged)
+            return false;
+        m_scan.version = 0;
+    }
+    if (line.isEmpty())
+        return false; // the end given to a line that was cut short
+    if (!overlong && ParseRecord(line, m_scan.header == HistoryHeader::Newer, record)) {
+        ++m_scan.recordCount;
+        return true;
+    }
+    ++m_scan.damaged;
+    return false;
+}
+
+bool HistoryReader::Next(ReactionRecord &record)
+{
+    while (m_scan.result.ok) {
+        const char *found = m_begin < m_end
+            ? static_cast<const char *>(std::memchr(m_buffer.constData() + m_begin, '\n', size_t(m_end - m_begin)))
+            : nullptr;
+        if (found) {
+            const qsizetype end = found - m_buffer.constData();
+            const QByteArrayView line(m_buffer.constData() + m_begin, end - m_begin);
+            m_begin = end + 1;
+            // The end of a line too long to keep: it was taken when it grew too long.
+            if (std::exchange(m_skipping, false))
+                continue;
+            if (Take(line.first(qMin(line.size(), ReactionHistory::MaxLineBytes)),
+                     line.size() > ReactionHistory::MaxLineBytes, record))
+                return true;
+            continue;
+        }
+        if (m_end - m_begin > ReactionHistory::MaxLineBytes) {
+            // Longer than any line of any version: damage, whatever follows
+            // until its end. Only its start is looked at.
+            if (!m_skipping && Take(QByteArrayView(m_buffer.constData() + m_begin, ReactionHistory::MaxLineBytes), true,
+                                    record))
+                return true;
+            m_skipping = true;
+            m_begin = m_end;
+        }
+        if (!m_atEnd && Fill())
+            continue;
+        if (!m_scan.result.ok)
+            break;
+        if (m_begin < m_end) {
+            // Cut short while being written: the next append ends it. A
+            // first line is still looked at for what it says.
+            m_scan.partialTail = true;
+            if (m_first && !m_skipping) {
+                const QByteArrayView tail(m_buffer.constData() + m_begin, m_end - m_begin);
+                m_first = false;
+                m_scan.header = ReactionHistory::Classify(tail.endsWith('\r') ? tail.chopped(1) : tail, true,
+                                                          &m_scan.version);
+                if (m_scan.header == HistoryHeader::Damaged)
+                    m_scan.version = 0;
+            }
+            m_begin = m_end;
+        } else if (m_skipping) {
+            m_scan.partialTail = true;
+        }
+        break;
+    }
+    return false;
+}
 
 ReactionHistory::ReactionHistory(QString folder)
     : m_folder(std::move(folder))
@@ -248,6 +455,34 @@ ReactionHistory::ReactionHistory(QString folder)
 QString ReactionHistory::path() const
 {
     return m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(FileName);
+}
+
+HistoryHeader ReactionHistory::Classify(QByteArrayView line, bool whole, int *version)
+{
+    if (version)
+        *version = 0;
+    if (!line.startsWith(HeaderName) || line.size() <= HeaderName.size() || line[HeaderName.size()] != ',')
+        return HistoryHeader::Damaged;
+    const QByteArrayView rest = line.sliced(HeaderName.size() + 1);
+    qsizetype digits = 0;
+    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
+        ++digits;
+    // No version, or one written with a leading zero, which no version does.
+    if (digits == 0 || rest[0] == '0')
+        return HistoryHeader::Damaged;
+    const bool ends = digits == rest.size();
+    const bool moreFields = !ends && rest[digits] == ',';
+    // Anything else after the version (a space, a letter) is no version's.
+    if (!ends && !moreFields)
+        return HistoryHeader::Damaged;
+    unsigned number = 0;
+    const int named = digits > 9 || !Digits(rest, 0, digits, number) || number > unsigned(INT_MAX) ? INT_MAX : int(number);
+    if (version)
+        *version = named;
+    if (named == Version && ends && whole)
+        return HistoryHeader::Ours;
+    // A later version, or this one's number with more than it knows.
+    return HistoryHeader::Newer;
 }
 
 QByteArray ReactionHistory::HeaderLine(int version)
@@ -292,90 +527,32 @@ void ReactionHistory::AppendCsv(QByteArray &out, const ReactionRecord &record)
     out.append("\r\n");
 }
 
-QByteArray ReactionHistory::Csv(const QList<ReactionRecord> &records)
-{
-    QByteArray csv = CsvHeader();
-    csv.reserve(csv.size() + records.size() * 52);
-    for (const ReactionRecord &record : records)
-        AppendCsv(csv, record);
-    return csv;
-}
+namespace {
 
-FileResult ReactionHistory::ExportCsv(const QList<ReactionRecord> &records, const QString &path)
+HistoryContents ReadAll(HistoryReader &reader)
 {
-    QSaveFile file(path);
-    const QByteArray csv = Csv(records);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
-        return WriteError(path, file.errorString());
-    return {};
-}
-
-HistoryContents ReactionHistory::Parse(QByteArrayView bytes)
-{
+    QList<ReactionRecord> records;
+    ReactionRecord record;
+    while (reader.Next(record))
+        records.append(record);
     HistoryContents contents;
-    contents.exists = true;
-    contents.records.reserve(bytes.size() / 48);
-    qsizetype at = 0;
-    bool first = true;
-    while (at < bytes.size()) {
-        const void *found = std::memchr(bytes.data() + at, '\n', size_t(bytes.size() - at));
-        if (!found) {
-            // Cut short while being written: the next append ends it.
-            contents.partialTail = true;
-            break;
-        }
-        const qsizetype end = static_cast<const char *>(found) - bytes.data();
-        QByteArrayView line = bytes.sliced(at, end - at);
-        at = end + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (first) {
-            first = false;
-            contents.version = HeaderVersion(line);
-            if (contents.version != 0)
-                continue;
-        }
-        ReactionRecord record;
-        if (line.isEmpty())
-            continue; // the end given to a line that was cut short
-        if (ParseRecord(line, contents.version > Version, record))
-            contents.records.append(record);
-        else
-            ++contents.damaged;
-    }
+    static_cast<HistoryScan &>(contents) = reader.scan();
+    contents.records = std::move(records);
     return contents;
+}
+
+} // namespace
+
+HistoryContents ReactionHistory::Parse(QByteArrayView bytes, qsizetype chunk)
+{
+    HistoryReader reader(bytes, chunk);
+    return ReadAll(reader);
 }
 
 HistoryContents ReactionHistory::Read() const
 {
-    HistoryContents contents;
-    if (m_folder.isEmpty())
-        return contents;
-    // Unlike the other data files the history grows for years: it is read
-    // whole, without their size limit, straight from a mapping of the file.
-    const QString file = path();
-    const QFileInfo info(file);
-    if (!info.exists() && !info.isSymLink())
-        return contents;
-    const auto unreadable = [&](const QString &reason, FileCause cause = FileCause::System) {
-        contents.exists = true;
-        contents.result = FileResult::Failed(FileProblem::CannotRead, file, cause, reason);
-        return contents;
-    };
-    if (!info.isFile())
-        return unreadable(QString(), FileCause::NotAFile);
-    QFile history(file);
-    if (!history.open(QIODevice::ReadOnly))
-        return unreadable(history.errorString());
-    const qint64 size = history.size();
-    if (size == 0)
-        return Parse({});
-    if (const uchar *mapped = history.map(0, size))
-        return Parse(QByteArrayView(reinterpret_cast<const char *>(mapped), size));
-    const QByteArray bytes = history.readAll();
-    if (history.error() != QFileDevice::NoError)
-        return unreadable(history.errorString());
-    return Parse(bytes);
+    HistoryReader reader(path());
+    return ReadAll(reader);
 }
 
 FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
@@ -392,49 +569,83 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
     const QFileInfo info(file);
     if (info.isSymLink())
         return FileResult::Failed(FileProblem::ThroughLink, file, Native(info.symLinkTarget()));
+    if (info.isDir())
+        return WriteError(file, FileCause::IsFolder);
     if (info.exists() && !info.isFile())
         return WriteError(file, FileCause::NotAFile);
 
-    // Unbuffered, so that a write the disk refuses fails here and is undone
-    // here, not at close.
-    const bool existed = info.exists();
-    QFile history(file);
-    if (!history.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return WriteError(file, history.errorString());
-    const qint64 size = history.size();
+    FileResult done;
+    OpenFile history;
+    qint64 size = 0;
     QByteArray batch;
-    if (size == 0) {
-        batch = HeaderLine();
-    } else {
-        // Only the first line and the last byte matter here, not the whole file.
-        const QByteArray head = history.read(256);
-        const qsizetype headEnd = head.indexOf('\n');
-        QByteArrayView firstLine = headEnd < 0 ? QByteArrayView(head) : QByteArrayView(head).first(headEnd);
-        if (firstLine.endsWith('\r'))
-            firstLine.chop(1);
-        const int version = HeaderVersion(firstLine);
-        if (version > Version)
-            return WriteError(file, FileCause::NewerVersion);
-        char last = '\n';
-        if (!history.seek(size - 1) || history.read(&last, 1) != 1)
-            return WriteError(file, history.errorString());
-        if (last != '\n')
-            batch = "\r\n";
+    if (info.exists()) {
+        history.fd = OpenHistory(file, false);
+        if (history.fd < 0)
+            return WriteError(file, errno);
+        size = SizeOf(history.fd);
+        if (size < 0)
+            return WriteError(file, errno);
     }
+    if (size > 0) {
+        // Only the first line and the last byte matter here, not the whole file.
+        HistoryHeader header = HistoryHeader::Damaged;
+        if (size <= MaxFileBytes) {
+            QByteArray head(MaxLineBytes + 1, Qt::Uninitialized);
+            const qint64 got = ReadAt(history.fd, 0, head.data(), head.size());
+            if (got < 0)
+                return WriteError(file, errno);
+            head.truncate(got);
+            const qsizetype end = head.indexOf('\n');
+            QByteArrayView first = end < 0 ? QByteArrayView(head).first(qMin(got, qint64(MaxLineBytes)))
+                                           : QByteArrayView(head).first(end);
+            if (first.endsWith('\r'))
+                first.chop(1);
+            header = Classify(first, end >= 0 || got <= MaxLineBytes);
+        }
+        if (header == HistoryHeader::Newer)
+            return WriteError(file, FileCause::NewerVersion);
+        if (header == HistoryHeader::Damaged) {
+            // Not a history this version can add to: it is kept as it is,
+            // under another name, and a new one begins.
+            history.Close();
+            done = DataFiles::MoveAside(file, KeptFile::Why::Damaged);
+            if (!done.ok)
+                return done;
+            size = 0;
+        } else {
+            char last = '\n';
+            if (ReadAt(history.fd, size - 1, &last, 1) != 1)
+                return WriteError(file, errno);
+            if (last != '\n')
+                batch = "\r\n";
+        }
+    }
+    const bool created = history.fd < 0;
+    if (created) {
+        history.fd = OpenHistory(file, true);
+        if (history.fd < 0)
+            return WriteError(file, errno);
+    }
+    if (size == 0)
+        batch = HeaderLine();
     batch.reserve(batch.size() + records.size() * 52);
     for (const ReactionRecord &record : records)
         AppendCsv(batch, record);
 
-    if (!history.seek(size) || history.write(batch) != batch.size() || !SyncToDisk(history)) {
-        const QString reason = history.errorString();
+    int error = SeekTo(history.fd, size) ? DataFiles::WriteAll(history.fd, batch) : errno;
+    if (error == 0)
+        error = DataFiles::Sync(history.fd);
+    if (error != 0) {
         // Nothing of a batch that failed stays behind, nor a file it made.
-        if (existed)
-            history.resize(size);
-        else
-            history.remove();
-        return reason.isEmpty() ? WriteError(file, FileCause::PartlyWritten) : WriteError(file, reason);
+        CutTo(history.fd, size);
+        history.Close();
+        if (created)
+            QFile::remove(file);
+        FileResult failed = WriteError(file, error);
+        failed.kept = done.kept;
+        return failed;
     }
-    return {};
+    return done;
 }
 
 } // namespace zuppix

@@ -7,8 +7,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QList>
 #include <QString>
+
+#include <memory>
 
 namespace zuppix {
 
@@ -29,14 +32,65 @@ struct ReactionRecord {
     bool operator==(const ReactionRecord &) const = default;
 };
 
-// What a history file holds.
-struct HistoryContents {
+// What the first line of a history says about the file.
+enum class HistoryHeader {
+    None,     // the file is empty
+    Ours,     // exactly the header this version writes
+    Newer,    // the header of a later version: a higher version, or fields this one does not know
+    Damaged,  // anything else: not a history's header, or one that no version writes
+};
+
+// What reading a history found, besides its records.
+struct HistoryScan {
     bool exists = false;
+    HistoryHeader header = HistoryHeader::None;
     int version = 0;            // the version its first line names; 0 when that line is damaged
-    QList<ReactionRecord> records;
+    qint64 recordCount = 0;     // records read
     int damaged = 0;            // lines skipped because they could not be read
     bool partialTail = false;   // the last line has no end: a write was cut short
     FileResult result;          // !ok when the file exists but cannot be read
+};
+
+// A whole history in memory.
+struct HistoryContents : HistoryScan {
+    QList<ReactionRecord> records;
+};
+
+// Reads a history a line at a time through a buffer of fixed size, so that a
+// file of any length is read in the same memory.
+class HistoryReader
+{
+public:
+    static constexpr qsizetype DefaultChunk = 256 * 1024;
+
+    // The file at path; a missing one reads as an empty history.
+    explicit HistoryReader(const QString &path, qsizetype chunk = DefaultChunk);
+    // Bytes already in memory, read as the file would be.
+    explicit HistoryReader(QByteArrayView bytes, qsizetype chunk = DefaultChunk);
+    ~HistoryReader();
+    HistoryReader(const HistoryReader &) = delete;
+    HistoryReader &operator=(const HistoryReader &) = delete;
+
+    // The next readable record; false at the end, or when the file cannot be
+    // read (scan().result says why).
+    bool Next(ReactionRecord &record);
+    // Complete once Next has returned false.
+    const HistoryScan &scan() const { return m_scan; }
+
+private:
+    bool Fill();
+    bool Take(QByteArrayView line, bool overlong, ReactionRecord &record);
+
+    std::unique_ptr<QFile> m_file;
+    QByteArrayView m_bytes;     // the bytes still to read, without a file
+    qsizetype m_chunk;
+    QByteArray m_buffer;
+    qsizetype m_begin = 0;
+    qsizetype m_end = 0;
+    bool m_atEnd = false;
+    bool m_skipping = false;    // inside a line too long to be a record
+    bool m_first = true;
+    HistoryScan m_scan;
 };
 
 // The history of every reaction: an append-only text file beside the top-ten
@@ -48,30 +102,42 @@ class ReactionHistory
 public:
     static const QString FileName;
     static constexpr int Version = 1;
+    // A game a day for a hundred years makes about 700 MB; a larger file is
+    // not one that play made, and is neither read nor appended to.
+    static constexpr qint64 MaxFileBytes = qint64(1) << 30;
+    // No line of any version is this long; a longer one is damage.
+    static constexpr qsizetype MaxLineBytes = 4096;
 
     // An empty folder keeps nothing: appending succeeds and reading finds nothing.
     explicit ReactionHistory(QString folder);
 
+    QString folder() const { return m_folder; }
     QString path() const;
 
-    // Appends the records as whole lines, in one write. A file left with a
+    // Appends the records as whole lines, in one write, to a file that begins
+    // with exactly the header this version writes. A file left with a
     // cut-short last line gets that line ended first, so no record is glued
-    // onto it. A file of a newer version is left alone.
+    // onto it. A newer version's file is left alone (CannotWrite,
+    // NewerVersion). A file that does not begin as a history does, or is
+    // too large to be one, is kept aside (the result's `kept`) and a new
+    // history begins.
     FileResult Append(const QList<ReactionRecord> &records) const;
 
+    // The whole history in memory: for tests and small files. The game reads
+    // it through a HistoryReader on path().
     HistoryContents Read() const;
 
     // The lines of a file's bytes, as Read takes them.
-    static HistoryContents Parse(QByteArrayView bytes);
+    static HistoryContents Parse(QByteArrayView bytes, qsizetype chunk = HistoryReader::DefaultChunk);
     static QByteArray HeaderLine(int version = Version);
     static QByteArray Line(const ReactionRecord &record);
+    // What a first line (without its end) says; `whole` is false when the
+    // line goes on beyond what is given.
+    static HistoryHeader Classify(QByteArrayView firstLine, bool whole, int *version = nullptr);
 
     // The records as RFC 4180 CSV, a header line first.
     static QByteArray CsvHeader();
     static void AppendCsv(QByteArray &out, const ReactionRecord &record);
-    static QByteArray Csv(const QList<ReactionRecord> &records);
-    // Writes that CSV to a file, whole or not at all.
-    static FileResult ExportCsv(const QList<ReactionRecord> &records, const QString &path);
 
 private:
     QString m_folder;

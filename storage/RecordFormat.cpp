@@ -182,9 +182,7 @@ FileResult openForReading(QFile &file, qint64 limit)
         return FileResult::Failed(FileProblem::CannotRead, path, FileCause::System, file.errorString());
     if (const qint64 size = file.size(); size > limit) {
         file.close();
-        FileResult tooLarge = FileResult::Failed(FileProblem::CannotRead, path, FileCause::TooLarge);
-        tooLarge.size = size;
-        return tooLarge;
+        return FileResult::Failed(FileProblem::CannotRead, path, FileCause::TooLarge, QString::number(size));
     }
     return {};
 }
@@ -208,8 +206,8 @@ FileContent readFile(const QString &path, qint64 limit)
         if (file.error() != QFileDevice::NoError) {
             content.result = FileResult::Failed(FileProblem::CannotRead, path, FileCause::System, file.errorString());
         } else if (content.data.size() > limit) {
-            content.result = FileResult::Failed(FileProblem::CannotRead, path, FileCause::TooLarge);
-            content.result.size = std::max(file.size(), qint64(content.data.size()));
+            content.result = FileResult::Failed(FileProblem::CannotRead, path, FileCause::TooLarge,
+                                                QString::number(std::max(file.size(), qint64(content.data.size()))));
         }
     }
     if (!content.result.ok) {

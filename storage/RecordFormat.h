@@ -51,17 +51,14 @@ enum class FileProblem {
     GameDamaged,       // the game file `path` of `name` is damaged
     GameAllDone,       // the game `name` has every level completed
     GameNotDeleted,    // `name` was taken off the list, but its file `path` stays (`detail`)
+    ExportOwnFile,     // the export's target `path` is the game's own file `detail`
+    NoHistoryFolder,   // there is no data folder (`path`, when there is a name for it) to read the history from
+    CannotWriteOutput, // the standard output cannot be written (`detail`)
 };
 
 // What kept a file from being read or written, when it is not the system's `detail`.
-enum class FileCause {
-    System,
-    IsFolder,
-    NotAFile,
-    PartlyWritten,
-    NewerVersion,
-    TooLarge,  // it is `size` bytes, far more than play ever puts in it: none of it was read
-};
+// TooLarge: larger than play could make it (`detail` holds its size in bytes).
+enum class FileCause { System, IsFolder, NotAFile, PartlyWritten, NewerVersion, TooLarge };
 
 // Which of the data files a result is about, where the wording differs.
 enum class DataFile { Other, Scores, GameTable };
@@ -111,7 +108,6 @@ struct FileResult {
     QString detail;  // the system's reason, or where a link leads
     QString name;    // the saved game's name
     QString keptAs;  // where the file is to be kept, or could not be kept
-    qint64 size = 0; // the file's size in bytes, where that is the cause
     QList<KeptFile> kept;
 };
 

@@ -54,8 +54,8 @@ QString Cause(const FileResult &result)
     case FileCause::NewerVersion:
         return QStringLiteral("it was written by a newer version of Zuppix");
     case FileCause::TooLarge:
-        return QStringLiteral("it is %1, far larger than Zuppix ever makes it, so none of it was read")
-            .arg(QLocale::c().formattedDataSize(result.size, 1, QLocale::DataSizeSIFormat));
+        return QStringLiteral("it is %1, far larger than play could ever make it, so Zuppix does not read it")
+            .arg(QLocale().formattedDataSize(result.detail.toLongLong()));
     }
     return result.detail;
 }
@@ -161,6 +161,18 @@ QString FailureMessage(const FileResult &result)
         return QStringLiteral("The saved game \"%1\" has all %2 levels completed: there is no level left to play.")
             .arg(result.name)
             .arg(LevelCount);
+    case FileProblem::ExportOwnFile:
+        return (path.isEmpty() ? QStringLiteral("Cannot export to the standard output:\n")
+                               : QStringLiteral("Cannot export to %1:\n").arg(path))
+            + QStringLiteral("it is %1, one of Zuppix's own files. Nothing was written; choose another file.")
+                  .arg(result.detail);
+    case FileProblem::NoHistoryFolder:
+        if (path.isEmpty())
+            return QStringLiteral("There is no data folder to read the reaction history from: Zuppix has no folder "
+                                  "of your own to keep its files in.");
+        return QStringLiteral("There is no data folder to read the reaction history from: %1 is not a folder.").arg(path);
+    case FileProblem::CannotWriteOutput:
+        return QStringLiteral("Cannot write to the standard output:\n%1.").arg(result.detail);
     case FileProblem::GameNotDeleted:
         return QStringLiteral("The game \"%1\" was taken off the list, but %2 could not be deleted:\n%3.")
             .arg(result.name, path, result.detail);
@@ -193,6 +205,19 @@ QString KeptMessage(const FileResult &result)
                     + QStringLiteral(" It was kept as %1 before it was replaced.").arg(Native(kept.keptAs)));
     }
     return told.join(QStringLiteral("\n\n"));
+}
+
+QString HistoryMessage(const FileResult &result)
+{
+    if (result.ok)
+        return KeptMessage(result) + QStringLiteral("\nYour reaction times are recorded in a new history from now on.");
+    QString message = FailureMessage(result);
+    if (!result.kept.isEmpty())
+        message += QStringLiteral("\n\n") + KeptMessage(result);
+    if (result.cause == FileCause::NewerVersion)
+        return message + QStringLiteral("\nZuppix leaves it as it is, so your reaction times are not recorded while "
+                                        "you play this version.");
+    return message + QStringLiteral("\nUntil that is put right, your reaction times are not recorded.");
 }
 
 } // namespace zuppix::ui

@@ -18,4 +18,8 @@ QString FailureMessage(FileProblem problem);
 // through; empty when none was.
 QString KeptMessage(const FileResult &result);
 
+// What the player reads when the reaction history could not be written, or
+// what stood in its place was kept aside and a new one begun.
+QString HistoryMessage(const FileResult &result);
+
 } // namespace zuppix::ui

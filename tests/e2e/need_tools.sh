@@ -28,8 +28,9 @@ need_tools() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "$test: missing $(printf '%s, ' "${missing[@]}" | sed 's/, $//')"
-    local skip
-    for skip in ${ZUPPIX_SKIP_TESTS//,/ }; do
+    # Unset is the usual case; the sourcing scripts run with set -u.
+    local skip skips=${ZUPPIX_SKIP_TESTS:-}
+    for skip in ${skips//,/ }; do
         if [ "$skip" = "$test" ]; then
             echo "$test: skipped, as ZUPPIX_SKIP_TESTS asks"
             exit 77

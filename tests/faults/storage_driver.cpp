@@ -16,11 +16,15 @@
 //       save, until it is killed.
 //       With <bytes>, the disk is nearly full: no file it writes can grow
 //       beyond that many bytes.
+//   storage_driver export <folder> <target>
+//       Exports the history to <target> over and over, saying "ready" first
+//       and "exported <n>" after each, until it is killed.
 
 #include "EnterScore.h"
 #include "Why.h"
 
 #include "storage/HighScores.h"
+#include "storage/HistoryExport.h"
 #include "storage/ReactionHistory.h"
 #include "storage/SavedGames.h"
 
@@ -172,6 +176,20 @@ int Churn(const QString &folder, quint32 seed, rlim_t fileSizeLimit)
     }
 }
 
+int Export(const QString &folder, const QString &target)
+{
+    const ReactionHistory history(folder);
+    Say(QStringLiteral("ready"));
+    for (int n = 1;; ++n) {
+        const ExportResult exported = ExportHistory(history, target);
+        if (!exported.result.ok) {
+            Say(QStringLiteral("fail export: ") + Why(exported.result));
+            return 1;
+        }
+        Say(QStringLiteral("exported %1").arg(n));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -180,8 +198,12 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == QStringLiteral("copy"))
         return Copy(args[2], args[3], args[4].toInt());
+    if (args.size() == 4 && args[1] == QStringLiteral("export"))
+        return Export(args[2], args[3]);
     if ((args.size() == 4 || args.size() == 5) && args[1] == QStringLiteral("churn"))
         return Churn(args[2], args[3].toUInt(), args.size() == 5 ? args[4].toULong() : 0);
-    std::fputs("usage: storage_driver copy <folder> <id> <rounds> | churn <folder> <seed> [<bytes>]\n", stderr);
+    std::fputs("usage: storage_driver copy <folder> <id> <rounds> | churn <folder> <seed> [<bytes>]"
+               " | export <folder> <target>\n",
+               stderr);
     return 2;
 }

@@ -256,6 +256,54 @@ private Q_SLOTS:
               "under own files' names refused", kills, elapsed.elapsed(), leftovers, refusals);
         QVERIFY(kills >= 20);
     }
+
+    // An export killed at random moments leaves its target either as it was
+    // or whole and new, and the history it reads exactly as it was.
+    void killedExportLeavesTargetOldOrWhole()
+    {
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        // Large enough that a kill lands in the middle of writing it.
+        QByteArray lines = ReactionHistory::HeaderLine();
+        ReactionRecord record;
+        record.difficulty = Difficulty::Intermediate;
+        for (int i = 0; i < 200000; ++i) {
+            record.utcSeconds = 1797186935 + i;
+            record.cell = qint8(1 + i % 25);
+            record.reactionMs = 150 + i % 400;
+            record.game = quint32(1 + i / 300);
+            lines += ReactionHistory::Line(record);
+        }
+        WriteRaw(history.path(), lines);
+        const QByteArray whole = ReactionHistory::CsvHeader() + lines.mid(ReactionHistory::HeaderLine().size());
+        const QString target = folder.filePath(QStringLiteral("exports/reactions.csv"));
+        const QByteArray old = "an export from last year\r\n";
+        WriteRaw(target, old);
+
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        int oldSeen = 0, newSeen = 0;
+        for (int kill = 0; kill < 10; ++kill) {
+            std::unique_ptr<QProcess> exporter = StartDriver({QStringLiteral("export"), folder.path(), target});
+            QByteArray output;
+            const QDeadlineTimer deadline(std::chrono::seconds(60));
+            QVERIFY2(WaitForOutput(*exporter, output, "ready", 1, deadline), output.constData());
+            std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(900)));
+            exporter->kill();
+            QVERIFY(exporter->waitForFinished(int(deadline.remainingTime())));
+            output += exporter->readAllStandardOutput();
+            QVERIFY2(!output.contains("fail"), output.constData());
+
+            const QByteArray now = ReadAll(target);
+            QVERIFY2(now == old || now == whole, qPrintable(QStringLiteral("the target holds %1 bytes").arg(now.size())));
+            (now == old ? oldSeen : newSeen) += 1;
+            QCOMPARE(ReadAll(history.path()), lines);
+            if (now == whole)
+                WriteRaw(target, old);
+        }
+        qInfo("the target was found as it was %d times, whole and new %d times", oldSeen, newSeen);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConcurrency)

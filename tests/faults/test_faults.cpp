@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 
 #include "storage/HighScores.h"
+#include "storage/HistoryExport.h"
 #include "storage/SavedGames.h"
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
@@ -50,8 +51,12 @@ enum class Fault {
     DamagedFile,         // part of the file cannot be read
     SecondCopy,          // another copy of the game changes the files meanwhile
     NoHomeFolder,        // there is no folder of the player's own to keep data in
+    NewerFile,           // the file was written by a newer version of the game
 };
-enum class Operation { ReadHighScores, AddHighScore, ResetScores, ReadTable, SaveNewGame, SaveOverGame, LoadGame, DeleteGame };
+enum class Operation {
+    ReadHighScores, AddHighScore, ResetScores, ReadTable, SaveNewGame, SaveOverGame, LoadGame, DeleteGame,
+    AppendHistory, ExportHistory
+};
 enum class Command { StartUp, WinGame, SaveGame, LoadGame };
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(Operation)
@@ -141,6 +146,9 @@ std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &f
         WriteRaw(path, file == QStringLiteral("HighScores.dat") ? KnownScores(MasterPrefix).left(150)
                                                                    : QByteArray("2\r\n\"Ann\"\r\n\"Øyvind\r\n"));
         break;
+    case Fault::NewerFile:
+        WriteRaw(path, ReactionHistory::HeaderLine(2) + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,more\r\n");
+        break;
     case Fault::SecondCopy:
     case Fault::NoHomeFolder:
         break;
@@ -163,6 +171,9 @@ QString FileOf(Operation operation)
     case Operation::LoadGame:
     case Operation::DeleteGame:
         break;
+    case Operation::AppendHistory:
+    case Operation::ExportHistory:
+        return ReactionHistory::FileName;
     }
     return Listed + QStringLiteral(".dat");
 }
@@ -180,6 +191,19 @@ SavedGame MasterGame(int levels)
     return game;
 }
 
+// One block of the second target of a game.
+ReactionRecord OneReaction()
+{
+    ReactionRecord record;
+    record.utcSeconds = 1797186936;
+    record.difficulty = Difficulty::Master;
+    record.target = 2;
+    record.cell = 8;
+    record.reactionMs = 290;
+    record.game = 0xa;
+    return record;
+}
+
 } // namespace
 
 class TestFaults : public QObject
@@ -190,6 +214,8 @@ class TestFaults : public QObject
     QString m_folder;
 
     QString FilePath(const QString &name) const { return QDir(m_folder).filePath(name); }
+    // Where the history is exported to: a folder outside the data folder that anyone may write in.
+    QString ExportTarget() const { return QDir(m_root->path()).filePath(QStringLiteral("exports/out.csv")); }
 
 private Q_SLOTS:
     void initTestCase() { LoadFonts(); }
@@ -208,6 +234,10 @@ private Q_SLOTS:
         WriteRaw(FilePath(QStringLiteral("filetable.dat")), TableBytes({Listed, QStringLiteral("Øyvind")}));
         WriteRaw(FilePath(Listed + QStringLiteral(".dat")), ListedGame);
         WriteRaw(FilePath(QStringLiteral("Øyvind.dat")), "1,1\r\n2,110\r\n");
+        WriteRaw(FilePath(ReactionHistory::FileName),
+                 ReactionHistory::HeaderLine() + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,0000000a\r\n");
+        WriteRaw(ExportTarget(), "the last export\n");
+        ::chmod(QFile::encodeName(QFileInfo(ExportTarget()).path()).constData(), 0777);
     }
 
     void cleanup()
@@ -306,6 +336,29 @@ private Q_SLOTS:
         QTest::newRow("damaged table: a game is saved")
             << Fault::DamagedFile << Operation::SaveNewGame << true << QStringList {table, table + ".damaged", game};
 
+        // The history: an append names the file and the system's own cause,
+        // or keeps aside what cannot be a history and begins a new one; a
+        // newer version's file is never written to. The export reads it
+        // whatever the data folder allows, and leaves its target as it was
+        // when the disk is full.
+        const QString history = ReactionHistory::FileName;
+        const QStringList keptAside = {history, history + ".damaged"};
+        QTest::newRow("read-only folder: history appended") << Fault::ReadOnlyFolder << Operation::AppendHistory << false << none;
+        QTest::newRow("full disk: history appended") << Fault::FullDisk << Operation::AppendHistory << false << none;
+        QTest::newRow("history a folder: appended") << Fault::FolderInPlace << Operation::AppendHistory << false << none;
+        QTest::newRow("history a pipe: appended") << Fault::Pipe << Operation::AppendHistory << false << none;
+        QTest::newRow("history a dangling link: appended") << Fault::DanglingLink << Operation::AppendHistory << false << none;
+        QTest::newRow("history a link to a text file: appended") << Fault::LinkToText << Operation::AppendHistory << false << none;
+        QTest::newRow("unreadable history: appended") << Fault::UnreadableFile << Operation::AppendHistory << false << none;
+        QTest::newRow("newer history: appended") << Fault::NewerFile << Operation::AppendHistory << false << none;
+        QTest::newRow("damaged history: appended") << Fault::DamagedFile << Operation::AppendHistory << true << keptAside;
+        QTest::newRow("huge history: appended") << Fault::HugeWithoutLineEnds << Operation::AppendHistory << true << keptAside;
+        QTest::newRow("read-only folder: history exported") << Fault::ReadOnlyFolder << Operation::ExportHistory << true << none;
+        QTest::newRow("full disk: history exported") << Fault::FullDisk << Operation::ExportHistory << false << none;
+        QTest::newRow("history a folder: exported") << Fault::FolderInPlace << Operation::ExportHistory << false << none;
+        QTest::newRow("history a pipe: exported") << Fault::Pipe << Operation::ExportHistory << false << none;
+        QTest::newRow("unreadable history: exported") << Fault::UnreadableFile << Operation::ExportHistory << false << none;
+
         // Another copy's entry and game, made between this copy's reading and writing, stay.
         const QStringList other = {scores, table, QStringLiteral("Other.dat")};
         QTest::newRow("second copy: a score is entered") << Fault::SecondCopy << Operation::AddHighScore << true << other;
@@ -398,6 +451,19 @@ private Q_SLOTS:
                 result = games.DeleteGame(Listed);
                 break;
             }
+            case Operation::AppendHistory:
+                result = ReactionHistory(m_folder).Append({OneReaction()});
+                break;
+            case Operation::ExportHistory: {
+                const QString target = ExportTarget();
+                result = ExportHistory(ReactionHistory(m_folder), target).result;
+                // Whole and new, or as it was.
+                const QByteArray exported = ReadAll(target);
+                QVERIFY2(exported == (result.ok ? ReactionHistory::CsvHeader() + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,0000000a\r\n"
+                                                : QByteArray("the last export\n")),
+                         exported.constData());
+                break;
+            }
             }
             unreadable.reset();
             guard.reset();
@@ -425,8 +491,12 @@ private Q_SLOTS:
 
         const QString message = FailureMessage(result);
         QVERIFY2(result.ok == ok, qPrintable(message));
+        // The cause is the system's own, never a placeholder.
+        QVERIFY2(!message.contains(QStringLiteral("Unknown error")), qPrintable(message));
+        // The file named is the data folder's, or the export's target outside it.
         if (!ok)
-            QVERIFY2(message.contains(QDir::toNativeSeparators(m_folder)), qPrintable(message));
+            QVERIFY2(message.contains(QDir::toNativeSeparators(operation == Operation::ExportHistory ? m_root->path() : m_folder)),
+                     qPrintable(message));
         // Whatever happened, the folder is still usable once the fault is gone.
         HighScores after(m_folder);
         if (fault == Fault::ReadOnlyFolder || fault == Fault::FullDisk)
@@ -537,8 +607,9 @@ private Q_SLOTS:
         QTest::newRow("huge scores at start-up") << Fault::HugeWithoutLineEnds << scores << Command::StartUp << false << 1;
         QTest::newRow("scores past the limit at start-up") << Fault::RowPastTheLimit << scores << Command::StartUp << false << 1;
         QTest::newRow("game past the limit when it is loaded") << Fault::RowPastTheLimit << game << Command::LoadGame << true << 1;
-        QTest::newRow("read-only folder when a game is won") << Fault::ReadOnlyFolder << QString() << Command::WinGame << false << 1;
-        QTest::newRow("full disk when a game is won") << Fault::FullDisk << QString() << Command::WinGame << false << 1;
+        // The score and the game's last reactions: each is said.
+        QTest::newRow("read-only folder when a game is won") << Fault::ReadOnlyFolder << QString() << Command::WinGame << false << 2;
+        QTest::newRow("full disk when a game is won") << Fault::FullDisk << QString() << Command::WinGame << false << 2;
         QTest::newRow("read-only folder when a game is saved") << Fault::ReadOnlyFolder << QString() << Command::SaveGame << true << 1;
         QTest::newRow("full disk when a game is saved") << Fault::FullDisk << QString() << Command::SaveGame << true << 1;
         QTest::newRow("table a folder when a game is saved") << Fault::FolderInPlace << table << Command::SaveGame << true << 2;
@@ -647,7 +718,8 @@ private Q_SLOTS:
             QCOMPARE(FolderSnapshot(m_folder), before);
         }
 
-        QCOMPARE(player->messages.size(), messages);
+        // A history that could not be written is said too, once it has been tried.
+        QTRY_COMPARE(player->messages.size(), messages);
         for (const QString &message : std::as_const(player->messages)) {
             const QString named = fault == Fault::NoHomeFolder ? QStringLiteral("cannot be saved") : QDir::toNativeSeparators(m_folder);
             QVERIFY2(message.contains(named), qPrintable(message));
@@ -666,6 +738,70 @@ private Q_SLOTS:
             blocks += game->controller->state().occupied[cell] ? 1 : 0;
         QCOMPARE(blocks, BlocksPerTarget(5));
         QCOMPARE(game->controller->state().level, qint16(5));
+    }
+
+    // A history that cannot be written is said once in the main window, when
+    // the first target's reactions fail to reach it, naming the file and the
+    // cause; later targets say nothing more, and play goes on. What was kept
+    // aside to begin a new history is said once too.
+    void historyProblemIsSaidOnce_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("kept");  // the history was begun anew
+        QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << QStringLiteral("cannot be written to") << false;
+        QTest::newRow("full disk") << Fault::FullDisk << QStringLiteral("File too large") << false;
+        QTest::newRow("history a folder") << Fault::FolderInPlace << QStringLiteral("it is a folder") << false;
+        QTest::newRow("history a link") << Fault::LinkToText << QStringLiteral("does not write through links") << false;
+        QTest::newRow("newer history") << Fault::NewerFile << QStringLiteral("newer version") << false;
+        QTest::newRow("damaged history") << Fault::DamagedFile << QStringLiteral("Reactions.dat.damaged") << true;
+    }
+    void historyProblemIsSaidOnce()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, said);
+        QFETCH(bool, kept);
+        RecordingSoundCue sound;
+        ManualGame game(m_folder);
+        frmZuppix window({m_folder, m_folder}, sound, *game.controller);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QMap<QString, QByteArray> before = FolderSnapshot(m_folder);
+        ModalAnswers player;
+        {
+            std::shared_ptr<void> guard = Apply(fault, m_folder, ReactionHistory::FileName);
+            if (!guard)
+                QSKIP("This fault cannot be made by this user here");
+            game.controller->ChooseDifficulty(Difficulty::Master);
+            game.controller->Play();
+            // Three targets, each hit and ended; the message pauses the game, P resumes it.
+            for (int target = 0; target < 3; ++target) {
+                if (game.controller->phase() == Phase::Suspended)
+                    game.controller->pauseInput(PauseInput::PauseKey, zuppix::game::Clock::now());
+                if (game.controller->phase() == Phase::Pause)
+                    game.pause->fire();
+                QCOMPARE(game.controller->phase(), Phase::Playing);
+                for (int cell = 1; cell <= CellCount; ++cell)
+                    game.controller->hit(cell, zuppix::game::Clock::now());
+                game.play->fire();
+                game.controller->History();
+                QTRY_COMPARE(player.messages.size(), 1);
+            }
+        }
+        QCOMPARE(player.messages.size(), 1);
+        const QString message = player.messages[0];
+        QVERIFY2(message.contains(said) && message.contains(QDir::toNativeSeparators(FilePath(ReactionHistory::FileName))),
+                 qPrintable(message));
+        QVERIFY2(message.contains(kept ? QStringLiteral("new history") : QStringLiteral("not recorded")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("Unknown error")), qPrintable(message));
+        if (!kept) {
+            // Nothing was written anywhere (a newer file stays as it was).
+            const QMap<QString, QByteArray> after = FolderSnapshot(m_folder);
+            QCOMPARE(Without(after, {ReactionHistory::FileName}), Without(before, {ReactionHistory::FileName}));
+        } else {
+            // The first target's block, and the two after it, in the new history.
+            QCOMPARE(ReactionHistory(m_folder).Read().records.size(), 3);
+        }
     }
 };
 

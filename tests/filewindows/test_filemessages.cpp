@@ -3,6 +3,7 @@
 #include "ui/FileMessages.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTest>
 
 using namespace zuppix;
@@ -111,6 +112,27 @@ private Q_SLOTS:
         QTest::newRow("newer history")
             << FileResult::Failed(FileProblem::CannotWrite, At("Reactions.dat"), FileCause::NewerVersion)
             << "Cannot write file " + Shown("Reactions.dat") + ":\nit was written by a newer version of Zuppix.";
+        QTest::newRow("history larger than play makes")
+            << FileResult::Failed(FileProblem::CannotRead, At("Reactions.dat"), FileCause::TooLarge, "68719476736")
+            << "Cannot read file " + Shown("Reactions.dat") + ":\nit is "
+                   + QLocale().formattedDataSize(68719476736) + ", far larger than play could ever make it, so Zuppix "
+                   "does not read it.";
+        QTest::newRow("export to an own file")
+            << failed(FileProblem::ExportOwnFile, "scores.csv", Shown("HighScores.dat"))
+            << "Cannot export to scores.csv:\nit is " + Shown("HighScores.dat")
+                   + ", one of Zuppix's own files. Nothing was written; choose another file.";
+        QTest::newRow("export on standard output to an own file")
+            << failed(FileProblem::ExportOwnFile, QString(), Shown("Reactions.dat"))
+            << "Cannot export to the standard output:\nit is " + Shown("Reactions.dat")
+                   + ", one of Zuppix's own files. Nothing was written; choose another file.";
+        QTest::newRow("no data folder") << failed(FileProblem::NoHistoryFolder)
+                                        << "There is no data folder to read the reaction history from: Zuppix has no "
+                                           "folder of your own to keep its files in.";
+        QTest::newRow("data folder behind a file")
+            << failed(FileProblem::NoHistoryFolder, At("x")) << "There is no data folder to read the reaction history from: "
+                   + Shown("x") + " is not a folder.";
+        QTest::newRow("standard output full") << failed(FileProblem::CannotWriteOutput, QString(), "No space left on device")
+                                              << "Cannot write to the standard output:\nNo space left on device.";
         QTest::newRow("scores unreadable, kept later")
             << With(FileResult::Failed(FileProblem::CannotRead, At("HighScores.dat"), FileCause::System, "Input/output error"),
                     DataFile::Scores, At("HighScores.dat.unreadable"))
@@ -121,14 +143,12 @@ private Q_SLOTS:
                     DataFile::GameTable, At("filetable.dat.unreadable"))
             << "Cannot read file " + Shown("filetable.dat") + ":\nInput/output error.\nIt will be kept as "
                    + Shown("filetable.dat.unreadable") + " before the list of saved games is next written.";
-        FileResult huge = With(FileResult::Failed(FileProblem::CannotRead, At("HighScores.dat"), FileCause::TooLarge),
-                               DataFile::Scores, At("HighScores.dat.damaged"));
-        huge.size = 1153434;
         QTest::newRow("scores too large, kept later")
-            << huge
-            << "Cannot read file " + Shown("HighScores.dat") + ":\nit is 1.2 MB, far larger than Zuppix ever makes it, "
-                   "so none of it was read.\nThe file will be kept as " + Shown("HighScores.dat.damaged")
-                   + " when scores are next saved.";
+            << With(FileResult::Failed(FileProblem::CannotRead, At("HighScores.dat"), FileCause::TooLarge, "1153434"),
+                    DataFile::Scores, At("HighScores.dat.damaged"))
+            << "Cannot read file " + Shown("HighScores.dat") + ":\nit is " + QLocale().formattedDataSize(1153434)
+                   + ", far larger than play could ever make it, so Zuppix does not read it.\nThe file will be kept as "
+                   + Shown("HighScores.dat.damaged") + " when scores are next saved.";
         QTest::newRow("scores mended, kept later")
             << With(failed(FileProblem::ScoresMended, At("HighScores.dat")), DataFile::Scores, At("HighScores.dat.damaged"))
             << "Some high scores in " + Shown("HighScores.dat") + " could not be read and were reset.\n"

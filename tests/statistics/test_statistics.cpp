@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
 #include "Ink.h"
+#include "ModalAnswers.h"
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
 
@@ -166,7 +167,35 @@ private Q_SLOTS:
         QVERIFY(HasColour(histogram, Color(Colors::Red)));       // 90th percentile
         QVERIFY(HasColour(Screenshot(window.chrProgress), Color(LevelColor(10))));
         // The chart grows with the zoom.
-        QCOMPARE(window.chrHistogram->size(), Zoomed(Twips(240, 1200, 5580, 3600), Scene::Of(&window)->zoom()).size());
+        QCOMPARE(window.chrHistogram->size(), Zoomed(Twips(240, 1200, 5580, 3120), Scene::Of(&window)->zoom()).size());
+    }
+
+    // Everything the note says is shown whole, wrapped inside its box: the
+    // damage found, a history that does not begin as one should, and a write
+    // that failed in a folder with a long name.
+    void longNotesWrapWhole()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("a folder with a rather long name/for the data of "
+                                                            "Zuppix, as some players have them/Zuppix"));
+        QVERIFY(QDir().mkpath(folder));
+        const ReactionHistory history(folder);
+        WriteRaw(history.path(), "\xef\xbb\xbf" + Fixture());
+        const FileResult failed = FileResult::Failed(FileProblem::CannotWrite, history.path(), FileCause::System,
+                                                     QStringLiteral("No space left on device"));
+        frmStatistics window(nullptr, *m_store, history, 0, Difficulty::None, failed);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.lblNote->isVisible());
+        const QString note = window.lblNote->text();
+        QVERIFY(note.contains(QStringLiteral("does not begin as")));
+        QVERIFY(note.endsWith(QStringLiteral("No space left on device.")));
+        const QRect box = window.lblNote->contentsRect();
+        const QRect text = window.lblNote->fontMetrics().boundingRect(box, Qt::TextWordWrap, note);
+        QVERIFY2(window.lblNote->wordWrap() && text.height() <= box.height() && text.width() <= box.width(),
+                 qPrintable(QStringLiteral("%1x%2 of text in a %3x%4 box").arg(text.width()).arg(text.height())
+                                .arg(box.width()).arg(box.height())));
+        QVERIFY(window.geometry().contains(window.lblNote->geometry().translated(window.geometry().topLeft())));
     }
 
     // Export writes every readable record as CSV where the player chose.
@@ -183,6 +212,15 @@ private Q_SLOTS:
         QVERIFY(csv.startsWith(ReactionHistory::CsvHeader()));
         QCOMPARE(csv.count('\n'), 1 + 30);
         QVERIFY(!csv.contains("broken"));
+
+        // The game's own files are refused, as on the command line, and stay as they were.
+        ModalAnswers answers;
+        window.setExportPrompt([&](QWidget *) { return history.path(); });
+        const QByteArray before = ReadAll(history.path());
+        QTest::mouseClick(window.cmdExport, Qt::LeftButton);
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY(answers.messages[0].contains(QStringLiteral("one of Zuppix's own files")));
+        QCOMPARE(ReadAll(history.path()), before);
     }
 };
 

@@ -4,13 +4,19 @@
 #include "storage/ReactionHistory.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <climits>
 
 #include "TestFiles.h"
 
 using namespace zuppix;
+
+Q_DECLARE_METATYPE(zuppix::HistoryHeader)
 
 namespace {
 
@@ -133,20 +139,120 @@ private Q_SLOTS:
         QCOMPARE(history.Read().records.size(), 2);
     }
 
-    // A newer program's file: what this one understands is read, and the file
-    // is never written to.
-    void newerVersionIsReadButNotWritten()
+    // Appends go only to a file that begins with exactly the header this
+    // version writes. A newer version's file is read as far as this one
+    // understands it and never written to; anything else is kept aside whole
+    // and a new history begins.
+    void appendsOnlyBehindThisVersionsHeader_data()
+    {
+        QTest::addColumn<QByteArray>("firstLine");
+        QTest::addColumn<HistoryHeader>("header");
+        QTest::addColumn<int>("version");
+        const QByteArray name = "\"Zuppix reaction history\"";
+        QTest::newRow("this version's") << name + ",1\r\n" << HistoryHeader::Ours << 1;
+        QTest::newRow("this version's, ended by LF alone") << name + ",1\n" << HistoryHeader::Ours << 1;
+        QTest::newRow("version 2") << name + ",2\r\n" << HistoryHeader::Newer << 2;
+        QTest::newRow("version beyond nine digits") << name + ",1000000000\r\n" << HistoryHeader::Newer << INT_MAX;
+        QTest::newRow("version 2 with a field") << name + ",2,utf8\r\n" << HistoryHeader::Newer << 2;
+        QTest::newRow("version 1 with a field") << name + ",1,more\r\n" << HistoryHeader::Newer << 1;
+        QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + name + ",1\r\n" << HistoryHeader::Damaged << 0;
+        QTest::newRow("trailing space") << name + ",1 \r\n" << HistoryHeader::Damaged << 0;
+        QTest::newRow("padded version") << name + ",01\r\n" << HistoryHeader::Damaged << 0;
+        QTest::newRow("version 0") << name + ",0\r\n" << HistoryHeader::Damaged << 0;
+        QTest::newRow("no version") << name + "\r\n" << HistoryHeader::Damaged << 0;
+        QTest::newRow("another file's first line") << QByteArray("\"Ann\",20000,\"Bob\",19000\r\n") << HistoryHeader::Damaged << 0;
+        QTest::newRow("an empty first line") << QByteArray("\r\n") << HistoryHeader::Damaged << 0;
+        QTest::newRow("a first line longer than any") << QByteArray(5000, '1') + "\r\n" << HistoryHeader::Damaged << 0;
+    }
+    void appendsOnlyBehindThisVersionsHeader()
+    {
+        QFETCH(QByteArray, firstLine);
+        QFETCH(HistoryHeader, header);
+        QFETCH(int, version);
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        const QByteArray line = header == HistoryHeader::Newer ? QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,extra\r\n")
+                                                               : ReactionHistory::Line(Block(5, 1, 1, 7, 312));
+        const QByteArray before = firstLine + line;
+        WriteRaw(history.path(), before);
+
+        const HistoryContents read = history.Read();
+        QCOMPARE(read.header, header);
+        QCOMPARE(read.version, version);
+        QCOMPARE(read.records, (QList<ReactionRecord> {Block(5, 1, 1, 7, 312)}));
+
+        const ReactionRecord next = Block(5, 1, 2, 1, 300);
+        const FileResult appended = history.Append({next});
+        switch (header) {
+        case HistoryHeader::Ours:
+            QVERIFY(appended.ok);
+            QCOMPARE(ReadAll(history.path()), before + ReactionHistory::Line(next));
+            break;
+        case HistoryHeader::Newer:
+            QVERIFY(!appended.ok);
+            QCOMPARE(appended.cause, FileCause::NewerVersion);
+            QCOMPARE(ReadAll(history.path()), before);
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {ReactionHistory::FileName});
+            break;
+        case HistoryHeader::Damaged:
+        case HistoryHeader::None:
+            QVERIFY(appended.ok);
+            QCOMPARE(appended.kept.size(), 1);
+            QCOMPARE(appended.kept[0].keptAs, history.path() + QStringLiteral(".damaged"));
+            QCOMPARE(ReadAll(appended.kept[0].keptAs), before);
+            QCOMPARE(ReadAll(history.path()), ReactionHistory::HeaderLine() + ReactionHistory::Line(next));
+            break;
+        }
+    }
+
+    // Lines cut anywhere by the reader's buffer read as whole ones: the same
+    // records, damage and header whatever the size of the reads.
+    void readingDoesNotDependOnTheBuffer()
+    {
+        QByteArray bytes = ReactionHistory::HeaderLine();
+        for (int target = 1; target <= 15; ++target)
+            bytes += ReactionHistory::Line(Block(7, 1, target, target, 100 + target));
+        bytes += QByteArray(5000, 'x') + "\r\n" + "broken\r\n" + ReactionHistory::Line(Block(7, 2, 1, 3, 90));
+        const HistoryContents whole = ReactionHistory::Parse(bytes);
+        QCOMPARE(whole.records.size(), 16);
+        QCOMPARE(whole.damaged, 2);
+        for (const qsizetype chunk : {1, 2, 7, 48, 4096, 5000}) {
+            const HistoryContents read = ReactionHistory::Parse(bytes, chunk);
+            QCOMPARE(read.records, whole.records);
+            QCOMPARE(read.damaged, whole.damaged);
+            QCOMPARE(read.header, HistoryHeader::Ours);
+        }
+    }
+
+    // A file far larger than play could make is refused by its size, at
+    // once, with nothing read; the next append keeps it aside without
+    // copying it and begins a new history.
+    void fileLargerThanPlayIsRefusedByItsSize()
     {
         QTemporaryDir folder;
         const ReactionHistory history(folder.path());
-        const QByteArray newer = ReactionHistory::HeaderLine(2) + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,extra,1\r\n";
-        WriteRaw(history.path(), newer);
-
+        {
+            QFile file(history.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ReactionHistory::HeaderLine());
+            // Sparse: it takes no room on the disk.
+            QVERIFY(file.resize(ReactionHistory::MaxFileBytes + 1));
+        }
+        QElapsedTimer took;
+        took.start();
         const HistoryContents read = history.Read();
-        QCOMPARE(read.version, 2);
-        QCOMPARE(read.records, (QList<ReactionRecord> {Block(5, 1, 1, 7, 312)}));
-        QVERIFY(!history.Append({Block(5, 1, 2, 1, 300)}).ok);
-        QCOMPARE(ReadAll(history.path()), newer);
+        QVERIFY(!read.result.ok);
+        QCOMPARE(read.result.problem, FileProblem::CannotRead);
+        QCOMPARE(read.result.cause, FileCause::TooLarge);
+        QCOMPARE(read.result.detail, QString::number(ReactionHistory::MaxFileBytes + 1));
+        QVERIFY(read.records.isEmpty());
+
+        const FileResult appended = history.Append({Block(1, 1, 1, 1, 100)});
+        QVERIFY(appended.ok);
+        QCOMPARE(appended.kept.size(), 1);
+        QCOMPARE(QFileInfo(appended.kept[0].keptAs).size(), ReactionHistory::MaxFileBytes + 1);
+        QCOMPARE(history.Read().records.size(), 1);
+        QVERIFY2(took.elapsed() < 5000, "the large file was read or copied");
     }
 
     // Without a data folder nothing is kept and nothing fails.
@@ -166,7 +272,7 @@ private Q_SLOTS:
         const FileResult result = history.Append({Block(1, 1, 1, 1, 100)});
         QVERIFY(!result.ok);
         QCOMPARE(result.problem, FileProblem::CannotWrite);
-        QCOMPARE(result.cause, FileCause::NotAFile);
+        QCOMPARE(result.cause, FileCause::IsFolder);
         QCOMPARE(result.path, history.path());
     }
 

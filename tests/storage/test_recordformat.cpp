@@ -183,7 +183,7 @@ private Q_SLOTS:
         if (!read) {
             QCOMPARE(content.result.problem, FileProblem::CannotRead);
             QCOMPARE(content.result.cause, FileCause::TooLarge);
-            QCOMPARE(content.result.size, size);
+            QCOMPARE(content.result.detail, QString::number(size));
             QCOMPARE(content.result.path, path);
         }
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/frmStatistics.h"
 
+#include "storage/HistoryExport.h"
 #include "ui/Controls.h"
 #include "ui/FileMessages.h"
 #include "ui/ImageStore.h"
@@ -56,9 +57,8 @@ QString AskExportFile(QWidget *parent)
 frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionHistory &history, quint32 currentGame,
                              Difficulty shown, const FileResult &writeProblem)
     : GameDialog(parent)
-    , m_history(history.Read())
-    , m_historyPath(history.path())
-    , m_currentGame(currentGame)
+    , m_history(history)
+    , m_figures(SummariseHistory(history, currentGame))
     , m_exportPrompt(AskExportFile)
 {
     const ZoomChoice zoom = BeginInfoWindow(QStringLiteral("Zuppix Statistics"));
@@ -80,11 +80,11 @@ frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionH
     connect(m_showGroup, &QButtonGroup::idClicked, this,
             [this](int id) { ShowDifficulty(static_cast<Difficulty>(id)); });
 
-    chrHistogram = new ReactionChart(this, Twips(240, 1200, 5580, 3600), ReactionChart::Kind::Histogram);
-    chrProgress = new ReactionChart(this, Twips(6060, 1200, 5580, 3600), ReactionChart::Kind::Progress);
+    chrHistogram = new ReactionChart(this, Twips(240, 1200, 5580, 3120), ReactionChart::Kind::Histogram);
+    chrProgress = new ReactionChart(this, Twips(6060, 1200, 5580, 3120), ReactionChart::Kind::Progress);
     m_progressGroup = new QButtonGroup(this);
-    optByGame = new OptionButton(this, Twips(7200, 4860, 1680, 315), QStringLiteral("By game"), options, Color(LightGrey));
-    optByDay = new OptionButton(this, Twips(9120, 4860, 1680, 315), QStringLiteral("By day"), options, Color(LightGrey));
+    optByGame = new OptionButton(this, Twips(7200, 4380, 1680, 315), QStringLiteral("By game"), options, Color(LightGrey));
+    optByDay = new OptionButton(this, Twips(9120, 4380, 1680, 315), QStringLiteral("By day"), options, Color(LightGrey));
     m_progressGroup->addButton(optByGame, 0);
     m_progressGroup->addButton(optByDay, 1);
     optByGame->setChecked(true);
@@ -94,23 +94,33 @@ frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionH
     lblEmpty->setWordWrap(true);
 
     const QFont figures = Font(Face::SansSerif, 9.75);
-    lblBests = new Label(this, Twips(480, 5400, 10920, 300), QString(), Look(LevelColor(1), figures));
-    lblCounts = new Label(this, Twips(480, 5760, 10920, 300), QString(), Look(LevelColor(13), figures));
-    lblThisGame = new Label(this, Twips(480, 6120, 10920, 300), QString(), Look(LevelColor(10), figures));
-    lblAllTime = new Label(this, Twips(480, 6480, 10920, 300), QString(), Look(LevelColor(7), figures));
-    lblNote = new Label(this, Twips(480, 6840, 10920, 300), QString(), Look(Red, figures));
-    lblWhere = new Label(this, Twips(480, 7200, 10920, 495), QString(), Look(Grey, Font(Face::SansSerif, 8.25, false)));
+    lblBests = new Label(this, Twips(480, 4800, 10920, 300), QString(), Look(LevelColor(1), figures));
+    lblCounts = new Label(this, Twips(480, 5160, 10920, 300), QString(), Look(LevelColor(13), figures));
+    lblThisGame = new Label(this, Twips(480, 5520, 10920, 300), QString(), Look(LevelColor(10), figures));
+    lblAllTime = new Label(this, Twips(480, 5880, 10920, 300), QString(), Look(LevelColor(7), figures));
+    // Four lines: a note names a file and a cause, and is never cut short.
+    lblNote = new Label(this, Twips(480, 6240, 10920, 960), QString(), Look(Red, figures));
+    lblNote->setWordWrap(true);
+    lblWhere = new Label(this, Twips(480, 7230, 10920, 495), QString(), Look(Grey, Font(Face::SansSerif, 8.25, false)));
     lblWhere->setWordWrap(true);
-    lblWhere->setText(m_historyPath.isEmpty()
+    lblWhere->setText(m_history.path().isEmpty()
                           ? QStringLiteral("With no data folder nothing is recorded.")
                           : QStringLiteral("Recorded in %1. Nothing of it leaves this computer.")
-                                .arg(QDir::toNativeSeparators(m_historyPath)));
+                                .arg(QDir::toNativeSeparators(m_history.path())));
 
+    const HistoryScan &read = m_figures.read;
     QStringList notes;
-    if (m_history.damaged > 0)
-        notes.append(QStringLiteral("%1 damaged lines of the history were skipped.").arg(m_history.damaged));
-    if (!m_history.result.ok)
-        notes.append(FailureMessage(m_history.result).simplified());
+    if (read.damaged > 0)
+        notes.append(QStringLiteral("%1 damaged lines of the history were skipped.").arg(read.damaged));
+    if (!read.result.ok)
+        notes.append(FailureMessage(read.result).simplified());
+    if (read.header == HistoryHeader::Damaged)
+        notes.append(QStringLiteral("The history does not begin as Zuppix's histories do: it will be kept aside, "
+                                    "and a new one begun, when the next reaction is recorded."));
+    const bool newerTold = !writeProblem.ok && writeProblem.cause == FileCause::NewerVersion;
+    if (read.header == HistoryHeader::Newer && !newerTold)
+        notes.append(QStringLiteral("The history was written by a newer version of Zuppix: what this version can "
+                                    "read is shown, and no reactions are added to it."));
     if (!writeProblem.ok)
         notes.append(QStringLiteral("Recent reactions could not be kept: %1").arg(FailureMessage(writeProblem).simplified()));
     lblNote->setText(notes.join(QLatin1Char(' ')));
@@ -143,24 +153,25 @@ void frmStatistics::ShowByDay(bool byDay)
 {
     m_byDay = byDay;
     (byDay ? optByDay : optByGame)->setChecked(true);
-    chrProgress->setStats(m_stats, m_byDay);
+    chrProgress->setStats(stats(), m_byDay);
 }
 
 void frmStatistics::Refresh()
 {
-    m_stats = Summarise(m_history.records, m_difficulty, m_currentGame);
-    const bool empty = m_stats.allTime.hits + m_stats.allTime.misses == 0;
-    chrHistogram->setStats(m_stats, m_byDay);
-    chrProgress->setStats(m_stats, m_byDay);
+    const HistoryStats &figures = stats();
+    const bool empty = figures.allTime.hits + figures.allTime.misses == 0;
+    chrHistogram->setStats(figures, m_byDay);
+    chrProgress->setStats(figures, m_byDay);
     for (QWidget *widget : {static_cast<QWidget *>(chrHistogram), static_cast<QWidget *>(chrProgress),
                             static_cast<QWidget *>(optByGame), static_cast<QWidget *>(optByDay),
                             static_cast<QWidget *>(lblBests), static_cast<QWidget *>(lblCounts),
                             static_cast<QWidget *>(lblThisGame), static_cast<QWidget *>(lblAllTime)})
         widget->setVisible(!empty);
     lblEmpty->setVisible(empty);
-    cmdExport->setEnabled(!m_history.records.isEmpty());
+    const bool nothing = m_figures.read.recordCount == 0;
+    cmdExport->setEnabled(!nothing);
     if (empty) {
-        lblEmpty->setText(m_history.records.isEmpty()
+        lblEmpty->setText(nothing
                               ? QStringLiteral("No reactions recorded yet. Choose a difficulty and click Play: every "
                                                "block you click is timed, and your times show here.")
                               : QStringLiteral("No reactions at this difficulty yet. Play a game at it, or choose "
@@ -169,21 +180,21 @@ void frmStatistics::Refresh()
     }
 
     const QLocale locale;
-    QString bestGame = Ms(m_stats.bestGameMedian);
-    if (m_stats.bestGameMedian >= 0)
+    QString bestGame = Ms(figures.bestGameMedian);
+    if (figures.bestGameMedian >= 0)
         bestGame += QStringLiteral(" (%1)").arg(
-            locale.toString(QDateTime::fromSecsSinceEpoch(m_stats.bestGameUtc).date(), QLocale::ShortFormat));
+            locale.toString(QDateTime::fromSecsSinceEpoch(figures.bestGameUtc).date(), QLocale::ShortFormat));
     lblBests->setText(QStringLiteral("Fastest reaction: %1     Best game median: %2     Best level: %3")
-                          .arg(Ms(m_stats.fastest), bestGame,
-                               m_stats.bestLevel > 0 ? QString::number(m_stats.bestLevel) : QStringLiteral("none yet")));
+                          .arg(Ms(figures.fastest), bestGame,
+                               figures.bestLevel > 0 ? QString::number(figures.bestLevel) : QStringLiteral("none yet")));
     lblCounts->setText(QStringLiteral("Games: %1     Targets: %2     Hits: %3     Misses: %4     Hit rate: %5")
-                           .arg(m_stats.games)
-                           .arg(m_stats.targets)
-                           .arg(m_stats.allTime.hits)
-                           .arg(m_stats.allTime.misses)
-                           .arg(Percent(m_stats.allTime.hitRate())));
-    lblThisGame->setText(SummaryText(QStringLiteral("This game"), m_stats.thisGame));
-    lblAllTime->setText(SummaryText(QStringLiteral("All time"), m_stats.allTime));
+                           .arg(figures.games)
+                           .arg(figures.targets)
+                           .arg(figures.allTime.hits)
+                           .arg(figures.allTime.misses)
+                           .arg(Percent(figures.allTime.hitRate())));
+    lblThisGame->setText(SummaryText(QStringLiteral("This game"), figures.thisGame));
+    lblAllTime->setText(SummaryText(QStringLiteral("All time"), figures.allTime));
 }
 
 void frmStatistics::cmdExport_Click()
@@ -191,8 +202,8 @@ void frmStatistics::cmdExport_Click()
     const QString path = m_exportPrompt(this);
     if (path.isEmpty())
         return;
-    if (const FileResult written = ReactionHistory::ExportCsv(m_history.records, path); !written.ok)
-        QMessageBox::warning(this, windowTitle(), FailureMessage(written));
+    if (const ExportResult exported = ExportHistory(m_history, path); !exported.result.ok)
+        QMessageBox::warning(this, windowTitle(), FailureMessage(exported.result));
 }
 
 void frmStatistics::cmdClose_Click()

@@ -41,7 +41,7 @@ public:
     void ShowDifficulty(Difficulty difficulty);
     void ShowByDay(bool byDay);
     Difficulty difficulty() const { return m_difficulty; }
-    const HistoryStats &stats() const { return m_stats; }
+    const HistoryStats &stats() const { return m_figures.stats[size_t(m_difficulty)]; }
 
     void cmdExport_Click();
     void cmdClose_Click();
@@ -66,12 +66,11 @@ public:
 private:
     void Refresh();
 
-    HistoryContents m_history;
-    QString m_historyPath;
-    quint32 m_currentGame = 0;
+    // The figures of every choice, worked out once; the records are not kept.
+    ReactionHistory m_history;
+    HistoryFigures m_figures;
     Difficulty m_difficulty = Difficulty::None;
     bool m_byDay = false;
-    HistoryStats m_stats;
     ExportPrompt m_exportPrompt;
     QButtonGroup *m_showGroup = nullptr;
     QButtonGroup *m_progressGroup = nullptr;

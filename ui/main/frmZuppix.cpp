@@ -127,6 +127,7 @@ void frmZuppix::Subscribe()
     connect(&game, &GameController::nameWanted, this,
             [this](Difficulty difficulty) { m_controller.EnterName(AskName(NameBoxTitle(difficulty))); });
     connect(&game, &GameController::finalScoreOffered, this, &frmZuppix::ShowFinalScoreOffered);
+    connect(&game, &GameController::historyProblem, this, &frmZuppix::ShowHistoryProblem);
 }
 
 frmZuppix::~frmZuppix()
@@ -597,6 +598,12 @@ void frmZuppix::ShowFinalScoreOffered(Difficulty difficulty, const FileResult &e
     ShowHighScores();
     m_winnerStep = -1;
     tmrWinner.start();
+}
+
+void frmZuppix::ShowHistoryProblem(const FileResult &result)
+{
+    PauseForWindow();
+    QMessageBox::warning(this, windowTitle(), HistoryMessage(result));
 }
 
 void frmZuppix::cmdExit_Click()

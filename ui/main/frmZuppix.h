@@ -118,6 +118,7 @@ private:
     void ShowLevelLost(int level, int tries);
     void BlackenMarkers(int level);
     void ShowFinalScoreOffered(Difficulty difficulty, const FileResult &entered);
+    void ShowHistoryProblem(const FileResult &result);
 
     // Hides every board cell.
     void ClearGrid();
