@@ -183,14 +183,16 @@ int main(int argc, char *argv[])
     zuppix::ui::ApplyStyle();
     zuppix::ui::LoadFonts();
 
-    const zuppix::ProgramFolders folders = Folders();
-    if (const zuppix::FileResult ready = zuppix::PrepareDataFolder(folders); !ready.ok)
-        QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), zuppix::ui::FailureMessage(ready));
-
     // The start-up clip is asked for while the window is built; the sound
     // back end comes up once the window is on the screen.
     zuppix::ui::QtSoundCue sound(true);
+    const zuppix::ProgramFolders folders = Folders();
     const auto game = zuppix::ui::NewGameController(folders.data);
+    // While another copy holds the folder's lock the window comes up at once,
+    // and says that it waits.
+    if (const zuppix::FileResult ready = game->PrepareFolder(folders);
+        !ready.ok && ready.problem != zuppix::FileProblem::LockWaiting)
+        QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), zuppix::ui::FailureMessage(ready));
     zuppix::ui::frmZuppix window(folders, sound, *game);
     window.setZoomChoice(zoom);
     QObject::connect(&window, &zuppix::ui::frmZuppix::zoomChosen, [](zuppix::ui::ZoomChoice choice) {

@@ -3,6 +3,7 @@
 #include "control/GameController.h"
 
 #include "game/GameTimer.h"
+#include "storage/DataFiles.h"
 
 #include <QDateTime>
 
@@ -10,8 +11,25 @@
 
 namespace zuppix {
 
+namespace {
+
+// How often a change that waits for another copy tries the lock again; the
+// player hears of the wait only after the first of these, so that the few
+// milliseconds of another copy's change go unsaid.
+constexpr int LockRetryMs = 200;
+
+// One try at a change, with no wait for a lock another copy holds.
+FileResult TryChange(const std::function<FileResult()> &change)
+{
+    const DataFiles::LockWaitScope once(DataFiles::LockWait::None());
+    return change();
+}
+
+} // namespace
+
 GameController::GameController(const QString &dataFolder, std::unique_ptr<GameTimer> playTimer,
-                               std::unique_ptr<GameTimer> pauseTimer, RandomSource random, QObject *parent)
+                               std::unique_ptr<GameTimer> pauseTimer, std::unique_ptr<GameTimer> lockTimer,
+                               RandomSource random, QObject *parent)
     : QObject(parent)
     , m_game([this] { return Random(); })
     , m_highScores(dataFolder)
@@ -25,10 +43,12 @@ GameController::GameController(const QString &dataFolder, std::unique_ptr<GameTi
     , m_recorder([this](QList<ReactionRecord> records) { m_historyWriter.Append(std::move(records)); })
     , m_playTimer(std::move(playTimer))
     , m_pauseTimer(std::move(pauseTimer))
+    , m_lockTimer(std::move(lockTimer))
     , m_random(std::move(random))
 {
     connect(m_playTimer.get(), &GameTimer::timeout, this, &GameController::PlayTimeUp);
     connect(m_pauseTimer.get(), &GameTimer::timeout, this, &GameController::PauseOver);
+    connect(m_lockTimer.get(), &GameTimer::timeout, this, &GameController::LockTick);
     RecordReactions();
 }
 
@@ -154,6 +174,7 @@ void GameController::Stop()
 {
     WithdrawTarget();
     m_pauseTimer->stop();
+    m_lockTimer->stop();
 }
 
 void GameController::targetOnScreen(game::Clock::time_point paintedAt)
@@ -263,7 +284,70 @@ FileResult GameController::LoadProblem()
 
 FileResult GameController::SaveGame(const QString &name)
 {
-    return m_savedGames.SaveGame(name, m_game.state().difficulty, m_game.state());
+    // The game as it stands when the player saves, whatever is played while the save waits.
+    const GameState state = m_game.state();
+    return ChangeFolder([this, name, state] { return m_savedGames.SaveGame(name, state.difficulty, state); },
+                        [this](const FileResult &result) { Q_EMIT gameSaved(result); });
+}
+
+FileResult GameController::PrepareFolder(const ProgramFolders &folders)
+{
+    return ChangeFolder([folders] { return PrepareDataFolder(folders); },
+                        [this](const FileResult &result) {
+                            // The first run's tables may have come while the window was up.
+                            if (result.ok)
+                                m_highScores.ReadHighScores();
+                            Q_EMIT folderPrepared(result);
+                        });
+}
+
+FileResult GameController::ChangeFolder(FolderChange change, ChangeDone done)
+{
+    // A change asked while others wait comes after them.
+    QString path;
+    if (m_folderChanges.empty()) {
+        const FileResult result = TryChange(change);
+        if (!DataFiles::LockBusy(result))
+            return result;
+        path = result.path;
+        m_lockTimer->start(LockRetryMs);
+    }
+    m_folderChanges.push_back({std::move(change), std::move(done), path});
+    return FileResult::Failed(FileProblem::LockWaiting, path);
+}
+
+void GameController::LockTick()
+{
+    while (!m_folderChanges.empty()) {
+        WaitingChange &first = m_folderChanges.front();
+        const FileResult result = TryChange(first.change);
+        if (DataFiles::LockBusy(result)) {
+            first.path = result.path;
+            if (!std::exchange(m_folderWaitSaid, true))
+                Q_EMIT folderWaitBegan(result);
+            m_lockTimer->start(LockRetryMs);
+            return;
+        }
+        const ChangeDone done = std::move(first.done);
+        m_folderChanges.erase(m_folderChanges.begin());
+        if (m_folderChanges.empty()) {
+            m_lockTimer->stop();
+            if (std::exchange(m_folderWaitSaid, false))
+                Q_EMIT folderWaitEnded();
+        }
+        done(result);
+    }
+}
+
+void GameController::StopWaiting()
+{
+    m_lockTimer->stop();
+    const std::vector<WaitingChange> stopped = std::exchange(m_folderChanges, {});
+    if (std::exchange(m_folderWaitSaid, false))
+        Q_EMIT folderWaitEnded();
+    const QString lastPath = stopped.empty() ? QString() : stopped.front().path;
+    for (const WaitingChange &change : stopped)
+        change.done(FileResult::Failed(FileProblem::LockWaitStopped, change.path.isEmpty() ? lastPath : change.path));
 }
 
 bool GameController::LoadGame(const SavedGame &saved)

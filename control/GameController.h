@@ -7,6 +7,7 @@
 #include "game/GameEvents.h"
 #include "storage/HighScores.h"
 #include "storage/HistoryWriter.h"
+#include "storage/ProgramFolders.h"
 #include "storage/ReactionRecorder.h"
 #include "storage/SavedGame.h"
 #include "storage/SavedGames.h"
@@ -14,8 +15,10 @@
 #include <QObject>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zuppix {
 
@@ -31,9 +34,12 @@ class GameController : public QObject
     Q_OBJECT
 public:
     // The tables and saved games live in dataFolder ("" keeps nothing). The
-    // play timer times each target, the pause timer the wait before a level.
+    // play timer times each target, the pause timer the wait before a level,
+    // the lock timer the tries at the data folder's lock while another copy
+    // of the game holds it.
     GameController(const QString &dataFolder, std::unique_ptr<GameTimer> playTimer,
-                   std::unique_ptr<GameTimer> pauseTimer, RandomSource random = {}, QObject *parent = nullptr);
+                   std::unique_ptr<GameTimer> pauseTimer, std::unique_ptr<GameTimer> lockTimer,
+                   RandomSource random = {}, QObject *parent = nullptr);
     ~GameController() override;
 
     const GameState &state() const { return m_game.state(); }
@@ -85,8 +91,21 @@ public:
     std::optional<FileProblem> SaveProblem() const;
     // Reads the table of saved games: !ok when Load Game has nothing to offer.
     FileResult LoadProblem();
-    // Saves the completed levels under name, with the difficulty being played.
+    // Saves the completed levels under name, with the difficulty being
+    // played. While another copy holds the data folder's lock the result is
+    // LockWaiting: the game as it stands now is saved once the other copy
+    // lets go, and gameSaved tells how it went.
     FileResult SaveGame(const QString &name);
+
+    // Start-up: readies the data folder (PrepareDataFolder). While another
+    // copy holds its lock the result is LockWaiting, and folderPrepared
+    // follows once it is done.
+    FileResult PrepareFolder(const ProgramFolders &folders);
+    // Whether a change waits for another copy's lock.
+    bool waitingForFolder() const { return !m_folderChanges.empty(); }
+    // The player gives up waiting: no change that waits is made, and each
+    // one's result is LockWaitStopped.
+    void StopWaiting();
     // Puts a saved game's completed levels on the record, ready to play the
     // next. A record out of range (no such difficulty, no level left to
     // play, a level without a try) changes nothing and gives false.
@@ -127,6 +146,16 @@ Q_SIGNALS:
     // The record was replaced whole (New Game, Restart, a load): the ladder
     // and markers show it afresh.
     void recordReplaced();
+    // A change of the data files has waited a while for another copy of the
+    // game, which holds the folder's lock (`busy` names the file to change);
+    // it goes on waiting until that copy lets go or StopWaiting.
+    void folderWaitBegan(const zuppix::FileResult &busy);
+    // No change waits any more: the results follow.
+    void folderWaitEnded();
+    // How a save that waited for the lock went.
+    void gameSaved(const zuppix::FileResult &result);
+    // How a start-up that waited for the lock readied the data folder.
+    void folderPrepared(const zuppix::FileResult &result);
 
 private:
     // The reaction history hears of every target from the signals alone.
@@ -140,6 +169,13 @@ private:
     void PauseOver();
     void OfferFinalScore(const std::optional<QString> &typed = std::nullopt);
     double Random();
+    // A change of the data files, tried now; while another copy holds the
+    // folder's lock it waits its turn, tried again on the lock timer, and
+    // `done` hears its result.
+    using FolderChange = std::function<FileResult()>;
+    using ChangeDone = std::function<void(const FileResult &)>;
+    FileResult ChangeFolder(FolderChange change, ChangeDone done);
+    void LockTick();
 
     Game m_game;
     HighScores m_highScores;
@@ -149,6 +185,14 @@ private:
     bool m_nameWanted = false;    // the won game's score waits for EnterName
     std::unique_ptr<GameTimer> m_playTimer;
     std::unique_ptr<GameTimer> m_pauseTimer;
+    std::unique_ptr<GameTimer> m_lockTimer;
+    struct WaitingChange {
+        FolderChange change;
+        ChangeDone done;
+        QString path;  // the file it changes, as the lock named it
+    };
+    std::vector<WaitingChange> m_folderChanges;  // in the order asked
+    bool m_folderWaitSaid = false;
     RandomSource m_random;       // given by the caller, or ...
     QRandomGenerator m_generator; // ... seeded at each New Game
     bool m_targetShown = false;   // placed, and neither ended nor withdrawn

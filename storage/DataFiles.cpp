@@ -4,7 +4,6 @@
 
 #include "storage/OwnFiles.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +15,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,9 +36,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A change takes milliseconds; this long means the holder is stuck.
-constexpr auto LockWait = 10s;
-constexpr auto LockRetry = 10ms;
+// The wait of the innermost LockWaitScope on this thread, if any.
+thread_local const LockWait *t_lockWait = nullptr;
 
 QString Native(const QString &path)
 {
@@ -469,10 +468,27 @@ void Undo(QList<Step> &steps)
 
 } // namespace
 
+LockWaitScope::LockWaitScope(LockWait wait)
+    : m_wait(std::move(wait))
+    , m_outer(std::exchange(t_lockWait, &m_wait))
+{
+}
+
+LockWaitScope::~LockWaitScope()
+{
+    t_lockWait = m_outer;
+}
+
 FolderLock::FolderLock(const QString &folder, const QString &file)
+    : FolderLock(folder, file, t_lockWait ? *t_lockWait : LockWait {})
+{
+}
+
+FolderLock::FolderLock(const QString &folder, const QString &file, const LockWait &wait)
     : m_path(QDir(folder).filePath(QString::fromLatin1(LockFileName)))
 {
-    const QDeadlineTimer deadline(LockWait);
+    const auto now = [&wait] { return wait.clock ? wait.clock() : std::chrono::steady_clock::now(); };
+    const auto until = now() + wait.patience;
     while (true) {
         FileResult tried = FileResult::Failed(FileProblem::LockHeld, file);
         switch (TryLock(m_path, m_handle, tried)) {
@@ -484,11 +500,14 @@ FolderLock::FolderLock(const QString &folder, const QString &file)
         case LockTry::Busy:
             break;
         }
-        if (deadline.hasExpired()) {
+        if (now() >= until) {
             m_result = tried;
             return;
         }
-        std::this_thread::sleep_for(LockRetry);
+        if (wait.sleep)
+            wait.sleep(wait.retry);
+        else
+            std::this_thread::sleep_for(wait.retry);
     }
 }
 

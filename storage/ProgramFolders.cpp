@@ -112,19 +112,29 @@ FileResult PrepareDataFolder(const ProgramFolders &folders)
     if (folders.data != folders.clips && !QDir().mkpath(folders.data))
         return FileResult::Failed(FileProblem::CannotMakeFolder, folders.data);
 
+    const QString scores = QDir(folders.data).filePath(ScoresFile);
+    const QString defaults = QDir(folders.clips).filePath(ScoresFile);
+    const bool firstRun = folders.data != folders.clips && !QFileInfo::exists(scores)
+        && !QFileInfo(scores).isSymLink() && QFileInfo::exists(defaults);
+
+    // Nothing to do needs no lock, and waits for no other copy. Another
+    // copy's change under way shows here as a leftover: it is waited for,
+    // and what it leaves is looked at again under the lock.
+    const bool leftovers = !DataFiles::Leftovers(folders.data).isEmpty();
+    if (!leftovers && !firstRun)
+        return {};
     // Without the lock nothing can be written here, and each write will say
-    // why; what an interrupted change left stays, and the player hears why now.
-    const DataFiles::FolderLock lock(folders.data, QDir(folders.data).filePath(ScoresFile));
+    // why; what an interrupted change left stays, and the player hears why
+    // now. A first run waits for another copy busy with its files, so that
+    // the tables start from the defaults.
+    const DataFiles::FolderLock lock(folders.data, scores);
     if (!lock.held())
-        return DataFiles::Leftovers(folders.data).isEmpty() ? FileResult {} : lock.result();
+        return leftovers || DataFiles::LockBusy(lock.result()) ? lock.result() : FileResult {};
     if (const FileResult removed = DataFiles::RemoveLeftovers(folders.data); !removed.ok)
         return removed;
 
-    if (folders.data == folders.clips)
-        return {};
-    const QString scores = QDir(folders.data).filePath(ScoresFile);
-    const QString defaults = QDir(folders.clips).filePath(ScoresFile);
-    if (QFileInfo::exists(scores) || QFileInfo(scores).isSymLink() || !QFileInfo::exists(defaults))
+    // Another copy may have made the tables while this one waited.
+    if (!firstRun || QFileInfo::exists(scores) || QFileInfo(scores).isSymLink())
         return {};
     QFile source(defaults);
     if (!source.open(QIODevice::ReadOnly))

@@ -51,7 +51,9 @@ QString UserSettingsFile(const QProcessEnvironment &environment);
 // that was cut short are gone, and a first run there starts from the default
 // HighScores.dat. Existing data files are never replaced. With no data
 // folder at all (folders.data empty) the game keeps nothing, and the result
-// says so (NoHomeFolder).
+// says so (NoHomeFolder). While another copy holds the folder's lock, it is
+// waited for only when there is something to do here; with nothing to do it
+// is ok at once.
 FileResult PrepareDataFolder(const ProgramFolders &folders);
 
 } // namespace zuppix

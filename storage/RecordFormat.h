@@ -22,6 +22,8 @@ enum class FileProblem {
     CannotKeepAside,   // the old `path` could not be kept as `keptAs` before it was replaced (`detail`)
     ThroughLink,       // the file is a link: nothing is written through one
     LockHeld,          // another copy of the game holds the folder's lock, for too long
+    LockWaiting,       // another copy holds it now: the change to `path` waits for it, and its result comes later
+    LockWaitStopped,   // the player stopped waiting for it: the change to `path` was not made
     LockDiskFull,      // the lock file cannot be made: no room on the disk
     LockReadOnly,      // the lock file cannot be made: the folder cannot be written to
     LockNotAFile,      // a folder, or something else that is not a plain file, has the lock file's name

@@ -19,10 +19,16 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Why the folder's lock could not be had; it lies beside the file that was to change.
+// The lock file beside the file that was to change.
+QString LockFile(const FileResult &result)
+{
+    return Native(QFileInfo(result.path).dir().filePath(QString::fromLatin1(DataFiles::LockFileName)));
+}
+
+// Why the folder's lock could not be had.
 QString LockCause(const FileResult &result)
 {
-    const QString lock = Native(QFileInfo(result.path).dir().filePath(QString::fromLatin1(DataFiles::LockFileName)));
+    const QString lock = LockFile(result);
     switch (result.problem) {
     case FileProblem::LockHeld:
         return QStringLiteral("another copy of Zuppix has held the lock file %1 for too long.").arg(lock);
@@ -79,6 +85,25 @@ QString KeptLater(const FileResult &result)
 
 } // namespace
 
+QString WaitMessage(const FileResult &busy)
+{
+    return QStringLiteral("Another copy of Zuppix holds the lock file %1, so %2 cannot be written yet. Zuppix "
+                          "waits for it to let go, and you can play on meanwhile.")
+        .arg(LockFile(busy), Native(busy.path));
+}
+
+QString StopWaitingText()
+{
+    return QStringLiteral("Stop Waiting");
+}
+
+QString NotSavedMessage(const FileResult &stopped)
+{
+    return QStringLiteral("The game was not saved: you stopped waiting for another copy of Zuppix, which holds the "
+                          "lock file %1.")
+        .arg(LockFile(stopped));
+}
+
 QString FailureMessage(const FileResult &result)
 {
     const QString path = Native(result.path);
@@ -102,6 +127,12 @@ QString FailureMessage(const FileResult &result)
     case FileProblem::LockNotAFile:
     case FileProblem::LockFailed:
         return QStringLiteral("Cannot write file %1:\n").arg(path) + LockCause(result);
+    case FileProblem::LockWaiting:
+        return WaitMessage(result);
+    case FileProblem::LockWaitStopped:
+        return QStringLiteral("%1 was not written: you stopped waiting for another copy of Zuppix, which holds the "
+                              "lock file %2.")
+            .arg(path, LockFile(result));
     case FileProblem::MoreThanRead:
         return QStringLiteral("%1 holds more than Zuppix can read; what it could read is shown.\n"
                               "The file will be kept as %2 when it is next saved.")

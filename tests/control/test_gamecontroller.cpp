@@ -4,6 +4,7 @@
 #include "PauseRows.h"
 
 #include "control/GameController.h"
+#include "storage/DataFiles.h"
 #include "storage/SavedGames.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 using namespace zuppix;
 using game::Clock;
@@ -35,6 +37,7 @@ SavedGame GameOf(Difficulty difficulty, int levels)
 } // namespace
 
 Q_DECLARE_METATYPE(zuppix::SavedGame)
+Q_DECLARE_METATYPE(zuppix::FileResult)
 
 class TestGameController : public QObject
 {
@@ -285,6 +288,110 @@ private Q_SLOTS:
         QCOMPARE(loaded.game->difficulty, difficulty);
         QCOMPARE(loaded.game->levels, 1);
         QCOMPARE(loaded.game->tries[1], 1);
+    }
+
+    // While another copy holds the data folder's lock, a save waits without
+    // holding anything up: it is tried again on the lock timer, the wait is
+    // said after the first retry, and the game as it stood when saved is
+    // written once the other copy lets go. Stopping the wait makes no save
+    // and says so. Start-up's clean-up waits the same way.
+    void changesWaitForAnotherCopy_data()
+    {
+        QTest::addColumn<bool>("startUp");   // else a save
+        QTest::addColumn<bool>("letGo");     // else the player stops waiting
+        QTest::newRow("save, let go") << false << true;
+        QTest::newRow("save, stopped") << false << false;
+        QTest::newRow("start-up, let go") << true << true;
+        QTest::newRow("start-up, stopped") << true << false;
+    }
+    void changesWaitForAnotherCopy()
+    {
+        QFETCH(bool, startUp);
+        QFETCH(bool, letGo);
+        GameController &c = Controller();
+        PaintEachTarget();
+        c.ChooseDifficulty(Difficulty::Beginner);
+        c.Play();
+        ClearLevel();
+        const QString leftover = m_folder->filePath(QStringLiteral(".zuppix-a1B2c3.tmp"));
+        QFile(leftover).open(QIODevice::WriteOnly);
+        const QString file = startUp ? m_folder->filePath(QStringLiteral("HighScores.dat"))
+                                     : m_folder->filePath(QStringLiteral("mine.dat"));
+
+        std::optional<DataFiles::FolderLock> other(std::in_place, m_folder->path(), QString());
+        QVERIFY(other->held());
+        QSignalSpy began(&c, &GameController::folderWaitBegan);
+        QSignalSpy ended(&c, &GameController::folderWaitEnded);
+        QSignalSpy saved(&c, &GameController::gameSaved);
+        QSignalSpy prepared(&c, &GameController::folderPrepared);
+        const FileResult asked = startUp ? c.PrepareFolder({m_folder->path(), m_folder->path()})
+                                         : c.SaveGame(QStringLiteral("mine"));
+        QCOMPARE(asked.problem, FileProblem::LockWaiting);
+        QVERIFY(c.waitingForFolder());
+        QVERIFY(m_game->lock->isActive());
+        QCOMPARE(began.size(), 0);  // a change of a few milliseconds goes unsaid
+        m_game->lock->fire();
+        QCOMPARE(began.size(), 1);
+        QCOMPARE(began[0][0].value<FileResult>().path, file);
+        m_game->lock->fire();
+        QCOMPARE(began.size(), 1);
+        // Play goes on meanwhile; the save is of the game when it was asked.
+        c.Continue();
+        m_game->pause->fire();
+        ClearLevel();
+        QVERIFY(c.state().tries[2] == 1);  // level 2 played through
+
+        if (letGo) {
+            other.reset();
+            m_game->lock->fire();
+        } else {
+            c.StopWaiting();
+        }
+        QVERIFY(!c.waitingForFolder());
+        QVERIFY(!m_game->lock->isActive());
+        QCOMPARE(ended.size(), 1);
+        QSignalSpy &done = startUp ? prepared : saved;
+        QCOMPARE(done.size(), 1);
+        QCOMPARE((startUp ? saved : prepared).size(), 0);
+        const FileResult result = done[0][0].value<FileResult>();
+        if (letGo) {
+            QVERIFY(result.ok);
+        } else {
+            QCOMPARE(result.problem, FileProblem::LockWaitStopped);
+            QCOMPARE(result.path, file);
+        }
+        QCOMPARE(QFile::exists(leftover), !(startUp && letGo));
+        if (!startUp) {
+            const LoadResult loaded = SavedGames(m_folder->path()).LoadGame(QStringLiteral("mine"));
+            QCOMPARE(bool(loaded.game), letGo);
+            if (letGo)
+                QCOMPARE(loaded.game->levels, 1);
+        }
+    }
+
+    // A change asked while another waits comes after it, and is not tried before.
+    void changesWaitInTurn()
+    {
+        GameController &c = Controller();
+        PaintEachTarget();
+        c.ChooseDifficulty(Difficulty::Beginner);
+        c.Play();
+        ClearLevel();
+        std::optional<DataFiles::FolderLock> other(std::in_place, m_folder->path(), QString());
+        QSignalSpy saved(&c, &GameController::gameSaved);
+        QCOMPARE(c.SaveGame(QStringLiteral("first")).problem, FileProblem::LockWaiting);
+        QCOMPARE(c.SaveGame(QStringLiteral("second")).problem, FileProblem::LockWaiting);
+        other.reset();
+        m_game->lock->fire();
+        QCOMPARE(saved.size(), 2);
+        QVERIFY(saved[0][0].value<FileResult>().ok);
+        QVERIFY(saved[1][0].value<FileResult>().ok);
+        SavedGames files(m_folder->path());
+        QVERIFY(files.ReadTable().ok);
+        QCOMPARE(files.fileNames(), QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+        // With no other copy, a save is made at once.
+        QVERIFY(c.SaveGame(QStringLiteral("third")).ok);
+        QVERIFY(!m_game->lock->isActive());
     }
 
     // A record the rules cannot play is refused whole: nothing changes.

@@ -9,7 +9,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -22,6 +21,7 @@
 #include <thread>
 
 #include "FileFaults.h"
+#include "ManualLockWait.h"
 #include "TestFiles.h"
 #include "Why.h"
 
@@ -151,14 +151,14 @@ private Q_SLOTS:
     void killedWriterLosesNothing_data()
     {
         QTest::addColumn<int>("fileSizeLimit");  // 0: room enough
-        QTest::addColumn<int>("seconds");
-        QTest::newRow("room enough") << 0 << 25;
-        QTest::newRow("nearly full disk") << 64 << 15;
+        QTest::addColumn<int>("kills");
+        QTest::newRow("room enough") << 0 << 30;
+        QTest::newRow("nearly full disk") << 64 << 20;
     }
     void killedWriterLosesNothing()
     {
         QFETCH(int, fileSizeLimit);
-        QFETCH(int, seconds);
+        QFETCH(int, kills);
         QTemporaryDir folder;
         QStringList keepers;
         QByteArray table = "5\r\n";
@@ -172,18 +172,14 @@ private Q_SLOTS:
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("seed %u", seed);
         QRandomGenerator random(seed);
-        constexpr int MaxKills = 300;
-        QElapsedTimer elapsed;
-        elapsed.start();
-        int kills = 0;
         int leftovers = 0;
         int refusals = 0;
         QStringList listed = Listed(folder.path());
         QStringList churn = {QStringLiteral("churn"), folder.path(), QString()};
         if (fileSizeLimit > 0)
             churn.append(QString::number(fileSizeLimit));
-        while (kills < MaxKills && elapsed.elapsed() < seconds * 1000) {
-            churn[2] = QString::number(seed + quint32(kills));
+        for (int kill = 0; kill < kills; ++kill) {
+            churn[2] = QString::number(seed + quint32(kill));
             std::unique_ptr<QProcess> writer = StartDriver(churn);
             QByteArray output;
             const QDeadlineTimer deadline(std::chrono::seconds(60));
@@ -194,7 +190,6 @@ private Q_SLOTS:
             writer->kill();
             QVERIFY(writer->waitForFinished(int(deadline.remainingTime())));
             output += writer->readAllStandardOutput();
-            ++kills;
 
             for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
                 leftovers += OwnFiles::IsTemporaryName(name) ? 1 : 0;
@@ -203,11 +198,11 @@ private Q_SLOTS:
                 std::optional<faults::FullDisk> full;
                 if (fileSizeLimit > 0)
                     full.emplace(rlim_t(fileSizeLimit));
-                QElapsedTimer started;
-                started.start();
+                ManualLockWait wait;
+                const ManualLockWaitScope waits(wait);
                 const FileResult ready = PrepareDataFolder({folder.path(), folder.path()});
                 QVERIFY2(ready.ok, qPrintable(Why(ready)));
-                QVERIFY2(started.elapsed() < 2000, "the start waited for the lock of a copy that was killed");
+                QVERIFY2(wait.sleeps == 0, "the start waited for the lock of a copy that was killed");
                 if (fileSizeLimit > 0) {
                     GameState small;
                     small.level = 2;
@@ -239,8 +234,8 @@ private Q_SLOTS:
 
             const HistoryContents history = ReactionHistory(folder.path()).Read();
             QVERIFY(history.result.ok);
-            QVERIFY2(history.damaged <= kills, "more damaged history lines than kills");
-            const quint32 driverSeed = seed + quint32(kills - 1);
+            QVERIFY2(history.damaged <= kill + 1, "more damaged history lines than kills");
+            const quint32 driverSeed = seed + quint32(kill);
             for (qsizetype at = output.indexOf("appended "); at >= 0; at = output.indexOf("appended ", at + 1)) {
                 const int n = output.mid(at + 9, output.indexOf('\n', at) - at - 9).toInt();
                 const bool kept = std::any_of(history.records.begin(), history.records.end(), [&](const ReactionRecord &r) {
@@ -252,9 +247,8 @@ private Q_SLOTS:
             if (QFileInfo(ReactionHistory(folder.path()).path()).size() > 0)
                 QCOMPARE(history.version, ReactionHistory::Version);
         }
-        qInfo("%d kills in %lld ms; %d temporary files were left by a kill and removed at the next start; %d saves "
-              "under own files' names refused", kills, elapsed.elapsed(), leftovers, refusals);
-        QVERIFY(kills >= 20);
+        qInfo("%d kills; %d temporary files were left by a kill and removed at the next start; %d saves "
+              "under own files' names refused", kills, leftovers, refusals);
     }
 
     // An export killed at random moments leaves its target either as it was

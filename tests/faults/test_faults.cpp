@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "EnterScore.h"
 #include "FileFaults.h"
+#include "ManualLockWait.h"
 #include "ManualTimer.h"
 #include "ModalAnswers.h"
 #include "RecordingSoundCue.h"
@@ -18,7 +19,6 @@
 #include <QInputDialog>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -504,22 +505,29 @@ private Q_SLOTS:
     }
 
     // A lock that cannot be made says why at once, naming the lock file:
-    // never a wait and a tale of another copy when no other copy runs.
+    // never a wait and a tale of another copy when no other copy runs. One
+    // that another copy holds is waited for, and then said to be held.
     void lockFailuresSayTheirCause_data()
     {
         QTest::addColumn<QString>("inPlace");  // what stands at the lock file's name; empty: nothing
         QTest::addColumn<FileProblem>("problem");
-        QTest::newRow("a folder in its place") << "folder" << FileProblem::LockNotAFile;
-        QTest::newRow("a pipe in its place") << "pipe" << FileProblem::LockNotAFile;
-        QTest::newRow("a link in its place") << "link" << FileProblem::LockNotAFile;
-        QTest::newRow("read-only folder") << "" << FileProblem::LockReadOnly;
+        QTest::addColumn<int>("sleeps");        // of the wait, 10 s in steps of 10 ms
+        QTest::newRow("a folder in its place") << "folder" << FileProblem::LockNotAFile << 0;
+        QTest::newRow("a pipe in its place") << "pipe" << FileProblem::LockNotAFile << 0;
+        QTest::newRow("a link in its place") << "link" << FileProblem::LockNotAFile << 0;
+        QTest::newRow("read-only folder") << "" << FileProblem::LockReadOnly << 0;
+        QTest::newRow("another copy holds it") << "held" << FileProblem::LockHeld << 1000;
     }
     void lockFailuresSayTheirCause()
     {
         QFETCH(QString, inPlace);
         QFETCH(FileProblem, problem);
+        QFETCH(int, sleeps);
         const QString lock = FilePath(QStringLiteral("Zuppix.lock"));
-        if (inPlace == QStringLiteral("folder"))
+        std::optional<DataFiles::FolderLock> other;
+        if (inPlace == QStringLiteral("held"))
+            QVERIFY(other.emplace(m_folder, QString()).held());
+        else if (inPlace == QStringLiteral("folder"))
             QVERIFY(QDir(m_folder).mkdir(QStringLiteral("Zuppix.lock")));
         else if (inPlace == QStringLiteral("pipe"))
             QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
@@ -536,11 +544,14 @@ private Q_SLOTS:
         playing.level = 3;
         playing.tries = MasterGame(2).tries;
         playing.levelScore = MasterGame(2).levelScore;
-        QElapsedTimer took;
-        took.start();
-        const FileResult result = SavedGames(m_folder).SaveGame(NewName, Difficulty::Master, playing);
-        QVERIFY2(took.elapsed() < 2000, "waited for a lock that cannot be made");
+        ManualLockWait wait;
+        FileResult result;
+        {
+            const ManualLockWaitScope waits(wait);
+            result = SavedGames(m_folder).SaveGame(NewName, Difficulty::Master, playing);
+        }
         readOnly.reset();
+        QCOMPARE(wait.sleeps, sleeps);
         QVERIFY(!result.ok);
         QCOMPARE(result.problem, problem);
         QVERIFY2(FailureMessage(result).contains(QDir::toNativeSeparators(inPlace.isEmpty() ? m_folder : lock)),

@@ -131,6 +131,14 @@ private Q_SLOTS:
         QTest::newRow("data folder behind a file")
             << failed(FileProblem::NoHistoryFolder, At("x")) << "There is no data folder to read the reaction history from: "
                    + Shown("x") + " is not a folder.";
+        QTest::newRow("waiting for another copy")
+            << failed(FileProblem::LockWaiting, At("Mine.dat"))
+            << "Another copy of Zuppix holds the lock file " + Shown("Zuppix.lock") + ", so " + Shown("Mine.dat")
+                   + " cannot be written yet. Zuppix waits for it to let go, and you can play on meanwhile.";
+        QTest::newRow("stopped waiting")
+            << failed(FileProblem::LockWaitStopped, At("HighScores.dat"))
+            << Shown("HighScores.dat") + " was not written: you stopped waiting for another copy of Zuppix, which "
+                   "holds the lock file " + Shown("Zuppix.lock") + ".";
         QTest::newRow("standard output full") << failed(FileProblem::CannotWriteOutput, QString(), "No space left on device")
                                               << "Cannot write to the standard output:\nNo space left on device.";
         QTest::newRow("scores unreadable, kept later")

@@ -7,6 +7,7 @@
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
 
+#include "storage/DataFiles.h"
 #include "storage/HighScores.h"
 #include "storage/SavedGames.h"
 #include "ui/Controls.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include "FileFaults.h"
@@ -878,6 +880,82 @@ private Q_SLOTS:
         QVERIFY(!m_main->session().FileDone);
         // No later try could succeed, so the window does not wait for one.
         QVERIFY(!w->isVisible());
+    }
+
+    // The note over the game while a change waits for another copy, if any.
+    static QMessageBox *WaitNote()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("msgWait") && window->isVisible())
+                return qobject_cast<QMessageBox *>(window);
+        return nullptr;
+    }
+
+    // While another copy holds the lock, a save waits with the window open
+    // and usable, and a note that says so and offers to stop waiting. The
+    // save is made once the other copy lets go; stopping the wait, by the
+    // note or by leaving the window, makes no save and says so.
+    void fileHandlerSaveWaitsForAnotherCopy_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("the other copy lets go") << "let go";
+        QTest::newRow("Stop Waiting") << "stop";
+        QTest::newRow("the window closed") << "close";
+    }
+    void fileHandlerSaveWaitsForAnotherCopy()
+    {
+        QFETCH(QString, end);
+        WriteTable({QStringLiteral("one")});
+        PlayLevel3();
+        auto w = OpenFileHandler(false);
+        std::optional<DataFiles::FolderLock> other(std::in_place, m_folder->path(), QString());
+        QVERIFY(other->held());
+        const auto before = FolderSnapshot(m_folder->path());
+        w->txtFileName->setText(QStringLiteral("Mine"));
+        ModalAnswers answers;
+        w->lblCover_Click();
+        QVERIFY(w->isVisible());
+        QVERIFY(!m_main->session().FileDone);
+        QVERIFY(!WaitNote());
+        m_game->lock->fire();
+        QMessageBox *note = WaitNote();
+        QVERIFY(note);
+        QCOMPARE(note->windowModality(), Qt::NonModal);
+        const QString lock = QDir::toNativeSeparators(FilePath(QStringLiteral("Zuppix.lock")));
+        QVERIFY2(note->text().contains(lock), qPrintable(note->text()));
+        QVERIFY2(note->text().contains(QDir::toNativeSeparators(FilePath(QStringLiteral("Mine.dat")))),
+                 qPrintable(note->text()));
+        // Nothing else is done in the window while the save waits.
+        w->lblCover_Click();
+        w->cmdExit_Click();
+        QCOMPARE(FolderSnapshot(m_folder->path()), before);
+
+        if (end == QStringLiteral("let go")) {
+            other.reset();
+            m_game->lock->fire();
+            QVERIFY(m_main->session().FileDone);
+            QVERIFY(w->tmrUnload.isActive());
+            QCOMPARE(ReadAll(FilePath(QStringLiteral("Mine.dat"))), QByteArray("3,2\r\n1,175\r\n3,330\r\n"));
+            QCOMPARE(answers.messages, QStringList());
+        } else {
+            if (end == QStringLiteral("stop")) {
+                QPushButton *stop = note->findChild<QPushButton *>(QStringLiteral("cmdStopWaiting"));
+                QVERIFY(stop);
+                QCOMPARE(stop->text(), QStringLiteral("Stop Waiting"));
+                stop->click();
+            } else {
+                w->close();
+            }
+            QCOMPARE(answers.messages.size(), 1);
+            QCOMPARE(answers.messages.first(), QStringLiteral("The game was not saved: you stopped waiting for another "
+                                                              "copy of Zuppix, which holds the lock file %1.")
+                                                   .arg(lock));
+            QVERIFY(!m_main->session().FileDone);
+            QCOMPARE(w->isVisible(), end == QStringLiteral("stop"));
+            QVERIFY(!Game().waitingForFolder());
+            QCOMPARE(FolderSnapshot(m_folder->path()), before);
+        }
+        QVERIFY(!WaitNote());
     }
 
     // A full table refuses even a listed name; the window stays as it was.

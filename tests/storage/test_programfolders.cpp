@@ -3,7 +3,6 @@
 #include "storage/ProgramFolders.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -12,6 +11,7 @@
 
 #include <optional>
 
+#include "ManualLockWait.h"
 #include "TestFiles.h"
 #include "Why.h"
 
@@ -193,10 +193,10 @@ private Q_SLOTS:
         // As an older version's lock file holds it: the id of a process long gone, its name and host.
         if (killedCopysLock)
             WriteRaw(root.filePath(DataFiles::LockFileName), "2147483646\nzuppix\nhost\n");
-        QElapsedTimer took;
-        took.start();
+        ManualLockWait wait;
         FileResult result;
         {
+            const ManualLockWaitScope waits(wait);
 #ifdef Q_OS_UNIX
             std::optional<faults::FullDisk> full;
             if (fullDisk)
@@ -205,7 +205,7 @@ private Q_SLOTS:
             result = PrepareDataFolder({root.path(), root.path()});
         }
         QVERIFY2(result.ok, qPrintable(Why(result)));
-        QVERIFY2(took.elapsed() < 2000, "the start-up waited for a lock nobody holds");
+        QVERIFY2(wait.sleeps == 0, "the start-up waited for a lock nobody holds");
         for (const QString &name : leftovers)
             QVERIFY2(!QFile::exists(root.filePath(name)), qPrintable(name));
         for (const QString &name : others)
@@ -269,10 +269,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(lock));  // a folder in the lock file's place
         if (leftover)
             WriteRaw(root.filePath(".zuppix-a1B2c3.tmp"), "x");
-        QElapsedTimer took;
-        took.start();
+        ManualLockWait wait;
+        const ManualLockWaitScope waits(wait);
         const FileResult result = PrepareDataFolder({root.path(), root.path()});
-        QVERIFY2(took.elapsed() < 2000, "the start-up waited for a lock that cannot be made");
+        QVERIFY2(wait.sleeps == 0, "the start-up waited for a lock that cannot be made");
         QCOMPARE(result.ok, !leftover);
         if (leftover) {
             QCOMPARE(result.problem, FileProblem::LockNotAFile);
@@ -280,6 +280,66 @@ private Q_SLOTS:
         }
         QCOMPARE(QFile::exists(root.filePath(".zuppix-a1B2c3.tmp")), leftover);
         QVERIFY(QFileInfo(lock).isDir());
+    }
+
+    // While another copy holds the lock, the start-up waits for it only when
+    // it has something to do: leftovers to remove, or the first run's tables
+    // to copy. It then does that once the other copy lets go, or says that the
+    // lock was held throughout; with nothing to do it is done at once.
+    void startUpWhileAnotherCopyHoldsTheLock_data()
+    {
+        QTest::addColumn<bool>("leftover");
+        QTest::addColumn<bool>("firstRun");
+        QTest::addColumn<int>("letGoAfter");  // sleeps of the wait; 0: held throughout
+        QTest::addColumn<int>("sleeps");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("nothing to do") << false << false << 0 << 0 << true;
+        QTest::newRow("a leftover, let go") << true << false << 3 << 3 << true;
+        QTest::newRow("a leftover, held throughout") << true << false << 0 << 1000 << false;
+        QTest::newRow("first run, let go") << false << true << 2 << 2 << true;
+        QTest::newRow("first run, held throughout") << false << true << 0 << 1000 << false;
+    }
+    void startUpWhileAnotherCopyHoldsTheLock()
+    {
+        QFETCH(bool, leftover);
+        QFETCH(bool, firstRun);
+        QFETCH(int, letGoAfter);
+        QFETCH(int, sleeps);
+        QFETCH(bool, ok);
+        QTemporaryDir root;
+        const ProgramFolders folders {root.filePath("share"), root.filePath("data")};
+        WriteRaw(QDir(folders.clips).filePath("HighScores.dat"), "defaults\r\n");
+        if (!firstRun)
+            WriteRaw(QDir(folders.data).filePath("HighScores.dat"), "mine\r\n");
+        else
+            QVERIFY(QDir().mkpath(folders.data));
+        const QString left = QDir(folders.data).filePath(".zuppix-a1B2c3.tmp");
+        if (leftover)
+            WriteRaw(left, "x");
+
+        std::optional<DataFiles::FolderLock> other(std::in_place, folders.data, QString());
+        QVERIFY(other->held());
+        ManualLockWait wait;
+        wait.onSleep = [&](int n) {
+            if (n == letGoAfter)
+                other.reset();
+        };
+        FileResult result;
+        {
+            const ManualLockWaitScope waits(wait);
+            result = PrepareDataFolder(folders);
+        }
+        QCOMPARE(wait.sleeps, sleeps);
+        QCOMPARE(result.ok, ok);
+        if (!ok) {
+            QCOMPARE(result.problem, FileProblem::LockHeld);
+            QCOMPARE(result.path, QDir(folders.data).filePath("HighScores.dat"));
+        }
+        QCOMPARE(QFile::exists(left), leftover && !ok);
+        if (firstRun)
+            QCOMPARE(QFile::exists(QDir(folders.data).filePath("HighScores.dat")), ok);
+        else
+            QCOMPARE(ReadAll(QDir(folders.data).filePath("HighScores.dat")), QByteArray("mine\r\n"));
     }
 
     // Installed for every user (Program Files), the program keeps its clips

@@ -41,13 +41,16 @@ struct ManualGame {
     {
         auto playTimer = std::make_unique<ManualTimer>();
         auto pauseTimer = std::make_unique<ManualTimer>();
+        auto lockTimer = std::make_unique<ManualTimer>();
         play = playTimer.get();
         pause = pauseTimer.get();
+        lock = lockTimer.get();
         controller = std::make_unique<zuppix::GameController>(dataFolder, std::move(playTimer), std::move(pauseTimer),
-                                                              std::move(random));
+                                                              std::move(lockTimer), std::move(random));
     }
 
     ManualTimer *play = nullptr;
     ManualTimer *pause = nullptr;
+    ManualTimer *lock = nullptr;
     std::unique_ptr<zuppix::GameController> controller;
 };

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace zuppix::ui {
 
 namespace {
@@ -61,6 +63,8 @@ frmFileHandler::frmFileHandler(QWidget *parent, GameController &game, Session &s
 
     tmrUnload.setInterval(250);
     connect(&tmrUnload, &QTimer::timeout, this, &frmFileHandler::tmrUnload_Timer);
+
+    connect(&game, &GameController::gameSaved, this, &frmFileHandler::WaitedSaveDone);
 
     m_iconAnimation = new IconAnimation(this, store, image1, -1);
     connect(m_iconAnimation, &IconAnimation::frameShown, this, &frmFileHandler::SquareFrame);
@@ -235,6 +239,8 @@ void frmFileHandler::cmdClear_Click()
 
 void frmFileHandler::cmdDelete_Click()
 {
+    if (m_saving)
+        return;
     if (!m_confirmingDelete) {
         // First stage: nothing goes before Confirm.
         m_confirmingDelete = true;
@@ -290,6 +296,8 @@ void frmFileHandler::mnuExit_Click()
 
 void frmFileHandler::cmdExit_Click()
 {
+    if (m_saving)
+        return;
     m_session.FileDone = false;
     const QString name = lblFile->text();
     if (name.isEmpty()) {
@@ -298,6 +306,8 @@ void frmFileHandler::cmdExit_Click()
     }
 
     m_session.FileDone = m_session.LoadMode ? Load(name) : Save(name);
+    if (m_saving)
+        return;
     if (m_session.FileDone) {
         // The window stays open and usable until the first tick.
         tmrUnload.start();
@@ -313,6 +323,38 @@ void frmFileHandler::cmdExit_Click()
 bool frmFileHandler::Save(const QString &name)
 {
     const FileResult saved = m_game.SaveGame(name);
+    if (saved.problem == FileProblem::LockWaiting) {
+        m_saving = true;
+        return false;
+    }
+    return SaveDone(saved);
+}
+
+void frmFileHandler::WaitedSaveDone(const FileResult &saved)
+{
+    if (!std::exchange(m_saving, false))
+        return;
+    m_session.FileDone = SaveDone(saved);
+    if (m_session.FileDone)
+        tmrUnload.start();
+    else if (m_game.SaveProblem())
+        reject();
+}
+
+void frmFileHandler::reject()
+{
+    // Leaving gives the waiting save up, and the player is told it was not made.
+    if (m_saving)
+        m_game.StopWaiting();
+    GameDialog::reject();
+}
+
+bool frmFileHandler::SaveDone(const FileResult &saved)
+{
+    if (saved.problem == FileProblem::LockWaitStopped) {
+        Warn(NotSavedMessage(saved));
+        return false;
+    }
     if (!saved.ok) {
         // The window stays open: its list must show the table as it now stands.
         ShowNames();

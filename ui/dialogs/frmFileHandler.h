@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/LevelTables.h"
+#include "storage/RecordFormat.h"
 #include "ui/dialogs/GameDialog.h"
 
 #include <QTimer>
@@ -54,6 +55,8 @@ public:
     void tmrUnload_Timer();
     // All fifteen squares black.
     void ClearGrid();
+    // Leaving while a save waits gives the save up.
+    void reject() override;
 
     bool fileChosen() const { return m_fileChosen; }
 
@@ -90,7 +93,11 @@ private:
     // The list as FileNames now stand, keeping the picked entry when it is
     // still there.
     void ShowNames();
+    // The save done, or waiting for another copy of the game; SaveDone
+    // tells how a save went.
     bool Save(const QString &name);
+    bool SaveDone(const FileResult &saved);
+    void WaitedSaveDone(const FileResult &saved);
     bool Load(const QString &name);
     void Warn(const QString &message);
 
@@ -100,6 +107,8 @@ private:
     bool m_fileChosen = false;
     // Delete was pressed once: Confirm deletes, Cancel does not.
     bool m_confirmingDelete = false;
+    // A save waits for another copy of the game: nothing else is done here meanwhile.
+    bool m_saving = false;
 };
 
 } // namespace zuppix::ui

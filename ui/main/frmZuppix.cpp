@@ -5,6 +5,7 @@
 #include "control/GameController.h"
 #include "ui/Controls.h"
 #include "ui/FileMessages.h"
+#include "ui/FolderWait.h"
 #include "ui/Look.h"
 #include "ui/Publisher.h"
 #include "ui/dialogs/frmAbout.h"
@@ -128,6 +129,7 @@ void frmZuppix::Subscribe()
             [this](Difficulty difficulty) { m_controller.EnterName(AskName(NameBoxTitle(difficulty))); });
     connect(&game, &GameController::finalScoreOffered, this, &frmZuppix::ShowFinalScoreOffered);
     connect(&game, &GameController::historyProblem, this, &frmZuppix::ShowHistoryProblem);
+    new FolderWait(game, this);
 }
 
 frmZuppix::~frmZuppix()
