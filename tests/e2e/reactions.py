@@ -5,6 +5,11 @@
 target shows, leaves one target alone, and checks the reaction history the
 program exports against the delays measured here.
 
+Some presses reach the program late: it is stopped while the server takes
+the press, and goes on a while after. The first target of the run is one of
+them, so that a press counts when it was made, not when it was handled, from
+the first target on.
+
 The X server stamps a mouse-down with its own CLOCK_MONOTONIC milliseconds,
 the clock time.monotonic() reads, so each delay is bounded from outside: at
 least from the end of the screen grab that first showed the block to the
@@ -17,6 +22,7 @@ yet there) to the press.
 import csv
 import io
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -28,6 +34,9 @@ DELAYS_MS = [150, 300, 450, 600, 800, 1000]  # Beginner's level 1 keeps a target
 # What the program's own side may add: the paint's return against the pixels
 # reaching the server, and the press reaching the server under a loaded machine.
 SLACK_MS = 25
+# The targets whose press the program handles late, and how late: longer than the slack.
+HELD_UP = {1, 4}
+HELD_UP_MS = 80
 
 
 def board_origin(game):
@@ -90,10 +99,17 @@ def scenario(x, program_dir, work):
             press_at = seen + delay / 1000
             while time.monotonic() < press_at:
                 time.sleep(min(0.002, max(0.0, press_at - time.monotonic())))
+            held_up = target in HELD_UP
+            if held_up:
+                os.kill(game.process.pid, signal.SIGSTOP)
             pressed = time.monotonic()
             x.press()
             x.release()
             x.xlib.XSync(x.display, 0)
+            if held_up:
+                # The server has stamped the press; the program sees it only once it runs again.
+                time.sleep(HELD_UP_MS / 1000)
+                os.kill(game.process.pid, signal.SIGCONT)
             expected.append((target, cells[0] + 1, (pressed - seen) * 1000, (pressed - before) * 1000))
             wait_board_clear(game)
         # The next target is left alone: a miss, and the level is lost.
@@ -133,7 +149,8 @@ def scenario(x, program_dir, work):
             f"the target left alone is not recorded as a miss: {last}")
     print("reactions: recorded minus measured (middle of the bounds), ms: "
           + ", ".join(f"{e:+.1f}" for e in errors))
-    print(f"reactions: {len(expected)} hits at {DELAYS_MS} ms and one miss agree with the export")
+    print(f"reactions: {len(expected)} hits at {DELAYS_MS} ms (targets {sorted(HELD_UP)} handled "
+          f"{HELD_UP_MS} ms late) and one miss agree with the export")
 
 
 def main():

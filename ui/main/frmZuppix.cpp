@@ -130,6 +130,8 @@ void frmZuppix::Subscribe()
     connect(&game, &GameController::finalScoreOffered, this, &frmZuppix::ShowFinalScoreOffered);
     connect(&game, &GameController::historyProblem, this, &frmZuppix::ShowHistoryProblem);
     new FolderWait(game, this);
+    // The clocks' relation is known before the first target: every input event teaches it.
+    new EventClockFeed(m_eventClock, this);
 }
 
 frmZuppix::~frmZuppix()
