@@ -28,6 +28,8 @@
 #include <QMessageBox>
 #include <QShortcut>
 
+#include <utility>
+
 namespace zuppix::ui {
 
 namespace {
@@ -91,6 +93,14 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameControl
     // The normal size is the client area's, below the menu bar.
     resize(TwipsSize(11880, 8310) + QSize(0, menuBar()->sizeHint().height()));
 
+    // Found under their names, as the controls are: the window's tests tick them.
+    const std::pair<QTimer *, const char *> timers[] = {
+        {&tmrChooseDiff, "tmrChooseDiff"}, {&tmrFinalScore, "tmrFinalScore"}, {&tmrWinner, "tmrWinner"},
+        {&tmrDuckAnim, "tmrDuckAnim"},     {&tmrClickMe, "tmrClickMe"},       {&tmrAnim, "tmrAnim"}};
+    for (const auto &[timer, name] : timers) {
+        timer->setParent(this);
+        timer->setObjectName(QLatin1String(name));
+    }
     tmrChooseDiff.setInterval(500);
     tmrFinalScore.setInterval(250);
     tmrWinner.setInterval(100);
