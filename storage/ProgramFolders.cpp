@@ -121,8 +121,11 @@ FileResult PrepareDataFolder(const ProgramFolders &folders)
     // copy's change under way shows here as a leftover: it is waited for,
     // and what it leaves is looked at again under the lock.
     const bool leftovers = !DataFiles::Leftovers(folders.data).isEmpty();
-    if (!leftovers && !firstRun)
+    if (!leftovers && !firstRun) {
+        // A killed copy's lock file goes as its lock is taken and let go; a live copy's stays its own.
+        const DataFiles::FolderLock once(folders.data, scores, DataFiles::LockWait::None());
         return {};
+    }
     // Without the lock nothing can be written here, and each write will say
     // why; what an interrupted change left stays, and the player hears why
     // now. A first run waits for another copy busy with its files, so that

@@ -53,9 +53,11 @@ void FolderWait::Hide()
 {
     if (!m_note)
         return;
-    // The wait is over: closing the note is no longer the player's giving up.
+    // The wait is over: the note goes without being the player's giving up.
+    // Hidden, not closed: a message box may refuse to close.
     disconnect(m_note, &QDialog::finished, &m_game, &GameController::StopWaiting);
-    m_note->close();
+    m_note->hide();
+    m_note->deleteLater();
     m_note = nullptr;
 }
 

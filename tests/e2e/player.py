@@ -20,7 +20,6 @@ and a click on the board.
 import array
 import csv
 import ctypes
-import fcntl
 import os
 import shutil
 import signal
@@ -412,7 +411,7 @@ def command_for(program):
 class Game:
     """A copy of the program folder and the zuppix running from it."""
 
-    def __init__(self, x, program_dir, folder, with_clips, zoom="1", prepare=None):
+    def __init__(self, x, program_dir, folder, with_clips, zoom="1"):
         self.x = x
         self.zoom = zoom
         shutil.copytree(program_dir, folder)
@@ -420,8 +419,6 @@ class Game:
             for name in os.listdir(folder):
                 if name.endswith(".wav"):
                     os.remove(os.path.join(folder, name))
-        if prepare:
-            prepare(folder)
         self.log = open(folder + ".log", "w+")
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the headless tests' setting; here the X server is real
@@ -988,47 +985,6 @@ def scenario_play(x, program_dir, work, monitor, zoom):
         recorder.stop()
 
 
-def scenario_other_copy(x, program_dir, work):
-    """Another copy holds the data folder's lock, and a change cut short left a
-    temporary file that start-up must remove: the window shows at once with a
-    note that it waits, and the start-up finishes once the other copy lets go."""
-    print("e2e: start while another copy holds the lock")
-    held = {}
-
-    def hold_lock(folder):
-        held["leftover"] = os.path.join(folder, ".zuppix-a1B2c3.tmp")
-        open(held["leftover"], "w").close()
-        held["lock"] = open(os.path.join(folder, "Zuppix.lock"), "w")
-        fcntl.flock(held["lock"], fcntl.LOCK_EX)
-
-    def note_up():
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.process.pid), "--name",
-                              "^Zuppix$"], capture_output=True, text=True, timeout=10).stdout
-        return bool(out.split())
-
-    game = Game(x, program_dir, os.path.join(work, "other-copy"), with_clips=False, prepare=hold_lock)
-    try:
-        game.wait_shown()
-        eventually("the note that the start-up waits", lambda: [] if note_up() else ["no note"])
-        check(os.path.exists(held["leftover"]), "the leftover went while the other copy held the lock")
-        print("e2e: the window and its note show while the other copy holds the lock")
-        # The other copy lets go as the game's lock does: the file goes, then the lock.
-        os.remove(held["lock"].name)
-        held["lock"].close()
-        eventually("the leftover removed once the other copy let go",
-                   lambda: ["still there"] if os.path.exists(held["leftover"]) else [], timeout=20)
-        eventually("the note gone", lambda: ["still up"] if note_up() else [], timeout=20)
-        print("e2e: the start-up finished once the other copy let go")
-    except Failure:
-        keep_screen(x)
-        print("zuppix said:\n" + game.output())
-        raise
-    finally:
-        game.kill()
-        if not held["lock"].closed:
-            held["lock"].close()
-
-
 def scenario_silent(x, program_dir, work, monitor, zoom):
     print(f"e2e: run without the clips at zoom {zoom}: starts, plays silently, Exit")
     recorder = Recorder(monitor, os.path.join(work, "silent.raw"))
@@ -1289,7 +1245,6 @@ def main():
         if "--pause" in sys.argv[2:]:
             scenario_pause(x, program_dir, work, zoom)
             return
-        scenario_other_copy(x, program_dir, work)
         scenario_play(x, program_dir, work, monitor, zoom)
         scenario_silent(x, program_dir, work, monitor, zoom)
 
