@@ -22,7 +22,7 @@ namespace zuppix {
 class GameTimer;
 
 // Runs a game: the record, the top-ten tables, the saved games, the reaction
-// history, the time a target stays up and the pause before a level, and
+// history, the time a target stays up and the quiet seconds before a level, and
 // every flow between them.
 // It says what changed through its signals; a window shows that and hands
 // it the player's input. Nothing here knows a widget.
@@ -31,9 +31,9 @@ class GameController : public QObject
     Q_OBJECT
 public:
     // The tables and saved games live in dataFolder ("" keeps nothing). The
-    // play timer times each target, the pause timer the wait before a level.
+    // play timer times each target, the quiet timer the seconds before a level.
     GameController(const QString &dataFolder, std::unique_ptr<GameTimer> playTimer,
-                   std::unique_ptr<GameTimer> pauseTimer, RandomSource random = {}, QObject *parent = nullptr);
+                   std::unique_ptr<GameTimer> quietTimer, RandomSource random = {}, QObject *parent = nullptr);
     ~GameController() override;
 
     const GameState &state() const { return m_game.state(); }
@@ -44,8 +44,9 @@ public:
     // Levels 1..completedLevels() of the record are done and shown on the ladder.
     int completedLevels() const { return m_game.state().restartLevel - 1; }
 
-    HighScores &highScores() { return m_highScores; }
-    SavedGames &savedGames() { return m_savedGames; }
+    // What the player keeps, to read; every change goes through the calls below.
+    const HighScores &highScores() const { return m_highScores; }
+    const SavedGames &savedGames() const { return m_savedGames; }
     const ReactionRecorder &recorder() const { return m_recorder; }
 
     // The reaction history with every target ended so far in its file: what
@@ -91,6 +92,22 @@ public:
     // next. A record out of range (no such difficulty, no level left to
     // play, a level without a try) changes nothing and gives false.
     bool LoadGame(const SavedGame &saved);
+    // The saved game under name, read and checked whole before anything
+    // changes, then put on the record as LoadGame does.
+    struct Loaded {
+        bool loaded = false;
+        FileResult read; // !ok: the file could not be read, or not all of it
+    };
+    Loaded LoadSavedGame(const QString &name);
+    // The table of saved games read again from its file.
+    FileResult ReadSavedGames();
+    // The saved game under name deleted; the table as it now stands, whatever the result.
+    FileResult DeleteSavedGame(const QString &name);
+
+    // The top-ten tables read again from their file.
+    FileResult ReadHighScores();
+    // The tables scope names back to their starting rows, written.
+    FileResult ResetHighScores(ResetScope scope);
 
 Q_SIGNALS:
     // Each transition says the phase it lands in, also when that is the
@@ -110,6 +127,14 @@ Q_SIGNALS:
     void targetWithdrawn();
     // Target `target` of `level` was cleared in time: its marker lights.
     void targetCleared(int level, int target);
+    // The player chose a difficulty: ready to play.
+    void difficultyChosen(zuppix::Difficulty difficulty);
+    // A saved game was put on the record: ready to play its next level.
+    void gameLoaded();
+    // Restart: the whole game again from the choice of difficulty.
+    void gameRestarted();
+    // A level's quiet seconds are over and play goes on: its target comes next.
+    void quietEnded();
     void levelDone(int level, int tries, int score);
     void levelLost(int level, int tries);
     // Repeat: the failed level's cleared targets count no more.
@@ -137,7 +162,7 @@ private:
     void EnterPhase();
     void ShowTarget();
     void PlayTimeUp();
-    void PauseOver();
+    void QuietOver();
     void OfferFinalScore(const std::optional<QString> &typed = std::nullopt);
     double Random();
 
@@ -148,7 +173,7 @@ private:
     ReactionRecorder m_recorder;
     bool m_nameWanted = false;    // the won game's score waits for EnterName
     std::unique_ptr<GameTimer> m_playTimer;
-    std::unique_ptr<GameTimer> m_pauseTimer;
+    std::unique_ptr<GameTimer> m_quietTimer;
     RandomSource m_random;       // given by the caller, or ...
     QRandomGenerator m_generator; // ... seeded at each New Game
     bool m_targetShown = false;   // placed, and neither ended nor withdrawn

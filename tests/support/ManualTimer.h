@@ -40,14 +40,14 @@ struct ManualGame {
     explicit ManualGame(const QString &dataFolder, zuppix::RandomSource random = {})
     {
         auto playTimer = std::make_unique<ManualTimer>();
-        auto pauseTimer = std::make_unique<ManualTimer>();
+        auto quietTimer = std::make_unique<ManualTimer>();
         play = playTimer.get();
-        pause = pauseTimer.get();
-        controller = std::make_unique<zuppix::GameController>(dataFolder, std::move(playTimer), std::move(pauseTimer),
+        quiet = quietTimer.get();
+        controller = std::make_unique<zuppix::GameController>(dataFolder, std::move(playTimer), std::move(quietTimer),
                                                               std::move(random));
     }
 
     ManualTimer *play = nullptr;
-    ManualTimer *pause = nullptr;
+    ManualTimer *quiet = nullptr;
     std::unique_ptr<zuppix::GameController> controller;
 };
