@@ -21,7 +21,7 @@
 
 namespace zuppix::ui {
 
-// The main window's controls, found under their design names.
+// The main window's controls, found by their control names.
 struct Controls {
     template <class T>
     static T *named(frmZuppix &w, const QString &name)
@@ -226,8 +226,8 @@ private Q_SLOTS:
         QVERIFY(qAbs(shown.left() - (client.width() - shown.right() - 1)) <= 2);
         QVERIFY(qAbs(shown.top() - (client.height() - shown.bottom() - 1)) <= 2);
 
-        // Controls and the board's boxes keep their design proportions and
-        // their shared borders: each edge is the design's, zoomed and rounded.
+        // Controls and the board's boxes keep the reference layout's proportions
+        // and their shared borders: each edge is the layout's, zoomed and rounded.
         CaptionFrame *frame = Controls::frame(*m_window);
         QCOMPARE(frame->geometry(), Zoomed(Twips(120, 240, 11655, 7695), zoom).translated(scene.offset()));
         const QPoint inFrame = frame->pos();
@@ -261,7 +261,7 @@ private Q_SLOTS:
     }
 
     // Catches a zoom that does not come back exactly: after fit and steps,
-    // actual size puts every control, font and edge where the design has it.
+    // actual size puts every control, font and edge where the reference layout has it.
     void actualSizeRestoresEveryControl()
     {
         const QHash<QWidget *, Placement> design = Placements(Client());
@@ -452,12 +452,12 @@ private Q_SLOTS:
         const QRect available = m_window->screen()->availableGeometry();
         m_window->setZoomChoice(ZoomChoice::Factor(0.75));
         {
-            frmHighScores small(m_window, m_window->controller().highScores(), m_window->session(), m_window->imageStore());
+            frmHighScores small(m_window, m_window->controller(), m_window->session(), m_window->imageStore());
             QCOMPARE(ZoomOf(&small), 0.75);
             QCOMPARE(small.size(), Zoomed(TwipsSize(11880, 8595), 0.75));
         }
         m_window->setZoomChoice(ZoomChoice::Factor(4.0));
-        frmHighScores large(m_window, m_window->controller().highScores(), m_window->session(), m_window->imageStore());
+        frmHighScores large(m_window, m_window->controller(), m_window->session(), m_window->imageStore());
         const qreal zoom = ZoomOf(&large);
         QVERIFY(zoom < 4.0);
         QVERIFY(large.width() <= available.width());
