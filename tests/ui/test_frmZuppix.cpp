@@ -839,7 +839,7 @@ private Q_SLOTS:
         // The first screen: the prompt blinks, the emblem builds up, the duck,
         // the click-me picture and the banner move.
         const QStringList shown = {"tmrAnim", "tmrChooseDiff", "tmrClickMe", "tmrDuckAnim", "tmrIcon"};
-        QTRY_COMPARE(running(), shown);
+        QTRY_COMPARE(running().join(u' '), shown.join(u' '));
         Label *banner = Text("lblAd");
         QTRY_VERIFY(banner->x() > -100); // moved on from where it starts
 

@@ -43,8 +43,6 @@ Decorations::Decorations(QWidget *window, const Parts &parts, ImageStore &store)
         t.timer.setInterval(t.interval);
         connect(&t.timer, &QTimer::timeout, this, t.tick);
     }
-    m_icon->tmrIcon().setObjectName(QStringLiteral("tmrIcon"));
-    m_icon->tmrIconWait().setObjectName(QStringLiteral("tmrIconWait"));
     // The duck, the click-me picture and the banner never stop while shown.
     for (QTimer *timer : {&tmrDuckAnim, &tmrClickMe, &tmrAnim})
         Run(*timer, true);
