@@ -33,6 +33,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -283,7 +284,9 @@ private:
     std::function<void(std::vector<double>)> m_done;
 };
 
-bool Report(const char *condition, std::vector<double> samples, int targetTime, double goal)
+// Prints a run's deviations; with a goal, the verdict against it, which it
+// returns. A floor has none: it shows what the goal is up against.
+bool Report(const char *condition, std::vector<double> samples, int targetTime, std::optional<double> goal)
 {
     std::vector<double> sorted = samples;
     std::sort(sorted.begin(), sorted.end());
@@ -294,10 +297,13 @@ bool Report(const char *condition, std::vector<double> samples, int targetTime, 
     std::sort(size.begin(), size.end());
     const double p99 = size[size_t(std::ceil(0.99 * size.size())) - 1];
     const double worst = size.back();
-    const bool met = p99 <= goal;
-    std::printf("fairness, %s: %zu targets of %d ms: deviation median %+.2f ms, p99 %.2f ms, worst %.2f ms "
-                "(goal: p99 <= %.1f ms) %s\n",
-                condition, samples.size(), targetTime, median, p99, worst, goal, met ? "MET" : "MISSED");
+    const bool met = !goal || p99 <= *goal;
+    std::printf("fairness, %s: %zu targets of %d ms: deviation median %+.2f ms, p99 %.2f ms, worst %.2f ms",
+                condition, samples.size(), targetTime, median, p99, worst);
+    if (goal)
+        std::printf(" (goal: p99 <= %.1f ms) %s\n", *goal, met ? "MET" : "MISSED");
+    else
+        std::printf(" (a floor, not a goal)\n");
     std::fflush(stdout);
     return met;
 }
@@ -358,9 +364,9 @@ int main(int argc, char *argv[])
     ApplyStyle();
     LoadFonts();
 
-    // The floors are not goals; "MET" beside them compares with the idle goal.
-    Report("floor: bare precise QTimer beside a 10 ms timer", BareTimer<QTimer>(targets, 100, 10), 100, 0.5);
-    Report("floor: bare DeadlineTimer beside a 10 ms timer", BareTimer<DeadlineTimer>(targets, 100, 10), 100, 0.5);
+    Report("floor: bare precise QTimer beside a 10 ms timer", BareTimer<QTimer>(targets, 100, 10), 100, std::nullopt);
+    Report("floor: bare DeadlineTimer beside a 10 ms timer", BareTimer<DeadlineTimer>(targets, 100, 10), 100,
+           std::nullopt);
 
     QTemporaryDir folder;
     if (!QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), folder.filePath(QStringLiteral("HighScores.dat")))) {

@@ -22,6 +22,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import player  # noqa: E402  the end-to-end test's eyes and hands
 
 WORK = os.environ["ZUPPIX_DESKTOP_WORK"]
+# Where the programs' output is kept after the desktop and its folder are gone.
+LOGS = os.environ.get("ZUPPIX_BENCH_LOGS", os.path.join(os.getcwd(), "bench-logs"))
 CLEAN_ENV = {k: v for k, v in os.environ.items() if k != "QT_QPA_PLATFORM"}
 
 
@@ -80,25 +82,52 @@ def verdict(met):
     return "MET" if met else "MISSED"
 
 
+FAILURES = []
+
+
+def fail(message):
+    """A measurement that cannot stand: said now, and the run ends with status 1."""
+    print("FAILED: " + message)
+    FAILURES.append(message)
+
+
 # --- Lightness ------------------------------------------------------------------
 
-def cpu_share(command, folder, x, seconds):
-    process = launch(command, folder)
-    try:
-        wait_window(x, process.pid)
-        time.sleep(3)  # start-up work done, every animation under way
-        before, start = cpu_seconds(process.pid), time.monotonic()
-        time.sleep(seconds)
-        used, elapsed = cpu_seconds(process.pid) - before, time.monotonic() - start
-        return 100 * used / elapsed
-    finally:
-        stop(process)
+def cpu_share(command, folder, x, seconds, name):
+    """The share of one core the program uses over `seconds` once it has
+    settled. It must run through the whole window: its output is kept in
+    LOGS/NAME.log, and a program that ended fails the measurement."""
+    os.makedirs(LOGS, exist_ok=True)
+    log_path = os.path.join(LOGS, name + ".log")
+    with open(log_path, "w") as log:
+        process = subprocess.Popen(command, cwd=folder, env=CLEAN_ENV, stdin=subprocess.DEVNULL,
+                                   stdout=log, stderr=subprocess.STDOUT)
+
+        def running(when):
+            if process.poll() is not None:
+                raise RuntimeError(f"{name} ended {when} with status {process.returncode}; "
+                                   f"its output is in {log_path}")
+
+        try:
+            wait_window(x, process.pid)
+            time.sleep(3)  # start-up work done, every animation under way
+            running("before the measurement")
+            before, start = cpu_seconds(process.pid), time.monotonic()
+            while (left := start + seconds - time.monotonic()) > 0:
+                time.sleep(min(0.5, left))
+                running(f"{time.monotonic() - start:.1f} s into the measurement")
+            used, elapsed = cpu_seconds(process.pid) - before, time.monotonic() - start
+            running("as the measurement was read")
+            return 100 * used / elapsed
+        finally:
+            stop(process)
 
 
 def lightness(program_dir, bench_dir, x, zoom="1", seconds=20):
     folder = program_copy(program_dir, "lightness")
-    game = cpu_share([os.path.join(folder, "zuppix"), "--zoom=" + zoom], folder, x, seconds)
-    base = cpu_share([os.path.join(bench_dir, "baseline_label")], WORK, x, seconds)
+    game = cpu_share([os.path.join(folder, "zuppix"), "--zoom=" + zoom], folder, x, seconds,
+                     f"lightness-zuppix-zoom-{zoom}")
+    base = cpu_share([os.path.join(bench_dir, "baseline_label")], WORK, x, seconds, f"lightness-baseline-zoom-{zoom}")
     ratio = game / base if base > 0 else float("inf")
     print(f"lightness: zuppix at zoom {zoom} on {x.size[0]}x{x.size[1]}: {game:.2f} % of one core over "
           f"{seconds} s with every animation running; baseline label window {base:.2f} %; ratio {ratio:.2f} "
@@ -242,14 +271,21 @@ class Board:
         return self.x.grab(*self.centres[cell], 1, 1).pixel(*self.centres[cell]) == self.BLOCK
 
 
-def watch_and_click(x, board, target_ms, clicks, leave=None):
+def watch_and_click(x, board, target_ms, clicks, leave=None, recover=None):
     """Waits for each target's first pixel, presses its first block through XTest
     and times the press to the block's pixels gone. Returns the deviations of the
-    time from one target's first pixel to the next one's from target_ms, and the
-    click-to-vanish latencies, in ms. leave(n) says whether the n-th target is
-    left alone; it returns a step to run while that target times out."""
+    time from one target's first pixel to the next one's from target_ms, the
+    click-to-vanish latencies in ms, and how many presses were dropped.
+
+    Every press whose block vanished before the block's own end counts, however
+    slow. One whose block stayed to its own end (within END_MS of target_ms
+    after its first pixel) was dropped: reported, never a latency; recover()
+    then starts the targets again from the first, where a dropped press ends
+    them. leave(n) says
+    whether the n-th target is left alone; it returns a step to run while that
+    target times out."""
     deviations, latencies = [], []
-    previous, n, missed = None, 0, 0
+    previous, n, dropped = None, 0, 0
     while len(latencies) < clicks:
         deadline = time.monotonic() + 10
         while True:
@@ -275,22 +311,31 @@ def watch_and_click(x, board, target_ms, clicks, leave=None):
         while board.shows(cell):
             if time.monotonic() - pressed > 2:
                 raise RuntimeError(f"cell {cell} did not vanish on mouse-down")
-        latency = 1000 * (time.monotonic() - pressed)
+        gone = time.monotonic()
         x.release()
-        if latency > target_ms / 4:
-            # The press was lost (the block went at its own tick, not on the
-            # press): neither a latency nor a target time to count.
-            missed, previous = missed + 1, None
-            if missed > clicks // 10:
-                raise RuntimeError(f"{missed} presses lost")
+        if 1000 * (gone - previous) >= target_ms - END_MS:
+            # Gone at its own end, not on the press: nothing to time, and the
+            # next target's time does not start from this one.
+            dropped, previous = dropped + 1, None
+            print(f"(press {len(latencies) + dropped} dropped: pressed {1000 * (pressed - now):.0f} ms after "
+                  f"the block showed, gone {1000 * (gone - now):.0f} ms after)")
+            if recover:
+                recover()
+                n = 0  # the targets start again from the first
             continue
-        latencies.append(latency)
+        latencies.append(1000 * (gone - pressed))
         while board.lit():  # any other block of the target, and the block under the pointer
             if time.monotonic() - previous > 5:
                 raise RuntimeError("the board did not empty")
-    if missed:
-        print(f"({missed} presses lost and not counted)")
-    return deviations, latencies
+    return deviations, latencies, dropped
+
+
+# A block still shown this close to its time, after its first pixel, went at
+# its own end; the ends themselves keep to their time within a few ms.
+END_MS = 20
+# The share of dropped presses that fails a click-to-vanish run: its p99
+# would otherwise describe presses that were not all counted.
+MOST_DROPPED = 0.01
 
 
 def quantiles(samples, absolute=False):
@@ -322,7 +367,7 @@ def feel(program_dir, bench_dir, x, zoom="1", clicks=int(os.environ.get("ZUPPIX_
         gx, gy, gw, gh = x.geometry(window)
         player.ZOOM = player.fit_zoom((gw, gh)) if zoom == "fit" else 1.0
         board = Board(x, (gx + player.zoomed(player.FRAME[0]), gy + player.zoomed(player.FRAME[1])))
-        base_dev, base_lat = watch_and_click(x, board, 800, clicks)
+        base_dev, base_lat, base_dropped = watch_and_click(x, board, 800, clicks)
     finally:
         stop(process)
 
@@ -344,20 +389,29 @@ def feel(program_dir, bench_dir, x, zoom="1", clicks=int(os.environ.get("ZUPPIX_
 
         def replay():
             time.sleep(1.0)  # the target times out: the level is failed
-            game.click(player.box(3720, 6360, 1215, 495))  # Repeat
-            time.sleep(0.3)
+            game.click(player.REPEAT_BOX())
+            player.eventually("Play after Repeat",
+                              lambda: player.probe_face(game, game.shot(), "Play", player.PLAY_BOX(), 0x00C000))
             game.click(player.PLAY_BOX())
 
         board = Board(x, game.at((0, 0)))
-        game_dev, game_lat = watch_and_click(x, board, 800, clicks, leave=lambda n: replay if n % 13 == 0 else None)
+        game_dev, game_lat, game_dropped = watch_and_click(x, board, 800, clicks, recover=replay,
+                                                           leave=lambda n: replay if n % 13 == 0 else None)
     finally:
         game.kill()
 
     (bm, b99), (gm, g99) = quantiles(base_lat), quantiles(game_lat)
     where = f"at zoom {zoom} on {x.size[0]}x{x.size[1]}"
-    print(f"click to vanish {where}: zuppix median {gm:.2f} ms, p99 {g99:.2f} ms over {len(game_lat)} clicks; "
-          f"baseline window median {bm:.2f} ms, p99 {b99:.2f} ms over {len(base_lat)}; ratios {gm / bm:.2f} and "
-          f"{g99 / b99:.2f} (goal: both <= 1.2) {verdict(gm / bm <= 1.2 and g99 / b99 <= 1.2)}")
+    shares = {name: dropped / (dropped + len(lat))
+              for name, dropped, lat in (("zuppix", game_dropped, game_lat), ("baseline", base_dropped, base_lat))}
+    print(f"click to vanish {where}: zuppix median {gm:.2f} ms, p99 {g99:.2f} ms over {len(game_lat)} clicks, "
+          f"{game_dropped} more dropped; baseline window median {bm:.2f} ms, p99 {b99:.2f} ms over "
+          f"{len(base_lat)}, {base_dropped} more dropped; ratios {gm / bm:.2f} and {g99 / b99:.2f} "
+          f"(goal: both <= 1.2) {verdict(gm / bm <= 1.2 and g99 / b99 <= 1.2)}")
+    for name, share in shares.items():
+        if share > MOST_DROPPED:
+            fail(f"click to vanish {where}: {name} dropped {100 * share:.1f} % of the presses "
+                 f"(at most {100 * MOST_DROPPED:.0f} %): the latencies above leave them out")
     (bm, b99), (gm, g99) = quantiles(base_dev, True), quantiles(game_dev, True)
     print(f"target on screen {where}: zuppix deviation from 800 ms median {gm:+.2f} ms, p99 {g99:.2f} ms over "
           f"{len(game_dev)} targets (Master level 3); baseline window's 800 ms QTimer median {bm:+.2f} ms, "
@@ -395,21 +449,20 @@ def main():
     program_dir, bench_dir = (os.path.abspath(p) for p in sys.argv[1:3])
     wanted = sys.argv[3:] or ["lightness", "startup", "memory", "feel"]
     x = player.X()
+    runs = {"lightness": lambda: lightness(program_dir, bench_dir, x),
+            "lightness-fit": lambda: lightness(program_dir, bench_dir, x, zoom="fit"),
+            "startup": lambda: startup(program_dir, bench_dir, x),
+            "memory": lambda: memory(program_dir, bench_dir, x),
+            "feel": lambda: feel(program_dir, bench_dir, x),
+            "feel-fit": lambda: feel(program_dir, bench_dir, x, zoom="fit")}
     for name in wanted:
-        if name == "lightness":
-            lightness(program_dir, bench_dir, x)
-        elif name == "lightness-fit":
-            lightness(program_dir, bench_dir, x, zoom="fit")
-        elif name == "startup":
-            startup(program_dir, bench_dir, x)
-        elif name == "memory":
-            memory(program_dir, bench_dir, x)
-        elif name == "feel":
-            feel(program_dir, bench_dir, x)
-        elif name == "feel-fit":
-            feel(program_dir, bench_dir, x, zoom="fit")
+        try:
+            runs[name]()
+        except (RuntimeError, player.Failure) as error:
+            fail(f"{name}: {error}")
         sys.stdout.flush()
+    return 1 if FAILURES else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -4,7 +4,9 @@
 # Soak: the real program under Xvfb for a long run (default 30 minutes) with
 # its animations going, its clips playing into a null sink and targets being
 # played by mouse clicks, sampling its resident memory. Reports how much it
-# grew after the first minute; the goal is under 2 MB.
+# grew after the first minute; the goal is under 2 MB. It passes only if it
+# really played: the player's clicks all went through, and the reaction
+# history gained targets, levels completed and levels lost.
 #   bench/soak.sh [seconds] [samples.csv]
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
@@ -41,7 +43,11 @@ trap cleanup EXIT
 
 # A copy of the program folder, so the run never touches the build's scores.
 cp -r "$ZUPPIX_SOAK_BUILD/bin" "$work/program"
-QT_QPA_PLATFORM=xcb "$work/program/zuppix" >"$work/zuppix.log" 2>&1 &
+# The history's rows as CSV (the header first), as the program exports them.
+history() { (cd "$work/program" && ./zuppix --export-history -); }
+history >"$work/history-before.csv"
+# Actual size: the clicks below are placed in design pixels.
+QT_QPA_PLATFORM=xcb "$work/program/zuppix" --zoom=1 >"$work/zuppix.log" 2>&1 &
 game_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^  Zuppix$' | head -n 1)
 [ -n "$window" ] || { echo "the main window did not appear" >&2; exit 1; }
@@ -69,21 +75,22 @@ restart=$(at 80 440)
 # stops playing until a target is missed and restarts, so a game never
 # reaches level 15 and its name box, and the choice of difficulty, the level
 # ladder and the markers keep going round.
+# A click that xdotool could not make ends the player, and the soak with it.
 drive() {
     local started=$SECONDS
     while true; do
         if (( (SECONDS - started) % 110 < 100 )); then
             # shellcheck disable=SC2086
-            xdotool $beginner $sweep $continue_ $repeat >/dev/null 2>&1 || true
+            xdotool $beginner $sweep $continue_ $repeat >/dev/null
             sleep 0.15
         else
             # shellcheck disable=SC2086
-            xdotool $restart >/dev/null 2>&1 || true
+            xdotool $restart >/dev/null
             sleep 0.5
         fi
     done
 }
-drive &
+drive 2>"$work/player.log" &
 driver_pid=$!
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status"; }
@@ -91,10 +98,30 @@ echo "seconds,rss_kb" >"$samples"
 start=$SECONDS
 while (( SECONDS - start < duration )); do
     kill -0 "$game_pid" 2>/dev/null || { echo "the program ended during the soak" >&2; exit 1; }
+    if ! kill -0 "$driver_pid" 2>/dev/null; then
+        echo "the player stopped at $((SECONDS - start)) s: xdotool said:" >&2
+        cat "$work/player.log" >&2
+        exit 1
+    fi
     echo "$((SECONDS - start)),$(rss_kb)" >>"$samples"
     sleep "$interval"
 done
 echo "$((SECONDS - start)),$(rss_kb)" >>"$samples"
+
+# What was played: the rows the history gained (it writes each ended target
+# at once, so the running program's export has them). A level completed shows
+# as a row of a later level of the same game; a level lost as a missed target,
+# since a miss ends the try.
+kill "$driver_pid" 2>/dev/null || true
+wait "$driver_pid" 2>/dev/null || true
+driver_pid=""
+history >"$work/history-after.csv"
+played=$(tail -n +"$(($(wc -l <"$work/history-before.csv") + 1))" "$work/history-after.csv" | awk -F, '
+    { rows++; if ($7 == "") lost++ }
+    { key = $9 "," $2; if (!(key in first)) first[key] = $3 + 0; if ($3 + 0 > first[key]) completed[key "," $3] = 1 }
+    END { printf "%d %d %d %d\n", rows, length(first), length(completed), lost }')
+read -r rows games completed lost <<<"$played"
+echo "played: $rows targets in $games games; $completed levels completed, $lost lost"
 
 # Growth: the last sample against the first one after the warm-up minute.
 awk -F, -v warmup="$warmup" -v goal="$goal_kb" '
@@ -108,3 +135,7 @@ awk -F, -v warmup="$warmup" -v goal="$goal_kb" '
         printf "growth after the first minute: %d kB (goal: under %d kB) %s\n", growth, goal, growth < goal ? "PASS" : "FAIL"
         exit growth < goal ? 0 : 1
     }' "$samples"
+if (( completed == 0 || lost == 0 )); then
+    echo "FAIL: the soak did not really play: no level completed or none lost" >&2
+    exit 1
+fi

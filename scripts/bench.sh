@@ -35,32 +35,56 @@ done
 
 load() { echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 
+# Every step runs to the end whatever the others do; one that fails (a crash,
+# a failed measurement) is named here and again at the end, and the script
+# then ends with status 1. The desktop's own "W: " warnings are left out.
+failed=()
+step() {
+    local name=$1
+    shift
+    "$@" || { echo "FAILED: $name (status $?)"; failed+=("$name, run $run"); }
+}
+desktop_step() {
+    local status
+    "$@" 2>&1 | grep -v '^W: '
+    status=${PIPESTATUS[0]}
+    return "$status"
+}
+# Where measure.py keeps the programs' output of the CPU measurements.
+export ZUPPIX_BENCH_LOGS=$ZUPPIX_BUILD/bench-logs
+
 echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(load)"
 
 for run in $(seq "$runs"); do
     echo "== run $run of $runs, $(date -u +%H:%M) UTC"
 
     echo "-- fairness (offscreen, real event loop), $(load)"
-    QT_QPA_PLATFORM=offscreen "$ZUPPIX_BUILD/bench/bench_fairness" --targets "$targets" 2>/dev/null || true
+    QT_QPA_PLATFORM=offscreen step fairness "$ZUPPIX_BUILD/bench/bench_fairness" --targets "$targets"
 
     echo "-- lightness, start-up, memory, click to vanish, target on screen (Xvfb with openbox, PulseAudio null sink), $(load)"
-    ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_LIMIT=1200 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
-        python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" 2>&1 | grep -v '^W: ' || true
+    ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_LIMIT=1200 step "desktop at actual size" desktop_step \
+        "$ZUPPIX_ROOT/tests/e2e/desktop.sh" python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench"
 
     echo "-- lightness, click to vanish and target on screen at fit on a 3840x2160 screen, against the baselines at that size, $(load)"
-    ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_SIZE=3840x2160 ZUPPIX_DESKTOP_LIMIT=1200 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
-        python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" lightness-fit feel-fit 2>&1 | grep -v '^W: ' || true
+    ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_SIZE=3840x2160 ZUPPIX_DESKTOP_LIMIT=1200 step "desktop at fit" desktop_step \
+        "$ZUPPIX_ROOT/tests/e2e/desktop.sh" python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" \
+        lightness-fit feel-fit
     echo "-- the reaction history's cost on the game's thread: a hit and a tick, with and without it, $(load)"
-    "$ZUPPIX_BUILD/bench/bench_hit_path"
+    step "hit path" "$ZUPPIX_BUILD/bench/bench_hit_path"
 
     echo "-- the Statistics window opened on a million recorded reactions, and without a history, $(load)"
-    QT_QPA_PLATFORM=offscreen "$ZUPPIX_BUILD/bench/bench_statistics" 2>/dev/null || true
-    QT_QPA_PLATFORM=offscreen "$ZUPPIX_BUILD/bench/bench_statistics" 0 2>/dev/null || true
+    QT_QPA_PLATFORM=offscreen step statistics "$ZUPPIX_BUILD/bench/bench_statistics"
+    QT_QPA_PLATFORM=offscreen step "statistics without a history" "$ZUPPIX_BUILD/bench/bench_statistics" 0
     echo "-- the export of two million recorded reactions, against an empty history's, $(load)"
-    python3 "$ZUPPIX_ROOT/bench/export_memory.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" 2000000 1 || true
+    step export python3 "$ZUPPIX_ROOT/bench/export_memory.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" 2000000 1
     echo "-- end of run $run, $(load)"
 done
 
 echo "== where start-up goes (one run), $(load)"
-ZUPPIX_DESKTOP_LIMIT=60 "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
-    env -u QT_QPA_PLATFORM "$ZUPPIX_BUILD/bin/startup_phases" 2>/dev/null | grep -v '^W: '
+ZUPPIX_DESKTOP_LIMIT=60 step "start-up phases" desktop_step \
+    "$ZUPPIX_ROOT/tests/e2e/desktop.sh" env -u QT_QPA_PLATFORM "$ZUPPIX_BUILD/bin/startup_phases"
+
+if [ ${#failed[@]} -gt 0 ]; then
+    printf 'FAILED: %s\n' "${failed[@]}"
+    exit 1
+fi

@@ -18,6 +18,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "SkipAsked.h"
 #include "TestFiles.h"
 
 using namespace zuppix;
@@ -31,6 +32,18 @@ const QByteArray History = ReactionHistory::HeaderLine()
 const QByteArray Csv = "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game\r\n"
                        "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef\r\n"
                        "2026-12-13T18:35:36Z,3,1,2,1,25,,1,deadbeef\r\n";
+
+// How a run ended: its exit status, or why it has none.
+QString Outcome(const QProcess &process)
+{
+    if (process.error() == QProcess::FailedToStart)
+        return QStringLiteral("did not start: ") + process.errorString();
+    if (process.state() != QProcess::NotRunning)
+        return QStringLiteral("still running");
+    if (process.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("crashed: ") + process.errorString();
+    return QString::number(process.exitCode());
+}
 
 // The program copied into a folder of its own, which it keeps its data beside;
 // or installed as a game (games/zuppix, its files in share/games/zuppix),
@@ -103,10 +116,10 @@ private Q_SLOTS:
     {
         Program program;
         std::unique_ptr<QProcess> version(program.Run({QStringLiteral("--version")}));
-        QCOMPARE(version->exitCode(), 0);
+        QCOMPARE(Outcome(*version), QStringLiteral("0"));
         QVERIFY(version->readAllStandardOutput().startsWith("Zuppix "));
         std::unique_ptr<QProcess> help(program.Run({QStringLiteral("--help")}));
-        QCOMPARE(help->exitCode(), 0);
+        QCOMPARE(Outcome(*help), QStringLiteral("0"));
         QVERIFY(help->readAllStandardOutput().contains("--export-history <file>"));
     }
 
@@ -137,8 +150,7 @@ private Q_SLOTS:
         // With a display and without one: the options are checked before one is asked for.
         for (const bool offscreen : {true, false}) {
             std::unique_ptr<QProcess> run(program.Run(arguments, offscreen));
-            QCOMPARE(run->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(run->exitCode(), 2);
+            QCOMPARE(Outcome(*run), QStringLiteral("2"));
             const QByteArray error = run->readAllStandardError();
             QVERIFY2(error.contains(said), error.left(300).constData());
             QVERIFY2(error.size() < 600, error.left(300).constData());
@@ -153,20 +165,19 @@ private Q_SLOTS:
         Program program;
         WriteRaw(program.folder.filePath(ReactionHistory::FileName), History);
         std::unique_ptr<QProcess> toStdout(program.Run({QStringLiteral("--export-history"), QStringLiteral("-")}));
-        QCOMPARE(toStdout->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(toStdout->exitCode(), 0);
+        QCOMPARE(Outcome(*toStdout), QStringLiteral("0"));
         QCOMPARE(toStdout->readAllStandardOutput(), Csv);
         QVERIFY(toStdout->readAllStandardError().contains("1 damaged line"));
 
         const QString file = program.File(QStringLiteral("out.csv"));
         std::unique_ptr<QProcess> toFile(program.Run({QStringLiteral("--export-history=") + file}));
-        QCOMPARE(toFile->exitCode(), 0);
+        QCOMPARE(Outcome(*toFile), QStringLiteral("0"));
         QCOMPARE(ReadAll(file), Csv);
 
         // A folder that cannot be written to: an error, not a half-written file.
         std::unique_ptr<QProcess> refused(program.Run(
             {QStringLiteral("--export-history"), program.folder.filePath(QStringLiteral("missing/out.csv"))}));
-        QCOMPARE(refused->exitCode(), 1);
+        QCOMPARE(Outcome(*refused), QStringLiteral("1"));
         QVERIFY(refused->readAllStandardError().contains("Cannot write file"));
     }
 
@@ -199,7 +210,7 @@ private Q_SLOTS:
             program.environment.insert(QStringLiteral("XDG_DATA_HOME"), program.File(dataHome));
         }
         std::unique_ptr<QProcess> run(program.Run({QStringLiteral("--export-history"), QStringLiteral("-")}));
-        QCOMPARE(run->exitCode(), status);
+        QCOMPARE(Outcome(*run), QString::number(status));
         const QByteArray error = run->readAllStandardError();
         if (status == 0) {
             QCOMPARE(run->readAllStandardOutput(), ReactionHistory::CsvHeader());
@@ -257,7 +268,7 @@ private Q_SLOTS:
         case Before::FullDevice:
             if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666,
                         makedev(1, before == Before::NullDevice ? 3 : 7)) != 0)
-                QSKIP("This user cannot make a device node here");
+                SKIP_IF_ASKED("This user cannot make a device node here");
             break;
         case Before::Folder:
             QVERIFY(QDir().mkdir(target));
@@ -284,7 +295,7 @@ private Q_SLOTS:
         }
         QVERIFY(run->state() == QProcess::NotRunning || run->waitForFinished(60000));
         const QByteArray error = run->readAllStandardError();
-        QVERIFY2(run->exitCode() == status, error.constData());
+        QVERIFY2(Outcome(*run) == QString::number(status), error.constData());
         QVERIFY2(error.contains(said), error.constData());
         QVERIFY2(!error.contains("Unknown error"), error.constData());
 
@@ -325,7 +336,7 @@ private Q_SLOTS:
         WriteRaw(program.File(ReactionHistory::FileName), History);
         for (const QString &target : {QStringLiteral("-"), QStringLiteral("/dev/stdout")}) {
             std::unique_ptr<QProcess> run(program.Run({QStringLiteral("--export-history"), target}));
-            QCOMPARE(run->exitCode(), 0);
+            QCOMPARE(Outcome(*run), QStringLiteral("0"));
             QCOMPARE(run->readAllStandardOutput(), Csv);
         }
     }
@@ -385,7 +396,7 @@ private Q_SLOTS:
             run.reset(program.Run({QStringLiteral("--export-history"), target}));
         }
         const QByteArray error = run->readAllStandardError();
-        QVERIFY2(run->exitCode() == 1, error.constData());
+        QVERIFY2(Outcome(*run) == QStringLiteral("1"), error.constData());
         QVERIFY2(error.contains("one of Zuppix's own files"), error.constData());
         QVERIFY2(error.contains(QFile::encodeName(named)), error.constData());
         QCOMPARE(FolderSnapshot(program.folder.path()), before);

@@ -512,9 +512,7 @@ private Q_SLOTS:
         QCOMPARE(c.highScores().table(Difficulty::Master)[0].score, 0);
         c.EnterName(QStringLiteral("Ace"));
         c.EnterName(QStringLiteral("Twice"));
-        int total = 0;
-        for (int level = 1; level <= 15; ++level)
-            total += ScoreFor(level, 1);
+        const int total = 21000; // every level done at the first try
         QCOMPARE(won.size(), 1);
         QCOMPARE(won[0][0].toInt(), total);
         QCOMPARE(offered.size(), 1);

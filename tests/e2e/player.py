@@ -929,8 +929,7 @@ def scenario_play(x, program_dir, work, monitor, zoom):
     game = start(x, program_dir, os.path.join(work, "play"), with_clips=True, zoom=zoom)
     try:
         shown = recorder.position()
-        time.sleep(2.0)
-        check(recorder.loud(0), "the start-up clip was not heard")
+        eventually("the start-up clip", lambda: [] if recorder.loud(0) else ["not heard"], timeout=10)
         print(f"e2e: start-up clip heard (peak {recorder.peak(0)}), window maximised at {game.geometry}, "
               f"scene at {game.scene} zoomed {ZOOM:.3f}")
 
@@ -941,8 +940,8 @@ def scenario_play(x, program_dir, work, monitor, zoom):
         check(quiet > shown, "no quiet before choosing")
         game.click(MASTER_BOX(), dx=8)  # on the option's round indicator
         eventually("Play after choosing Master", lambda: probe_face(game, game.shot(), "Play", PLAY_BOX(), 0x00C000))
-        time.sleep(1.5)
-        check(recorder.loud(quiet), "the difficulty clip was not heard after choosing Master")
+        eventually("the difficulty clip after choosing Master",
+                   lambda: [] if recorder.loud(quiet) else ["not heard"], timeout=10)
         print(f"e2e: difficulty clip heard (peak {recorder.peak(quiet)})")
 
         game.click(PLAY_BOX())
@@ -954,8 +953,8 @@ def scenario_play(x, program_dir, work, monitor, zoom):
         eventually("level 1 completed", lambda: probe_level_done(game, 1, str(tries), str(score_for(1, tries))))
         print(f"e2e: level 1 completed with {hits[-1]} hits: Tries {tries}, Score {score_for(1, tries)}, "
               "markers coloured, Continue shows")
-        time.sleep(1.5)
-        check(recorder.loud(done - RATE // 2), "the level-completed clip was not heard")
+        eventually("the level-completed clip", lambda: [] if recorder.loud(done - RATE // 2) else ["not heard"],
+                   timeout=10)
 
         game.click(EXIT_BOX())
         status = game.wait_exit()

@@ -9,7 +9,8 @@ Finds the frame fraZuppix's outline on the screen, works out from it where the
 whole 792 x 554 scene stands, and checks that the scene fills the client area
 in its limiting dimension (at least 97 %), is centred (its centre within 2 pixels of the client area's) and is
 not cut off. Then chooses Beginner, clicks Play, finds the target's block
-where it is shown and clicks it: it must vanish. Prints the measurements; with
+where it is shown and clicks it: it must vanish as a hit, the level's first
+marker lit and its Tries label still black. Prints the measurements; with
 a file name, keeps the screenshot as a PNG.
 """
 
@@ -126,7 +127,8 @@ def main():
         def probe_block():
             (x0, y0), (x1, y1) = board
             shot = x.grab(x0, y0, x1 - x0, y1 - y0)
-            lit = [(xx, yy) for yy in range(y0, y1, 2) for xx in range(x0, x1, 2)
+            step = 4  # a block is some 30 pixels across at the smallest zoom
+            lit = [(xx, yy) for yy in range(y0, y1, step) for xx in range(x0, x1, step)
                    if shot.pixel(xx, yy) == LEVEL_COLORS[0]]
             if not lit:
                 return ["no block shown"]
@@ -134,13 +136,54 @@ def main():
             found["block"] = (min(xs), min(ys), max(xs), max(ys))
             return []
 
-        eventually("a target's block", probe_block)
-        bx0, by0, bx1, by1 = found["block"]
-        hit = ((bx0 + bx1) // 2, (by0 + by1) // 2)
-        x.click(*hit)
-        eventually("the clicked block gone",
-                   lambda: [] if x.grab(hit[0], hit[1], 1, 1).pixel(*hit) == BLACK else ["the block still shows"])
-        print(f"zoom: block {bx1 - bx0 + 1}x{by1 - by0 + 1} found at ({bx0}, {by0}), clicked at {hit}, gone")
+        # Only a hit lights the level's first marker and leaves the Tries label
+        # as it was; a click that misses leaves the target to end by itself,
+        # which loses the level: Repeat shows. A loaded machine may now and
+        # then see the block too late to hit it, as a player may: then Repeat,
+        # Play and again, each try logged.
+        marker = on_screen(px(7560) + px(255) / 2, px(720) + px(255) / 2)
+        tries = on_screen(px(6000) + 3, px(720) + px(255) / 2)  # beside the number
+        repeat = [on_screen(px(3720) + px(1215) * k / 4, px(6360) + px(495) / 4) for k in (1, 2, 3)]
+        mauve = player.rgb(0x8080FF)
+
+        def pixels(points):
+            xs, ys = [p[0] for p in points], [p[1] for p in points]
+            shot = x.grab(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+            return [shot.pixel(*p) for p in points]
+
+        for attempt in range(1, player.TRIES + 1):
+            eventually("a target's block", probe_block)
+            seen = time.monotonic()
+            bx0, by0, bx1, by1 = found["block"]
+            hit = ((bx0 + bx1) // 2, (by0 + by1) // 2)
+            tries_before = pixels([tries])[0]
+            x.click(*hit)
+            clicked = time.monotonic()
+            outcome = {}
+
+            def probe_outcome():
+                block, lit, counted, *faces = pixels([hit, marker, tries] + repeat)
+                if all(face == mauve for face in faces):
+                    outcome["lost"] = True
+                    return []
+                wrong = [f"{name} is {got}, expected {want}" for name, got, want in (
+                    ("the clicked block", block, BLACK), ("the first marker", lit, LEVEL_COLORS[0]),
+                    ("the Tries label", counted, tries_before)) if got != want]
+                return wrong
+
+            eventually("the clicked block gone, the first marker lit and Tries as it was, or Repeat",
+                       probe_outcome)
+            if not outcome:
+                break
+            print(f"zoom: try {attempt} of at most {player.TRIES}: the level was lost, the click "
+                  f"{1000 * (clicked - seen):.0f} ms after the block was seen; load average {os.getloadavg()[0]:.1f}")
+            x.click(*repeat[1])
+            eventually("Play after Repeat", probe_play)
+            x.click(*play)
+        else:
+            raise Failure(f"no click hit its block in {player.TRIES} tries")
+        print(f"zoom: block {bx1 - bx0 + 1}x{by1 - by0 + 1} found at ({bx0}, {by0}), clicked at {hit}: gone, "
+              f"the first marker lit, Tries {'black' if tries_before == BLACK else 'as it was'}")
         game.kill()
     except Failure as failure:
         player.keep_screen(x)

@@ -5,6 +5,7 @@
 #include "ManualTimer.h"
 #include "ModalAnswers.h"
 #include "RecordingSoundCue.h"
+#include "SkipAsked.h"
 #include "TestFiles.h"
 
 #include "storage/HighScores.h"
@@ -394,14 +395,14 @@ private Q_SLOTS:
         {
             std::shared_ptr<void> guard = Apply(fault, m_folder, file);
             if (!guard)
-                QSKIP("This fault cannot be made by this user here");
+                SKIP_IF_ASKED("This fault cannot be made by this user here");
             before = FolderSnapshot(m_folder);
             const QMap<QString, QByteArray> beforeElsewhere = FolderSnapshot(elsewhere);
             std::unique_ptr<faults::UnreadableFile> unreadable;
             if (fault == Fault::UnreadableFile) {
                 unreadable = std::make_unique<faults::UnreadableFile>(m_folder, QDir(m_folder).filePath(file));
                 if (!unreadable->effective())
-                    QSKIP("This user can read any file here");
+                    SKIP_IF_ASKED("This user can read any file here");
             }
 
             switch (operation) {
@@ -529,7 +530,7 @@ private Q_SLOTS:
         if (inPlace.isEmpty()) {
             readOnly = std::make_unique<faults::ReadOnlyFolder>(m_folder);
             if (!readOnly->effective())
-                QSKIP("This user's writes cannot be refused by a read-only folder here");
+                SKIP_IF_ASKED("This user's writes cannot be refused by a read-only folder here");
         }
         const QMap<QString, QByteArray> before = FolderSnapshot(m_root->path());
         GameState playing;
@@ -671,7 +672,7 @@ private Q_SLOTS:
                 game->controller->Play();
                 applyFault();
                 if (!guard)
-                    QSKIP("This user's writes cannot be refused by a read-only folder here");
+                    SKIP_IF_ASKED("This user's writes cannot be refused by a read-only folder here");
                 player = std::make_unique<ModalAnswers>();
                 player->First<QInputDialog>([](QInputDialog &box) {
                     box.setTextValue(QStringLiteral("Zoë"));
@@ -691,7 +692,7 @@ private Q_SLOTS:
                 QVERIFY(game->controller->LoadGame(MasterGame(2)));
                 applyFault();
                 if (!guard)
-                    QSKIP("This user's writes cannot be refused by a read-only folder here");
+                    SKIP_IF_ASKED("This user's writes cannot be refused by a read-only folder here");
                 player = std::make_unique<ModalAnswers>();
                 player->First<frmFileHandler>([](frmFileHandler &w) {
                     w.txtFileName->setText(NewName);
@@ -771,7 +772,7 @@ private Q_SLOTS:
         {
             std::shared_ptr<void> guard = Apply(fault, m_folder, ReactionHistory::FileName);
             if (!guard)
-                QSKIP("This fault cannot be made by this user here");
+                SKIP_IF_ASKED("This fault cannot be made by this user here");
             game.controller->ChooseDifficulty(Difficulty::Master);
             game.controller->Play();
             // Three targets, each hit and ended; the message pauses the game, P resumes it.

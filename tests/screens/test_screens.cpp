@@ -44,7 +44,8 @@ SavedGame Completed(int levels)
 // program drew when every cell, marker, ladder entry and line was a widget
 // of its own. What animates on its own timer (the blinks, the duck, the
 // emblem, the banner) is left out of the comparison.
-// ZUPPIX_RECORD_SCREENS=<folder> writes the pictures instead of comparing.
+// ZUPPIX_RECORD_SCREENS=<folder> writes the pictures instead of comparing,
+// and each row then fails, since it checked nothing.
 class TestScreens : public QObject
 {
     Q_OBJECT
@@ -156,8 +157,9 @@ private Q_SLOTS:
         const QString name = QStringLiteral("%1-%2.png").arg(state, fit ? QStringLiteral("fit") : QStringLiteral("1"));
         const QString record = qEnvironmentVariable("ZUPPIX_RECORD_SCREENS");
         if (!record.isEmpty()) {
+            // A run that records has compared nothing: it must not pass.
             QVERIFY(image.save(QDir(record).filePath(name)));
-            return;
+            QFAIL(qPrintable(QStringLiteral("recorded as %1, not compared").arg(QDir(record).filePath(name))));
         }
         const QImage expected(QDir(QStringLiteral(ZUPPIX_SCREENS_DIR)).filePath(name));
         QVERIFY2(!expected.isNull(), qPrintable(name));

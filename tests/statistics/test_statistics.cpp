@@ -144,14 +144,16 @@ private Q_SLOTS:
     void chartsAreCrispAtEveryZoom_data()
     {
         QTest::addColumn<ZoomChoice>("zoom");
-        QTest::newRow("actual size") << ZoomChoice::Factor(1);
-        QTest::newRow("fit") << ZoomChoice::Fit();
-        QTest::newRow("1.5") << ZoomChoice::Factor(1.5);
+        QTest::addColumn<QSize>("chartSize"); // the chart's size; empty: the design's 372 x 208 at the fit zoom
+        QTest::newRow("actual size") << ZoomChoice::Factor(1) << QSize(372, 208);
+        QTest::newRow("fit") << ZoomChoice::Fit() << QSize();
+        QTest::newRow("1.5") << ZoomChoice::Factor(1.5) << QSize(558, 312);
     }
 
     void chartsAreCrispAtEveryZoom()
     {
         QFETCH(ZoomChoice, zoom);
+        QFETCH(QSize, chartSize);
         QTemporaryDir folder;
         const ReactionHistory history(folder.path());
         WriteRaw(history.path(), Fixture());
@@ -167,7 +169,15 @@ private Q_SLOTS:
         QVERIFY(HasColour(histogram, Color(Colors::Red)));       // 90th percentile
         QVERIFY(HasColour(Screenshot(window.chrProgress), Color(LevelColor(10))));
         // The chart grows with the zoom.
-        QCOMPARE(window.chrHistogram->size(), Zoomed(Twips(240, 1200, 5580, 3120), Scene::Of(&window)->zoom()).size());
+        const QSize chart = window.chrHistogram->size();
+        if (chartSize.isValid()) {
+            QCOMPARE(chart, chartSize);
+        } else {
+            const qreal fit = Scene::Of(&window)->zoom();
+            QVERIFY(fit > 1.0);
+            QVERIFY2(qAbs(chart.width() - 372 * fit) <= 1 && qAbs(chart.height() - 208 * fit) <= 1,
+                     qPrintable(QStringLiteral("%1 x %2 at %3").arg(chart.width()).arg(chart.height()).arg(fit)));
+        }
     }
 
     // Everything the note says is shown whole, wrapped inside its box: the

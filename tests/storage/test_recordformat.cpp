@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "SkipAsked.h"
 #include "TestFiles.h"
 
 #ifdef Q_OS_UNIX
@@ -174,7 +175,7 @@ private Q_SLOTS:
         const QString path = dir.filePath("HighScores.dat");
         WriteRaw(path, {});
         if (!QFile(path).resize(size))
-            QSKIP("This file system cannot hold a file this large");
+            SKIP_IF_ASKED("This file system cannot hold a file this large");
         const FileContent content = RecordFormat::readFile(path);
         QVERIFY(content.exists);
         QCOMPARE(content.result.ok, read);
@@ -214,7 +215,7 @@ private Q_SLOTS:
         {
             const faults::ReadOnlyFolder locked(dir.path());
             if (!locked.effective())
-                QSKIP("This user's writes cannot be refused by a read-only folder here");
+                SKIP_IF_ASKED("This user's writes cannot be refused by a read-only folder here");
             result = RecordFormat::writeFile(path, "3,4\r\n");
         }
         QVERIFY(!result.ok);
@@ -256,7 +257,7 @@ private Q_SLOTS:
         else if (kind == "link to folder")
             QVERIFY(QDir().mkpath(target));
         else if (kind == "link to device" && ::mknod(targetPath.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-            QSKIP("This user cannot make a device node");
+            SKIP_IF_ASKED("This user cannot make a device node");
         if (kind != "pipe")
             QVERIFY(QFile::link(target, path));
         QFileInfo before(target);

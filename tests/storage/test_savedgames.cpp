@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "SkipAsked.h"
 #include "TestFiles.h"
 #include "Why.h"
 
@@ -731,7 +732,7 @@ private Q_SLOTS:
         {
             const faults::ReadOnlyFolder locked(folder.data);
             if (!locked.effective())
-                QSKIP("This user's writes cannot be refused by a read-only folder here");
+                SKIP_IF_ASKED("This user's writes cannot be refused by a read-only folder here");
             result = games.SaveGame("A", Difficulty::Master, Playing(6));
         }
         QVERIFY(!result.ok);

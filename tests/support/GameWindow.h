@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -63,6 +64,18 @@ public:
     {
         return Control<T>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
     }
+
+    // One of the window's running animation timers (tmrWinner, tmrAnim...),
+    // taken over: it stays active but ticks only when the test calls Tick.
+    QTimer *Hold(const char *name) const
+    {
+        auto *timer = Control<QTimer>(QString::fromLatin1(name));
+        if (!timer->isActive())
+            qFatal("%s is not running", name);
+        timer->setInterval(std::chrono::hours(1));
+        return timer;
+    }
+    static void Tick(QTimer *timer) { QMetaObject::invokeMethod(timer, "timeout"); }
 
     // The board's part of the given accessible name: "Cell 13", "Level 2
     // tries", "Level 2 score", "Level 3", "Level 4 target 5".

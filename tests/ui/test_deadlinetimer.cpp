@@ -138,6 +138,9 @@ private slots:
     }
 
     // start() on a running timer begins the interval again, as QTimer does.
+    // The loop does not run before the restart, so however long the pause
+    // lasts the first deadline cannot tick first: kept, it would tick within
+    // 10 ms of the restart, or at once had the pause outlasted it.
     void restartMovesTheDeadline_data() { AddClocks(); }
     void restartMovesTheDeadline()
     {
@@ -146,12 +149,12 @@ private slots:
         timer.setSingleShot(true);
         QSignalSpy spy(&timer, &DeadlineTimer::timeout);
         timer.start(20);
-        QTest::qWait(10);
+        QThread::msleep(10);
         QElapsedTimer elapsed;
         elapsed.start();
         timer.start();
         QVERIFY(spy.wait(5000));
-        QVERIFY(elapsed.nsecsElapsed() >= 20'000'000);
+        QVERIFY2(elapsed.nsecsElapsed() >= 20'000'000, qPrintable(QString::number(elapsed.nsecsElapsed())));
         QCOMPARE(spy.count(), 1);
     }
 };

@@ -68,6 +68,9 @@ class TestFrmZuppix : public QObject
 
     QList<int> VisibleCells() const { return m_w->ShownCells(); }
 
+    QTimer *Hold(const char *name) const { return m_w->Hold(name); }
+    static void Tick(QTimer *timer) { GameWindow::Tick(timer); }
+
     void PressCell(int i, Qt::MouseButton button = Qt::LeftButton) { m_w->PressCell(i, button); }
 
     void HitAll()
@@ -733,20 +736,36 @@ private Q_SLOTS:
         QCOMPARE(Game().state().finalScore, 0);
 
         // The final score blinks.
-        QTRY_VERIFY(!Text("lblFinalScore")->isVisible());
-        QTRY_VERIFY(Text("lblFinalScore")->isVisible());
-        // The winner animation: a staircase in the upper left, each step in
-        // its colour, wiped at the sixteenth tick.
-        const int cells[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 15, 16, 20};
-        QTRY_COMPARE(VisibleCells().size(), 15);
+        QTimer *blink = Hold("tmrFinalScore");
+        QTimer *winner = Hold("tmrWinner");
+        const bool scoreShown = Text("lblFinalScore")->isVisible();
+        Tick(blink);
+        QCOMPARE(Text("lblFinalScore")->isVisible(), !scoreShown);
+        Tick(blink);
+        QCOMPARE(Text("lblFinalScore")->isVisible(), scoreShown);
+        // The winner animation: a staircase in the upper left, one step a
+        // tick, each in its colour, wiped at the sixteenth tick. It may have
+        // ticked before the test took it over: first to the start of a run.
+        const QList<int> cells {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 15, 16, 20};
+        for (int tick = 0; tick < 17 && VisibleCells() != QList<int>({0}); ++tick)
+            Tick(winner);
+        QCOMPARE(VisibleCells(), QList<int>({0}));
+        for (int step = 1; step < 15; ++step) {
+            Tick(winner);
+            QCOMPARE(VisibleCells().size(), step + 1);
+        }
+        QCOMPARE(VisibleCells(), cells);
         for (int step = 0; step < 15; ++step)
             QCOMPARE(CellFill(cells[step]), Color(StepColor(step)));
-        QTRY_VERIFY(VisibleCells().isEmpty());
-        QTRY_COMPARE(VisibleCells(), QList<int>({0}));
+        Tick(winner);
+        QVERIFY(VisibleCells().isEmpty());
+        Tick(winner);
+        QCOMPARE(VisibleCells(), QList<int>({0}));
 
         QTest::mouseClick(Command("cmdRestart"), Qt::LeftButton);
         QVERIFY(!Text("lblFinalScore")->isVisible() && !Control<QWidget>(QStringLiteral("Shape1"))->isVisible());
-        QTest::qWait(250); // two ticks of the winner animation, if it still ran
+        QVERIFY(!winner->isActive() && !blink->isActive());
+        Tick(winner); // a tick already queued does nothing
         QVERIFY(VisibleCells().isEmpty());
     }
 

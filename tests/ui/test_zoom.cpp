@@ -197,14 +197,27 @@ private Q_SLOTS:
         QCOMPARE(ZoomChoice::StepOut(shown).toString(), out);
     }
 
+    // Where fit puts the scene and some of its boxes, in pixels of the client
+    // area: each edge the design's (twips / 15) times the zoom, rounded half
+    // away from zero on its own; the scene centred, its offset rounded down.
     void fitFillsAndCentresTheScene_data()
     {
         QTest::addColumn<QSize>("client");
-        QTest::newRow("1024x768") << QSize(1024, 716);
-        QTest::newRow("1920x1080") << QSize(1920, 1028);
-        QTest::newRow("3840x2160") << QSize(3840, 2108);
-        QTest::newRow("1024x768 at scale 2") << QSize(512, 332);
-        QTest::newRow("tall") << QSize(900, 1600);
+        QTest::addColumn<QRect>("scene");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("cell25");
+        QTest::addColumn<QRect>("marker1");  // level 1, target 1
+        QTest::addColumn<int>("marker2Left"); // target 2: its left edge over target 1's right
+        QTest::newRow("1024x768") << QSize(1024, 716) << QRect(0, 0, 1024, 716) << QRect(10, 21, 1005, 663)
+                                  << QRect(382, 414, 64, 63) << QRect(661, 83, 22, 22) << 682;
+        QTest::newRow("1920x1080") << QSize(1920, 1028) << QRect(225, 0, 1470, 1028) << QRect(240, 30, 1442, 952)
+                                   << QRect(774, 594, 91, 91) << QRect(1175, 119, 32, 32) << 1205;
+        QTest::newRow("3840x2160") << QSize(3840, 2108) << QRect(413, 0, 3014, 2108) << QRect(443, 61, 2957, 1952)
+                                   << QRect(1539, 1218, 186, 186) << QRect(2361, 244, 64, 64) << 2422;
+        QTest::newRow("1024x768 at scale 2") << QSize(512, 332) << QRect(18, 0, 475, 332) << QRect(23, 10, 465, 307)
+                                             << QRect(196, 192, 29, 30) << QRect(325, 39, 10, 10) << 335;
+        QTest::newRow("tall") << QSize(900, 1600) << QRect(0, 485, 900, 630) << QRect(9, 503, 883, 583)
+                              << QRect(336, 848, 56, 56) << QRect(582, 558, 19, 19) << 600;
     }
 
     // Catches a scene that does not fill its window in the limiting
@@ -213,31 +226,25 @@ private Q_SLOTS:
     void fitFillsAndCentresTheScene()
     {
         QFETCH(QSize, client);
+        QFETCH(QRect, scene);
+        QFETCH(QRect, frame);
+        QFETCH(QRect, cell25);
+        QFETCH(QRect, marker1);
+        QFETCH(int, marker2Left);
         m_window->setZoomChoice(ZoomChoice::Fit());
         ResizeClient(client);
-        const Scene &scene = m_window->scene();
-        const qreal zoom = scene.zoom();
-        QCOMPARE(zoom, qMin(client.width() / 792.0, client.height() / 554.0));
+        QCOMPARE(m_window->scene().zoom(), qMin(client.width() / 792.0, client.height() / 554.0));
 
-        // The whole design area, 792 x 554, fills the limiting dimension.
-        const QRect shown(scene.offset(), Zoomed(QSize(792, 554), zoom));
-        QVERIFY(qMax(shown.width() / qreal(client.width()), shown.height() / qreal(client.height())) >= 0.99);
-        QVERIFY(QRect(QPoint(), client).contains(shown));
-        QVERIFY(qAbs(shown.left() - (client.width() - shown.right() - 1)) <= 2);
-        QVERIFY(qAbs(shown.top() - (client.height() - shown.bottom() - 1)) <= 2);
-
+        // The whole reference layout, 792 x 554, fills the limiting dimension, centred.
+        QCOMPARE(QRect(m_window->scene().offset(), scene.size()), scene);
         // Controls and the board's boxes keep the reference layout's proportions
-        // and their shared borders: each edge is the layout's, zoomed and rounded.
-        CaptionFrame *frame = Controls::frame(*m_window);
-        QCOMPARE(frame->geometry(), Zoomed(Twips(120, 240, 11655, 7695), zoom).translated(scene.offset()));
-        const QPoint inFrame = frame->pos();
-        QCOMPARE(OnClient(GameWindow::CellName(24)),
-                 Zoomed(Twips(480 + 4 * 960, 720 + 4 * 960, 735, 735), zoom).translated(inFrame));
-        const QRect first = OnClient(GameWindow::MarkerName(1, 1));
+        // and their shared borders.
+        QCOMPARE(Controls::frame(*m_window)->geometry(), frame);
+        QCOMPARE(OnClient(GameWindow::CellName(24)), cell25);
+        QCOMPARE(OnClient(GameWindow::MarkerName(1, 1)), marker1);
         const QRect second = OnClient(GameWindow::MarkerName(1, 2));
-        QCOMPARE(first, Zoomed(Twips(7560, 720, 255, 255), zoom).translated(inFrame));
-        QCOMPARE(second.left(), first.right() + 1 - (Zoomed(Twips(7560 + 255), zoom) - Zoomed(Twips(7800), zoom)));
-        QCOMPARE(second.top(), first.top());
+        QCOMPARE(second.left(), marker2Left);
+        QCOMPARE(second.top(), marker1.top());
 
         // The Play button covers the centre cell.
         Button *play = Controls::play(*m_window);
@@ -290,8 +297,8 @@ private Q_SLOTS:
     void linesAndEdgesGrowWithTheZoom()
     {
         m_window->setZoomChoice(ZoomChoice::Factor(3.0));
-        m_window->resize(Zoomed(QSize(792, 554), 3.0) + QSize(0, m_window->height() - Client()->height()));
-        QTRY_COMPARE(Client()->size(), Zoomed(QSize(792, 554), 3.0));
+        m_window->resize(QSize(2376, 1662) + QSize(0, m_window->height() - Client()->height()));
+        QTRY_COMPARE(Client()->size(), QSize(2376, 1662)); // 792 x 554 times 3
         const QImage shown = Screenshot(Client());
         const QRgb grey = qRgb(0x80, 0x80, 0x80), red = qRgb(0xFF, 0, 0);
         const QRect cell1 = OnClient(GameWindow::CellName(0));
@@ -408,12 +415,22 @@ private Q_SLOTS:
         banner->installEventFilter(&painted);
         Client()->installEventFilter(&painted);
 
-        const int before = banner->x();
-        QTRY_VERIFY(banner->x() != before && !painted.region.isEmpty());
-        const int moved = banner->x() - before;
-        if (moved < 0)
-            QSKIP("The banner started again at the left edge meanwhile");
-        QCOMPARE(moved % 4, 0); // 30 twips a tick, 2 pixels at actual size
+        // Its ticks come when the test says: one tick, or two where the first
+        // starts it again at the left edge.
+        QTimer *ticks = m_w->Hold("tmrAnim");
+        const auto tick = [&] {
+            const int before = banner->x();
+            GameWindow::Tick(ticks);
+            return banner->x() - before;
+        };
+        int moved = tick();
+        if (moved < 0) {
+            QApplication::processEvents();
+            painted.region = {};
+            moved = tick();
+        }
+        QTRY_VERIFY(!painted.region.isEmpty());
+        QCOMPARE(moved, 4); // 30 twips a tick, 2 pixels at actual size
         const QRect strip(banner->mapTo(m_window, QPoint(-moved, 0)),
                           QSize(banner->width() + moved, banner->height()));
         QCOMPARE(painted.region.boundingRect().united(strip), strip);
@@ -454,7 +471,7 @@ private Q_SLOTS:
         {
             frmHighScores small(m_window, m_window->controller(), m_window->session(), m_window->imageStore());
             QCOMPARE(ZoomOf(&small), 0.75);
-            QCOMPARE(small.size(), Zoomed(TwipsSize(11880, 8595), 0.75));
+            QCOMPARE(small.size(), QSize(594, 430)); // 792 x 573 times 0.75
         }
         m_window->setZoomChoice(ZoomChoice::Factor(4.0));
         frmHighScores large(m_window, m_window->controller(), m_window->session(), m_window->imageStore());

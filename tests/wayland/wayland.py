@@ -43,18 +43,31 @@ def screenshot(work):
         return player.Screen(0, 0, w, h, image.convert("RGBX").tobytes("raw", "BGRX"), w * 4)
 
 
+def find(name, role, showing=True):
+    """One look for the (showing) object of the running zuppix with this name
+    and role; None when there is none."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "Zuppix":
+            continue
+        if role == "application" and name == "Zuppix":
+            return app
+        found = pyatspi.findDescendant(
+            app, lambda a: a is not None and a.name == name and a.getRoleName() == role
+            and (not showing or a.getState().contains(pyatspi.STATE_SHOWING)))
+        if found is not None:
+            return found
+    return None
+
+
 def accessible(name, role, timeout=20, showing=True):
     """The (showing) object of the running zuppix with this name and role."""
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != "Zuppix":
-                continue
-            found = pyatspi.findDescendant(
-                app, lambda a: a is not None and a.name == name and a.getRoleName() == role
-                and (not showing or a.getState().contains(pyatspi.STATE_SHOWING)))
-            if found is not None or (role == "application" and name == "Zuppix"):
-                return found or app
+    while True:
+        found = find(name, role, showing)
+        if found is not None:
+            return found
+        if time.monotonic() > deadline:
+            break
         time.sleep(0.1)
     windows = [(w.getRoleName(), w.name) for app in pyatspi.Registry.getDesktop(0)
                if app is not None and app.name == "Zuppix" for w in app if w is not None]
@@ -62,14 +75,7 @@ def accessible(name, role, timeout=20, showing=True):
 
 
 def gone(name, role, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            accessible(name, role, timeout=0)
-        except Failure:
-            return
-        time.sleep(0.1)
-    raise Failure(f"the {role} {name!r} still shows")
+    eventually(f"the {role} {name!r} gone", lambda: [] if find(name, role) is None else ["it still shows"], timeout)
 
 
 def press(obj, action):
@@ -140,6 +146,7 @@ def scenario(program_dir, work):
                                      and a.getRoleName() == "push button"), "Press")
         gone("Zuppix High Scores", "dialog")
         opening.join(10)
+        check(not opening.is_alive(), "High Scores closed, but the menu item's action has not returned")
         print("wayland: High Scores closed")
 
         press(accessible("Exit", "push button"), "Press")
