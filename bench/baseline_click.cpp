@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &block, [&] {
         const int cell = (step++ * 7) % 25; // every cell in turn, never the same twice running
-        // The design's client area is 792 x 554 pixels; fit fills the window with it.
+        // The reference layout's client area is 792 x 554 pixels; fit fills the window with it.
         const double zoom = fit ? qMin(window.width() / 792.0, window.height() / 554.0) : 1.0;
         const int left = Px(480 + 960 * (cell % 5)), top = Px(720 + 960 * (cell / 5));
         block.setGeometry(Zoomed(Px(120), zoom) + Zoomed(left, zoom), Zoomed(Px(240), zoom) + Zoomed(top, zoom),

@@ -63,7 +63,7 @@ public:
         });
         c.ChooseDifficulty(Difficulty::Master);
         c.Play();
-        m_game.pause->fire();
+        m_game.quiet->fire();
     }
 
     // Plays the level on the board to its end, every block hit; the next
@@ -92,7 +92,7 @@ public:
             c.ChooseDifficulty(Difficulty::Master);
             c.Play();
         }
-        m_game.pause->fire();
+        m_game.quiet->fire();
     }
 
     void Flush() { m_game.controller->History(); }

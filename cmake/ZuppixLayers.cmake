@@ -7,7 +7,7 @@
 # `#include "game/Game.h"` works wherever zuppix_game is linked, and a header
 # of a library that is not linked is not found: game/ cannot include a window.
 
-# zuppix_public_headers(TARGET FOLDER): FOLDER (game, storage, ui) becomes
+# zuppix_public_headers(TARGET FOLDER): FOLDER (game, storage, control, ui) becomes
 # TARGET's public include folder.
 function(zuppix_public_headers target folder)
     set(root ${CMAKE_BINARY_DIR}/include/${folder})

@@ -28,7 +28,7 @@ FileResult TryChange(const std::function<FileResult()> &change)
 } // namespace
 
 GameController::GameController(const QString &dataFolder, std::unique_ptr<GameTimer> playTimer,
-                               std::unique_ptr<GameTimer> pauseTimer, std::unique_ptr<GameTimer> lockTimer,
+                               std::unique_ptr<GameTimer> quietTimer, std::unique_ptr<GameTimer> lockTimer,
                                RandomSource random, QObject *parent)
     : QObject(parent)
     , m_game([this] { return Random(); })
@@ -42,12 +42,12 @@ GameController::GameController(const QString &dataFolder, std::unique_ptr<GameTi
                       })
     , m_recorder([this](QList<ReactionRecord> records) { m_historyWriter.Append(std::move(records)); })
     , m_playTimer(std::move(playTimer))
-    , m_pauseTimer(std::move(pauseTimer))
+    , m_quietTimer(std::move(quietTimer))
     , m_lockTimer(std::move(lockTimer))
     , m_random(std::move(random))
 {
     connect(m_playTimer.get(), &GameTimer::timeout, this, &GameController::PlayTimeUp);
-    connect(m_pauseTimer.get(), &GameTimer::timeout, this, &GameController::PauseOver);
+    connect(m_quietTimer.get(), &GameTimer::timeout, this, &GameController::QuietOver);
     connect(m_lockTimer.get(), &GameTimer::timeout, this, &GameController::LockTick);
     RecordReactions();
 }
@@ -83,10 +83,10 @@ void GameController::EnterPhase()
     const Phase phase = m_game.phase();
     // A target's time runs only from its paint, so no phase starts the play timer here.
     WithdrawTarget();
-    if (phase == Phase::Pause)
-        m_pauseTimer->start(PauseMs);
+    if (phase == Phase::Quiet)
+        m_quietTimer->start(QuietMs);
     else
-        m_pauseTimer->stop();
+        m_quietTimer->stop();
     Q_EMIT phaseChanged(phase);
     if (phase == Phase::Playing)
         ShowTarget();
@@ -115,7 +115,7 @@ FileResult GameController::NewGame()
     m_newGame = true;
     m_nameWanted = false;  // a new record: the old game's score is no longer offered
     Q_EMIT recordReplaced();
-    // A target or pause in progress ends here, so no stale tick counts a try
+    // A target or the quiet seconds in progress end here, so no stale tick counts a try
     // or starts a level while the difficulty is being chosen.
     EnterPhase();
     return m_highScores.ReadHighScores();
@@ -126,6 +126,7 @@ void GameController::ChooseDifficulty(Difficulty difficulty)
     if (difficulty < Difficulty::Beginner || difficulty > Difficulty::Master)
         return;
     m_game.ChooseDifficulty(difficulty);
+    Q_EMIT difficultyChosen(difficulty);
     EnterPhase();
 }
 
@@ -146,10 +147,12 @@ void GameController::Continue()
         EnterPhase();
 }
 
-void GameController::PauseOver()
+void GameController::QuietOver()
 {
-    if (m_game.EndPause())
-        EnterPhase();
+    if (!m_game.EndQuiet())
+        return;
+    Q_EMIT quietEnded();
+    EnterPhase();
 }
 
 void GameController::Repeat()
@@ -167,13 +170,14 @@ void GameController::Restart()
     m_newGame = true;
     m_nameWanted = false;
     Q_EMIT recordReplaced();
+    Q_EMIT gameRestarted();
     EnterPhase();
 }
 
 void GameController::Stop()
 {
     WithdrawTarget();
-    m_pauseTimer->stop();
+    m_quietTimer->stop();
     m_lockTimer->stop();
 }
 
@@ -363,8 +367,37 @@ bool GameController::LoadGame(const SavedGame &saved)
     m_newGame = true;
     m_nameWanted = false;
     Q_EMIT recordReplaced();
+    Q_EMIT gameLoaded();
     EnterPhase();
     return true;
+}
+
+GameController::Loaded GameController::LoadSavedGame(const QString &name)
+{
+    const LoadResult read = m_savedGames.LoadGame(name);
+    if (!read.game)
+        return {false, read.result};
+    return {LoadGame(*read.game), read.result};
+}
+
+FileResult GameController::ReadSavedGames()
+{
+    return m_savedGames.ReadTable();
+}
+
+FileResult GameController::DeleteSavedGame(const QString &name)
+{
+    return m_savedGames.DeleteGame(name);
+}
+
+FileResult GameController::ReadHighScores()
+{
+    return m_highScores.ReadHighScores();
+}
+
+FileResult GameController::ResetHighScores(ResetScope scope)
+{
+    return m_highScores.ResetTables(scope);
 }
 
 } // namespace zuppix

@@ -25,7 +25,7 @@ namespace zuppix {
 class GameTimer;
 
 // Runs a game: the record, the top-ten tables, the saved games, the reaction
-// history, the time a target stays up and the pause before a level, and
+// history, the time a target stays up and the quiet seconds before a level, and
 // every flow between them.
 // It says what changed through its signals; a window shows that and hands
 // it the player's input. Nothing here knows a widget.
@@ -34,11 +34,11 @@ class GameController : public QObject
     Q_OBJECT
 public:
     // The tables and saved games live in dataFolder ("" keeps nothing). The
-    // play timer times each target, the pause timer the wait before a level,
-    // the lock timer the tries at the data folder's lock while another copy
-    // of the game holds it.
+    // play timer times each target, the quiet timer the seconds before a
+    // level, the lock timer the tries at the data folder's lock while
+    // another copy of the game holds it.
     GameController(const QString &dataFolder, std::unique_ptr<GameTimer> playTimer,
-                   std::unique_ptr<GameTimer> pauseTimer, std::unique_ptr<GameTimer> lockTimer,
+                   std::unique_ptr<GameTimer> quietTimer, std::unique_ptr<GameTimer> lockTimer,
                    RandomSource random = {}, QObject *parent = nullptr);
     ~GameController() override;
 
@@ -50,8 +50,9 @@ public:
     // Levels 1..completedLevels() of the record are done and shown on the ladder.
     int completedLevels() const { return m_game.state().restartLevel - 1; }
 
-    HighScores &highScores() { return m_highScores; }
-    SavedGames &savedGames() { return m_savedGames; }
+    // What the player keeps, to read; every change goes through the calls below.
+    const HighScores &highScores() const { return m_highScores; }
+    const SavedGames &savedGames() const { return m_savedGames; }
     const ReactionRecorder &recorder() const { return m_recorder; }
 
     // The reaction history with every target ended so far in its file: what
@@ -110,6 +111,22 @@ public:
     // next. A record out of range (no such difficulty, no level left to
     // play, a level without a try) changes nothing and gives false.
     bool LoadGame(const SavedGame &saved);
+    // The saved game under name, read and checked whole before anything
+    // changes, then put on the record as LoadGame does.
+    struct Loaded {
+        bool loaded = false;
+        FileResult read; // !ok: the file could not be read, or not all of it
+    };
+    Loaded LoadSavedGame(const QString &name);
+    // The table of saved games read again from its file.
+    FileResult ReadSavedGames();
+    // The saved game under name deleted; the table as it now stands, whatever the result.
+    FileResult DeleteSavedGame(const QString &name);
+
+    // The top-ten tables read again from their file.
+    FileResult ReadHighScores();
+    // The tables scope names back to their starting rows, written.
+    FileResult ResetHighScores(ResetScope scope);
 
 Q_SIGNALS:
     // Each transition says the phase it lands in, also when that is the
@@ -129,6 +146,14 @@ Q_SIGNALS:
     void targetWithdrawn();
     // Target `target` of `level` was cleared in time: its marker lights.
     void targetCleared(int level, int target);
+    // The player chose a difficulty: ready to play.
+    void difficultyChosen(zuppix::Difficulty difficulty);
+    // A saved game was put on the record: ready to play its next level.
+    void gameLoaded();
+    // Restart: the whole game again from the choice of difficulty.
+    void gameRestarted();
+    // A level's quiet seconds are over and play goes on: its target comes next.
+    void quietEnded();
     void levelDone(int level, int tries, int score);
     void levelLost(int level, int tries);
     // Repeat: the failed level's cleared targets count no more.
@@ -166,7 +191,7 @@ private:
     void EnterPhase();
     void ShowTarget();
     void PlayTimeUp();
-    void PauseOver();
+    void QuietOver();
     void OfferFinalScore(const std::optional<QString> &typed = std::nullopt);
     double Random();
     // A change of the data files, tried now; while another copy holds the
@@ -184,7 +209,7 @@ private:
     ReactionRecorder m_recorder;
     bool m_nameWanted = false;    // the won game's score waits for EnterName
     std::unique_ptr<GameTimer> m_playTimer;
-    std::unique_ptr<GameTimer> m_pauseTimer;
+    std::unique_ptr<GameTimer> m_quietTimer;
     std::unique_ptr<GameTimer> m_lockTimer;
     struct WaitingChange {
         FolderChange change;

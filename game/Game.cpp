@@ -146,13 +146,13 @@ bool Game::Continue()
 {
     if (m_phase != Phase::LevelDone)
         return false;
-    m_phase = Phase::Pause;
+    m_phase = Phase::Quiet;
     return true;
 }
 
-bool Game::EndPause()
+bool Game::EndQuiet()
 {
-    if (m_phase != Phase::Pause)
+    if (m_phase != Phase::Quiet)
         return false;
     ClearGrid();
     SetGrid();
@@ -162,7 +162,7 @@ bool Game::EndPause()
 
 bool Game::Suspend()
 {
-    if (m_phase != Phase::Playing && m_phase != Phase::Pause)
+    if (m_phase != Phase::Playing && m_phase != Phase::Quiet)
         return false;
     ClearGrid();
     m_phase = Phase::Suspended;
@@ -173,7 +173,7 @@ bool Game::Resume()
 {
     if (m_phase != Phase::Suspended)
         return false;
-    m_phase = Phase::Pause;
+    m_phase = Phase::Quiet;
     return true;
 }
 

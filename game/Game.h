@@ -25,7 +25,8 @@ struct Expiry {
 };
 
 // The rules of play on the game record. The record changes only through the
-// transitions below; the main window reads it and shows what they decide.
+// transitions below, which the game controller runs on its timers and the
+// player's input; it reports what they decide, and the windows show that.
 class Game
 {
 public:
@@ -35,28 +36,28 @@ public:
     Phase phase() const { return m_phase; }
 
     // Start-up and New Game: back to the choice of difficulty with no level
-    // played. Difficulty and TargetTime keep their values until the next choice.
+    // played. The difficulty and target times keep their values until the next choice.
     void StartUp();
     // A difficulty option turned on, by the player or by a load: ready to play.
     void ChooseDifficulty(Difficulty difficulty);
     // Restart: the whole game again from level 1 and the choice of difficulty.
     void Restart();
-    // Ready → Playing: the level RestartLevel starts from its first target,
+    // Ready → Playing: the level restartLevel names starts from its first target,
     // which is placed. False (and nothing changes) in any other phase.
     bool Play();
     // A hit on board cell 1..25; true when a block of the target was there.
     bool Hit(int cell);
     // Playing: the target's time is up.
     Expiry Expire();
-    // LevelDone → Pause.
+    // LevelDone → Quiet: the quiet seconds before the next level.
     bool Continue();
-    // Pause → Playing: the next level's first target is placed.
-    bool EndPause();
-    // Playing or Pause → Suspended: the running target is taken back
+    // Quiet → Playing: the next level's first target is placed.
+    bool EndQuiet();
+    // Playing or Quiet → Suspended: the running target is taken back
     // unscored (no try, no miss, its hits forgotten); the level and target
     // number stay, so the same target number comes back on resuming.
     bool Suspend();
-    // Suspended → Pause: the quiet seconds before the target, as after Continue.
+    // Suspended → Quiet: the quiet seconds before the target, as after Continue.
     bool Resume();
     // What the input means in this phase (PauseStepFor), done.
     PauseStep ApplyPauseInput(PauseInput input);
@@ -79,7 +80,7 @@ private:
     void ClearGrid();
     // Every level's tries and score back to 0.
     void ClearLevelResults();
-    // Places a new target for Level on distinct cells, each free cell equally likely.
+    // Places a new target for the level on distinct cells, each free cell equally likely.
     void SetGrid();
     void CountTry(int level);
 

@@ -6,7 +6,7 @@
 
 namespace zuppix {
 
-// A timer the game's flows run on: the time a target stays up and the pause
+// A timer the game's flows run on: the time a target stays up and the quiet seconds
 // before a level. The program's is precise to the kernel's wake-up; tests
 // use one they fire themselves.
 class GameTimer : public QObject

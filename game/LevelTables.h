@@ -15,8 +15,8 @@ inline constexpr int WonLevel = LevelCount + 1;
 inline constexpr int DifficultyCount = 3;
 // Level 1 has the most targets; each level has a row of this many markers.
 inline constexpr int MarkersPerLevel = 15;
-// The pause between a completed level and the next one's first target.
-inline constexpr int PauseMs = 3000;
+// The quiet seconds between a completed level and the next one's first target.
+inline constexpr int QuietMs = 3000;
 
 enum class Difficulty : qint16 { None = 0, Beginner = 1, Intermediate = 2, Master = 3 };
 

@@ -12,7 +12,7 @@ enum class Phase {
     Playing,   // a target is on the board and its time runs
     Failed,    // a target was missed: Repeat or Restart
     LevelDone, // a level is complete: Continue or Restart
-    Pause,     // the three quiet seconds before a level's first target, or before the target a resume brings back
+    Quiet,     // the three quiet seconds before a level's first target, or before the target a resume brings back
     Won,       // level 15 is complete: only Restart
     Suspended, // the player's pause: the target taken back, nothing runs until the player resumes
 };
@@ -33,7 +33,7 @@ enum class PauseStep { None, Suspend, Resume };
 // one); only the player resumes, never the window coming back by itself.
 constexpr PauseStep PauseStepFor(Phase phase, PauseInput input)
 {
-    const bool running = phase == Phase::Playing || phase == Phase::Pause;
+    const bool running = phase == Phase::Playing || phase == Phase::Quiet;
     switch (input) {
     case PauseInput::FocusLost:
         return running ? PauseStep::Suspend : PauseStep::None;

@@ -14,6 +14,11 @@ IconAnimation::IconAnimation(QObject *parent, ImageStore &store, QLabel *image, 
     , m_image(image)
     , m_iconFrame(firstFrame)
 {
+    // Found among the window's children under their control names.
+    for (auto [timer, name] : {std::pair {&m_tmrIcon, "tmrIcon"}, std::pair {&m_tmrIconWait, "tmrIconWait"}}) {
+        timer->setParent(this);
+        timer->setObjectName(QString::fromLatin1(name));
+    }
     m_tmrIcon.setInterval(100);
     m_tmrIconWait.setInterval(1000);
     connect(&m_tmrIcon, &QTimer::timeout, this, &IconAnimation::tmrIcon_Timer);

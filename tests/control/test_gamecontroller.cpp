@@ -147,11 +147,11 @@ private Q_SLOTS:
         ClearLevel();
         for (int level = 2; level <= 3; ++level) {
             c.Continue();
-            m_game->pause->fire();
+            m_game->quiet->fire();
             ClearLevel();
         }
         c.Continue();
-        m_game->pause->fire();
+        m_game->quiet->fire();
         QCOMPARE(c.state().level, 4);
         QCOMPARE(m_shown.size(), 2);
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(lost[0][1].toInt(), 1);
         QVERIFY(cleared.isEmpty());
         QCOMPARE(c.phase(), Phase::Failed);
-        QVERIFY(!m_game->play->isActive() && !m_game->pause->isActive());
+        QVERIFY(!m_game->play->isActive() && !m_game->quiet->isActive());
         QCOMPARE(c.state().restartLevel, 4);
 
         // Repeat plays it again as its second try.
@@ -191,7 +191,11 @@ private Q_SLOTS:
         QSignalSpy cleared(&c, &GameController::targetCleared);
         QSignalSpy done(&c, &GameController::levelDone);
         QSignalSpy phases(&c, &GameController::phaseChanged);
+        QSignalSpy chosen(&c, &GameController::difficultyChosen);
+        QSignalSpy quietEnded(&c, &GameController::quietEnded);
         c.ChooseDifficulty(Difficulty::Master);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0][0].value<Difficulty>(), Difficulty::Master);
         c.Play();
         ClearLevel();
         QCOMPARE(cleared.size(), 15);
@@ -202,18 +206,20 @@ private Q_SLOTS:
         QVERIFY(!m_game->play->isActive());
 
         c.Continue();
-        QCOMPARE(c.phase(), Phase::Pause);
-        QVERIFY(m_game->pause->isActive());
-        QCOMPARE(m_game->pause->interval(), PauseMs);
+        QCOMPARE(c.phase(), Phase::Quiet);
+        QVERIFY(m_game->quiet->isActive());
+        QCOMPARE(m_game->quiet->interval(), QuietMs);
         const int targets = m_shownCount;
-        m_game->play->fire(); // no target runs in the pause
+        m_game->play->fire(); // no target runs in the quiet seconds
         QCOMPARE(m_shownCount, targets);
-        m_game->pause->fire();
+        QCOMPARE(quietEnded.size(), 0);
+        m_game->quiet->fire();
+        QCOMPARE(quietEnded.size(), 1); // play goes on: the window beeps
         QCOMPARE(c.phase(), Phase::Playing);
-        QVERIFY(!m_game->pause->isActive());
+        QVERIFY(!m_game->quiet->isActive());
         QCOMPARE(m_shownCount, targets + 1);
         QCOMPARE(m_game->play->interval(), 900);
-        const QList<Phase> expected = {Phase::Ready, Phase::Playing, Phase::LevelDone, Phase::Pause, Phase::Playing};
+        const QList<Phase> expected = {Phase::Ready, Phase::Playing, Phase::LevelDone, Phase::Quiet, Phase::Playing};
         QCOMPARE(phases.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(phases[i][0].value<Phase>(), expected[i]);
@@ -236,8 +242,8 @@ private Q_SLOTS:
         ClearLevel();
         c.Continue();
         c.Restart();
-        QVERIFY(!m_game->pause->isActive());
-        m_game->pause->fire();
+        QVERIFY(!m_game->quiet->isActive());
+        m_game->quiet->fire();
         QCOMPARE(c.phase(), Phase::Choosing);
         QCOMPARE(c.state().tries[1], 0);
     }
@@ -253,7 +259,7 @@ private Q_SLOTS:
         c.Play();
         ClearLevel();
         c.Continue();
-        m_game->pause->fire();
+        m_game->quiet->fire();
         m_game->play->fire(); // missed
         c.Repeat();
         c.Play();
@@ -288,6 +294,21 @@ private Q_SLOTS:
         QCOMPARE(loaded.game->difficulty, difficulty);
         QCOMPARE(loaded.game->levels, 1);
         QCOMPARE(loaded.game->tries[1], 1);
+
+        // Loaded back through the controller after a restart: ready at level 2.
+        QSignalSpy restarted(&c, &GameController::gameRestarted);
+        QSignalSpy gameLoaded(&c, &GameController::gameLoaded);
+        c.Restart();
+        QCOMPARE(restarted.size(), 1);
+        const GameController::Loaded again = c.LoadSavedGame(QStringLiteral("mine"));
+        QVERIFY(again.loaded && again.read.ok);
+        QCOMPARE(gameLoaded.size(), 1);
+        QCOMPARE(c.phase(), Phase::Ready);
+        QCOMPARE(c.state().difficulty, difficulty);
+        QCOMPARE(c.state().level, 2);
+        const GameController::Loaded missing = c.LoadSavedGame(QStringLiteral("none"));
+        QVERIFY(!missing.loaded && !missing.read.ok);
+        QCOMPARE(gameLoaded.size(), 1);
     }
 
     // While another copy holds the data folder's lock, a save waits without
@@ -337,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(began.size(), 1);
         // Play goes on meanwhile; the save is of the game when it was asked.
         c.Continue();
-        m_game->pause->fire();
+        m_game->quiet->fire();
         ClearLevel();
         QVERIFY(c.state().tries[2] == 1);  // level 2 played through
 
@@ -425,8 +446,9 @@ private Q_SLOTS:
         const GameState before = c.state();
         QSignalSpy phases(&c, &GameController::phaseChanged);
         QSignalSpy replaced(&c, &GameController::recordReplaced);
+        QSignalSpy loaded(&c, &GameController::gameLoaded);
         QVERIFY(!c.LoadGame(saved));
-        QVERIFY(phases.isEmpty() && replaced.isEmpty());
+        QVERIFY(phases.isEmpty() && replaced.isEmpty() && loaded.isEmpty());
         QCOMPARE(c.phase(), Phase::Playing);
         QVERIFY(m_game->play->isActive());
         QCOMPARE(c.state().difficulty, before.difficulty);
@@ -475,9 +497,9 @@ private Q_SLOTS:
             c.Play();
             if (from == "Failed")
                 m_game->play->fire();
-            else if (from == "LevelDone" || from == "Pause" || from == "Won")
+            else if (from == "LevelDone" || from == "Quiet" || from == "Won")
                 ClearLevel();
-            if (from == "Pause")
+            if (from == "Quiet")
                 c.Continue();
             if (from == "Playing" || from == "Suspended")
                 c.hit(m_shown[0], Clock::now());
@@ -506,9 +528,9 @@ private Q_SLOTS:
         QCOMPARE(c.state().tries, before.tries);
         // Only a running target is timed; only the quiet seconds wait.
         QCOMPARE(m_game->play->isActive(), to == Phase::Playing);
-        QCOMPARE(m_game->pause->isActive(), to == Phase::Pause);
-        if (to == Phase::Pause && phase == Phase::Suspended)
-            QCOMPARE(m_game->pause->interval(), PauseMs);
+        QCOMPARE(m_game->quiet->isActive(), to == Phase::Quiet);
+        if (to == Phase::Quiet && phase == Phase::Suspended)
+            QCOMPARE(m_game->quiet->interval(), QuietMs);
     }
 
     // Resuming is Continue again: after the quiet seconds the same target
@@ -536,12 +558,12 @@ private Q_SLOTS:
 
         c.pauseInput(PauseInput::FocusLost, Clock::now());
         m_game->play->fire(); // a tick already on its way counts nothing
-        m_game->pause->fire();
+        m_game->quiet->fire();
         QCOMPARE(c.phase(), Phase::Suspended);
         c.pauseInput(PauseInput::SpaceKey, Clock::now());
-        QCOMPARE(c.phase(), Phase::Pause);
+        QCOMPARE(c.phase(), Phase::Quiet);
         QCOMPARE(shown.size(), 2);
-        m_game->pause->fire();
+        m_game->quiet->fire();
         QCOMPARE(c.phase(), Phase::Playing);
         QCOMPARE(shown.size(), 3);
         const auto again = shown.last()[0].value<game::TargetInfo>();
@@ -572,9 +594,9 @@ private Q_SLOTS:
         QCOMPARE(c.phase(), Phase::Suspended);
         c.pauseInput(PauseInput::BoardClick, t + 5s + 3ms);
         QCOMPARE(c.phase(), Phase::Suspended);
-        QVERIFY(!m_game->pause->isActive());
+        QVERIFY(!m_game->quiet->isActive());
         c.pauseInput(PauseInput::BoardClick, t + 5s + 800ms);
-        QCOMPARE(c.phase(), Phase::Pause);
+        QCOMPARE(c.phase(), Phase::Quiet);
     }
 
     // The last level won: the score is offered to the difficulty's table,

@@ -11,7 +11,7 @@ environment.
     desktop.sh player.py PROGRAM_DIR [--zoom=1|fit] [--pause]
 
 Without --zoom the game is started at actual size (--zoom=1), where every
-pixel is where the design puts it; at fit the same checks run on the scene as
+pixel is where the reference layout puts it; at fit the same checks run on the scene as
 the game zooms it: the layout below is scaled and centred the way it is.
 With --pause it plays the pause instead: focus taken and given back, P, Space
 and a click on the board.

@@ -790,8 +790,8 @@ private Q_SLOTS:
             for (int target = 0; target < 3; ++target) {
                 if (game.controller->phase() == Phase::Suspended)
                     game.controller->pauseInput(PauseInput::PauseKey, zuppix::game::Clock::now());
-                if (game.controller->phase() == Phase::Pause)
-                    game.pause->fire();
+                if (game.controller->phase() == Phase::Quiet)
+                    game.quiet->fire();
                 QCOMPARE(game.controller->phase(), Phase::Playing);
                 for (int cell = 1; cell <= CellCount; ++cell)
                     game.controller->hit(cell, zuppix::game::Clock::now());

@@ -82,7 +82,7 @@ class TestFileWindows : public QObject
     std::unique_ptr<frmHighScores> OpenHighScores(qint16 viewLevel)
     {
         m_main->session().ViewLevel = static_cast<Difficulty>(viewLevel);
-        auto window = std::make_unique<frmHighScores>(m_main.get(), Game().highScores(), m_main->session(),
+        auto window = std::make_unique<frmHighScores>(m_main.get(), Game(), m_main->session(),
                                                       m_main->imageStore());
         window->show();
         return window;
@@ -117,8 +117,8 @@ class TestFileWindows : public QObject
 
     std::unique_ptr<frmFileHandler> OpenFileHandler(bool loadMode)
     {
-        m_main->session().LoadMode = loadMode;
-        auto window = std::make_unique<frmFileHandler>(m_main.get(), Game(), m_main->session(), m_main->imageStore());
+        auto window = std::make_unique<frmFileHandler>(m_main.get(), Game(), loadMode ? FileMode::Load : FileMode::Save,
+                                                       m_main->imageStore());
         window->show();
         return window;
     }
@@ -389,9 +389,12 @@ private Q_SLOTS:
     {
         auto w = OpenHighScores(0);
         Press(w->cmdClear);
-        HighScores &scores = Game().highScores();
+        // Entered through the file, as another copy of the program would, then read again.
+        HighScores scores(m_folder->path());
+        QVERIFY(scores.ReadHighScores().ok);
         m_main->session().ViewLevel = Difficulty::Intermediate;
         QVERIFY(EnterScore(scores, Difficulty::Intermediate, 15000, QStringLiteral("Ace")).ok);
+        QVERIFY(Game().ReadHighScores().ok);
         w->LevelSelect();
         QCOMPARE(w->lblLevel->text(), QStringLiteral("Intermediate Level"));
         QCOMPARE(w->lstNames->item(0)->text(), QStringLiteral("Ace"));
@@ -559,14 +562,14 @@ private Q_SLOTS:
         const auto before = FolderSnapshot(m_folder->path());
         auto w = OpenFileHandler(loadMode);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        m_main->session().FileDone = true;
         if (byMenu)
             w->mnuExit->trigger();
         else
             QTest::mouseClick(w->lblCover, Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QVERIFY(!w->tmrUnload.isActive());
-        QVERIFY(!m_main->session().FileDone);
+        QVERIFY(!w->completed());
+        QCOMPARE(w->result(), int(QDialog::Rejected));
         QCOMPARE(FolderSnapshot(m_folder->path()), before);
         QCOMPARE(Game().state().level, qint16(3));
     }
@@ -591,7 +594,7 @@ private Q_SLOTS:
         else
             QTest::mouseClick(w->lblCover, Qt::LeftButton);
 
-        QVERIFY(m_main->session().FileDone);
+        QVERIFY(w->completed());
         QCOMPARE(ReadAll(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"one", "Mine"}));
         QCOMPARE(ReadAll(FilePath(QStringLiteral("Mine.dat"))), QByteArray("3,2\r\n1,175\r\n3,330\r\n"));
         QVERIFY(w->tmrUnload.isActive());
@@ -619,7 +622,7 @@ private Q_SLOTS:
         w->txtFileName->setText(QStringLiteral("lost"));
         w->cmdExit_Click();
 
-        QVERIFY(m_main->session().FileDone);
+        QVERIFY(w->completed());
         QCOMPARE(ReadAll(FilePath(QStringLiteral("lost.dat.unlisted"))), lost);
         QCOMPARE(ReadAll(FilePath(QStringLiteral("lost.dat"))), QByteArray("3,2\r\n1,175\r\n3,330\r\n"));
         QCOMPARE(answers.messages.size(), 1);
@@ -644,7 +647,7 @@ private Q_SLOTS:
         QCOMPARE(state.restartLevel, qint16(3));
         QCOMPARE(state.levelScore[2], qint16(250));
         QCOMPARE(Game().state().difficulty, Difficulty::Beginner);
-        QVERIFY(m_main->session().FileDone);
+        QVERIFY(w->completed());
         QVERIFY(w->tmrUnload.isActive());
         QVERIFY(w->isVisible());
         w->tmrUnload_Timer();
@@ -692,7 +695,7 @@ private Q_SLOTS:
         QVERIFY(w->cmdDelete->isEnabled() && w->cmdClear->isEnabled());
         QVERIFY(!w->fileChosen());
         QVERIFY(w->isVisible());
-        QVERIFY(!m_main->session().FileDone);
+        QVERIFY(!w->completed());
 
         // The list and FileNames still agree: picking now chooses "third".
         Pick(*w, QStringLiteral("third"));
@@ -819,7 +822,7 @@ private Q_SLOTS:
         QVERIFY(!answers.messages.first().isEmpty());
         QCOMPARE(FolderSnapshot(m_folder->path()), before);
         QVERIFY(!QFile::exists(QFileInfo(m_folder->path()).absolutePath() + QStringLiteral("/escape.dat")));
-        QVERIFY(!m_main->session().FileDone);
+        QVERIFY(!w->completed());
         QVERIFY(!w->tmrUnload.isActive());
         QVERIFY(w->isVisible());
         QCOMPARE(w->lblFile->text(), name);  // the player can put it right
@@ -854,7 +857,7 @@ private Q_SLOTS:
                  QStringLiteral("\"Reactions\" is the name of one of Zuppix's own files, not of a saved game."));
         QCOMPARE(FolderSnapshot(m_folder->path()), before);
         QVERIFY(Game().state().levelScore == playing.levelScore);
-        QVERIFY(!m_main->session().FileDone);
+        QVERIFY(!save->completed() && !load->completed());
 
         Press(load->cmdDelete);
         Press(load->cmdConfirm);
@@ -877,7 +880,7 @@ private Q_SLOTS:
         w->lblCover_Click();
         QCOMPARE(answers.messages, QStringList({"You cannot save a completed game."}));
         QCOMPARE(FolderSnapshot(m_folder->path()), before);
-        QVERIFY(!m_main->session().FileDone);
+        QVERIFY(!w->completed());
         // No later try could succeed, so the window does not wait for one.
         QVERIFY(!w->isVisible());
     }
@@ -915,7 +918,7 @@ private Q_SLOTS:
         ModalAnswers answers;
         w->lblCover_Click();
         QVERIFY(w->isVisible());
-        QVERIFY(!m_main->session().FileDone);
+        QVERIFY(!w->completed());
         QVERIFY(!WaitNote());
         m_game->lock->fire();
         QMessageBox *note = WaitNote();
@@ -933,7 +936,7 @@ private Q_SLOTS:
         if (end == QStringLiteral("let go")) {
             other.reset();
             m_game->lock->fire();
-            QVERIFY(m_main->session().FileDone);
+            QVERIFY(w->completed());
             QVERIFY(w->tmrUnload.isActive());
             QCOMPARE(ReadAll(FilePath(QStringLiteral("Mine.dat"))), QByteArray("3,2\r\n1,175\r\n3,330\r\n"));
             QCOMPARE(answers.messages, QStringList());
@@ -950,7 +953,7 @@ private Q_SLOTS:
             QCOMPARE(answers.messages.first(), QStringLiteral("The game was not saved: you stopped waiting for another "
                                                               "copy of Zuppix, which holds the lock file %1.")
                                                    .arg(lock));
-            QVERIFY(!m_main->session().FileDone);
+            QVERIFY(!w->completed());
             QCOMPARE(w->isVisible(), end == QStringLiteral("stop"));
             QVERIFY(!Game().waitingForFolder());
             QCOMPARE(FolderSnapshot(m_folder->path()), before);
@@ -994,7 +997,7 @@ private Q_SLOTS:
         QCOMPARE(answers.messages.size(), 1);
         QVERIFY2(answers.messages.first().contains(QStringLiteral("Big.dat")), qPrintable(answers.messages.first()));
         QCOMPARE(FolderSnapshot(m_folder->path()), before);
-        QVERIFY(!m_main->session().FileDone);
+        QVERIFY(!w->completed());
         QVERIFY(w->isVisible());
         QVERIFY(!w->tmrUnload.isActive());
     }
@@ -1032,7 +1035,7 @@ private Q_SLOTS:
         QVERIFY(state.tries == stateBefore.tries);
         QVERIFY(state.levelScore == stateBefore.levelScore);
         QCOMPARE(Game().state().difficulty, Difficulty::Master);
-        QVERIFY(!m_main->session().FileDone);
+        QVERIFY(!w->completed());
         QVERIFY(w->isVisible());
         QVERIFY(!w->tmrUnload.isActive());
     }

@@ -81,9 +81,9 @@ void Reach(Game &game, const QString &phase)
     if (phase == "LevelDone")
         return;
     game.Continue();
-    if (phase == "Pause")
+    if (phase == "Quiet")
         return;
-    game.EndPause();
+    game.EndQuiet();
     if (phase == "Suspended") { // at level 2, target 2
         ClearTarget(game);
         game.Suspend();
@@ -106,8 +106,8 @@ void Apply(Game &game, const QString &event)
         ClearTarget(game);
     else if (event == "continue")
         game.Continue();
-    else if (event == "end of pause")
-        game.EndPause();
+    else if (event == "end of quiet")
+        game.EndQuiet();
     else if (event == "repeat")
         game.Repeat();
     else if (event == "restart")
@@ -224,7 +224,7 @@ private Q_SLOTS:
             if (level < LevelCount) {
                 QCOMPARE(expiry.kind, Expiry::Kind::LevelDone);
                 game.Continue();
-                game.EndPause();
+                game.EndQuiet();
             }
         }
         QCOMPARE(expiry.kind, Expiry::Kind::Won);
@@ -314,34 +314,34 @@ private Q_SLOTS:
         row("Failed", "play", Phase::Failed, 2, 1, 2, 2);
         row("Failed", "restart", Phase::Choosing, 1, 1, 0, 1);
         row("Failed", "load", Phase::Ready, 4, 1, 4, 4);
-        row("LevelDone", "continue", Phase::Pause, 2, 1, 1, 1);
+        row("LevelDone", "continue", Phase::Quiet, 2, 1, 1, 1);
         row("LevelDone", "miss", Phase::LevelDone, 2, 1, 1, 1);
-        row("LevelDone", "end of pause", Phase::LevelDone, 2, 1, 1, 1);
+        row("LevelDone", "end of quiet", Phase::LevelDone, 2, 1, 1, 1);
         row("LevelDone", "restart", Phase::Choosing, 1, 1, 0, 1);
-        row("Pause", "end of pause", Phase::Playing, 2, 1, 1, 1);
-        row("Pause", "play", Phase::Pause, 2, 1, 1, 1);
-        row("Pause", "new game", Phase::Choosing, 1, 1, 0, 1);
-        row("Pause", "load", Phase::Ready, 4, 1, 4, 4);
+        row("Quiet", "end of quiet", Phase::Playing, 2, 1, 1, 1);
+        row("Quiet", "play", Phase::Quiet, 2, 1, 1, 1);
+        row("Quiet", "new game", Phase::Choosing, 1, 1, 0, 1);
+        row("Quiet", "load", Phase::Ready, 4, 1, 4, 4);
         row("Won", "play", Phase::Won, 16, 2, 15, 15);
         row("Won", "restart", Phase::Choosing, 1, 1, 0, 1);
         row("Won", "load", Phase::Ready, 4, 2, 4, 4);
         // The player's pause keeps the level, the target number and the tries.
         row("Playing", "suspend", Phase::Suspended, 1, 1, 0, 1);
-        row("Pause", "suspend", Phase::Suspended, 2, 1, 1, 1);
+        row("Quiet", "suspend", Phase::Suspended, 2, 1, 1, 1);
         row("Ready", "suspend", Phase::Ready, 1, 1, 0, 1);
         row("LevelDone", "suspend", Phase::LevelDone, 2, 1, 1, 1);
         row("Failed", "suspend", Phase::Failed, 2, 1, 2, 2);
         row("Won", "suspend", Phase::Won, 16, 2, 15, 15);
-        row("Suspended", "resume", Phase::Pause, 2, 2, 1, 1);
+        row("Suspended", "resume", Phase::Quiet, 2, 2, 1, 1);
         row("Suspended", "miss", Phase::Suspended, 2, 2, 1, 1);
-        row("Suspended", "end of pause", Phase::Suspended, 2, 2, 1, 1);
+        row("Suspended", "end of quiet", Phase::Suspended, 2, 2, 1, 1);
         row("Suspended", "play", Phase::Suspended, 2, 2, 1, 1);
         row("Suspended", "continue", Phase::Suspended, 2, 2, 1, 1);
         row("Suspended", "restart", Phase::Choosing, 1, 1, 0, 1);
         row("Suspended", "new game", Phase::Choosing, 1, 2, 0, 1);
         row("Suspended", "load", Phase::Ready, 4, 2, 4, 4);
         row("Ready", "resume", Phase::Ready, 1, 1, 0, 1);
-        row("Pause", "resume", Phase::Pause, 2, 1, 1, 1);
+        row("Quiet", "resume", Phase::Quiet, 2, 1, 1, 1);
     }
     void transitions()
     {
@@ -422,7 +422,7 @@ private Q_SLOTS:
         QCOMPARE(game.Expire().kind, Expiry::Kind::None); // a stale tick counts nothing
         QVERIFY(game.Resume());
         QVERIFY(game.BoardClear()); // the quiet seconds show nothing
-        QVERIFY(game.EndPause());
+        QVERIFY(game.EndQuiet());
         QCOMPARE(game.state().targetNo, qint16(2));
         QCOMPARE(Placed(game).size(), size_t(2));
         for (int cell : Placed(game))

@@ -21,8 +21,8 @@ namespace zuppix::ui {
 
 // The main window as the window tests drive it: a temporary data folder with
 // the installed top-ten tables, a recording sound cue, a controller on timers
-// the test fires, and the window over them. Controls are found under their
-// design names; the painted board is read as a screen reader reads it, and by
+// the test fires, and the window over them. Controls are found by their
+// control names; the painted board is read as a screen reader reads it, and by
 // its pixels.
 class GameWindow
 {

@@ -40,17 +40,17 @@ struct ManualGame {
     explicit ManualGame(const QString &dataFolder, zuppix::RandomSource random = {})
     {
         auto playTimer = std::make_unique<ManualTimer>();
-        auto pauseTimer = std::make_unique<ManualTimer>();
+        auto quietTimer = std::make_unique<ManualTimer>();
         auto lockTimer = std::make_unique<ManualTimer>();
         play = playTimer.get();
-        pause = pauseTimer.get();
+        quiet = quietTimer.get();
         lock = lockTimer.get();
-        controller = std::make_unique<zuppix::GameController>(dataFolder, std::move(playTimer), std::move(pauseTimer),
+        controller = std::make_unique<zuppix::GameController>(dataFolder, std::move(playTimer), std::move(quietTimer),
                                                               std::move(lockTimer), std::move(random));
     }
 
     ManualTimer *play = nullptr;
-    ManualTimer *pause = nullptr;
+    ManualTimer *quiet = nullptr;
     ManualTimer *lock = nullptr;
     std::unique_ptr<zuppix::GameController> controller;
 };

@@ -35,9 +35,9 @@ inline void AddPauseRows()
         {"Playing", {Suspended, Playing, Suspended, Playing, Playing}},
         {"Failed", {Failed, Failed, Failed, Failed, Failed}},
         {"LevelDone", {LevelDone, LevelDone, LevelDone, LevelDone, LevelDone}},
-        {"Pause", {Suspended, Pause, Suspended, Pause, Pause}},
+        {"Quiet", {Suspended, Quiet, Suspended, Quiet, Quiet}},
         {"Won", {Won, Won, Won, Won, Won}},
-        {"Suspended", {Suspended, Suspended, Pause, Pause, Pause}},
+        {"Suspended", {Suspended, Suspended, Quiet, Quiet, Quiet}},
     };
     for (const Row &row : rows)
         for (int i = 0; i < 5; ++i)

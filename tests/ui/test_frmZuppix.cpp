@@ -24,13 +24,14 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QPaintEvent>
 #include <QToolTip>
 
 namespace zuppix::ui {
 
-// The main window driven as a player drives it, by its controls found under
-// their design names, with the game's time passing only when a test says so.
+// The main window driven as a player drives it, by its controls found by
+// their control names, with the game's time passing only when a test says so.
 class TestFrmZuppix : public QObject
 {
     Q_OBJECT
@@ -102,7 +103,7 @@ class TestFrmZuppix : public QObject
     void ContinueToNextLevel()
     {
         QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
-        m_w->game.pause->fire();
+        m_w->game.quiet->fire();
     }
 
     // Row n of the staircase holds 16 - n black markers; the rest are hidden.
@@ -426,11 +427,11 @@ private Q_SLOTS:
         QCOMPARE(m_w->sound.played.last(), Cue::LevelCompleted);
         QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
         QVERIFY(!Command("cmdProceed")->isVisible() && !Command("cmdRestart")->isVisible());
-        QVERIFY(m_w->game.pause->isActive());
-        QCOMPARE(m_w->game.pause->interval(), 3000);
+        QVERIFY(m_w->game.quiet->isActive());
+        QCOMPARE(m_w->game.quiet->interval(), 3000);
         QVERIFY(VisibleCells().isEmpty());
-        m_w->game.pause->fire();
-        QVERIFY(!m_w->game.pause->isActive());
+        m_w->game.quiet->fire();
+        QVERIFY(!m_w->game.quiet->isActive());
         QVERIFY(m_w->game.play->isActive());
         QCOMPARE(m_w->game.play->interval(), 900);
         QCOMPARE(VisibleCells().size(), 1);
@@ -458,7 +459,7 @@ private Q_SLOTS:
         QVERIFY(Command("cmdPlay")->isVisible());
     }
 
-    // New Game during a target or the pause must leave no stale tick behind.
+    // New Game during a target or the quiet seconds must leave no stale tick behind.
     void newGameStopsPlayAndPause()
     {
         ChooseMasterAndPlay();
@@ -469,12 +470,12 @@ private Q_SLOTS:
         ClearLevel();
         QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
         Menu("mnuNewGame")->trigger();
-        QVERIFY(!m_w->game.pause->isActive() && !Command("cmdProceed")->isVisible());
+        QVERIFY(!m_w->game.quiet->isActive() && !Command("cmdProceed")->isVisible());
         QCOMPARE(Game().state().level, 1);
         QCOMPARE(m_w->sound.played.count(Cue::StartUp), 3);
     }
 
-    // A target or the pause left running would count a try or start a level
+    // A target or the quiet seconds left running would count a try or start a level
     // in the loaded game.
     void loadStopsATargetOrThePause_data()
     {
@@ -490,11 +491,11 @@ private Q_SLOTS:
         if (inPause) {
             ClearLevel();
             QTest::mouseClick(Command("cmdProceed"), Qt::LeftButton);
-            QVERIFY(m_w->game.pause->isActive());
+            QVERIFY(m_w->game.quiet->isActive());
         }
         LoadTwo();
         QVERIFY(!m_w->game.play->isActive());
-        QVERIFY(!m_w->game.pause->isActive());
+        QVERIFY(!m_w->game.quiet->isActive());
         QVERIFY(VisibleCells().isEmpty());
         QVERIFY(Command("cmdPlay")->isVisible());
         QVERIFY(!Command("cmdProceed")->isVisible() && !Command("cmdRestart")->isVisible());
@@ -519,7 +520,7 @@ private Q_SLOTS:
 
     // A finished save must not look like a finished load: a Load Game closed
     // through its title bar afterwards changes nothing and plays nothing.
-    void saveClearsFileDoneWhenItsWindowCloses()
+    void loadClosedAfterASaveDoesNothing()
     {
         WriteSavedGame();
         LoadTwo();
@@ -530,7 +531,6 @@ private Q_SLOTS:
                             window.tmrUnload_Timer();
                         });
         QVERIFY(QFile::exists(m_w->FilePath(QStringLiteral("Mine.dat"))));
-        QVERIFY(!m_w->window->session().FileDone);
 
         Menu("mnuNewGame")->trigger();
         ChooseMasterAndPlay();
@@ -561,9 +561,9 @@ private Q_SLOTS:
 
         Command("cmdExit")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(Game().phase(), Phase::Pause); // resumed, and Exit not pressed
+        QCOMPARE(Game().phase(), Phase::Quiet); // resumed, and Exit not pressed
         QVERIFY(!Text("lblLoser")->isVisible());
-        m_w->game.pause->fire();
+        m_w->game.quiet->fire();
         QCOMPARE(Game().phase(), Phase::Playing);
         QCOMPARE(VisibleCells().size(), 1);
     }
@@ -590,7 +590,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Option(2)));
     }
 
-    // Restored, the window's client area below the menu bar has its designed size.
+    // Restored, the window's client area below the menu bar has the reference layout's size.
     void restoredClientAreaIsBelowTheMenuBar()
     {
         ManualGame game(m_w->folder.path());
@@ -825,11 +825,66 @@ private Q_SLOTS:
         ChooseMasterAndPlay();
         Menu("mnuExit")->trigger();
         QVERIFY(VisibleCells().isEmpty());
-        QVERIFY(!m_w->game.play->isActive() && !m_w->game.pause->isActive());
+        QVERIFY(!m_w->game.play->isActive() && !m_w->game.quiet->isActive());
         Label *banner = Text("lblAd");
         const int left = banner->x();
         QTest::qWait(50);
         QCOMPARE(banner->x(), left);
+    }
+
+    // Minimised or hidden, nothing on the window moves and no timer of its
+    // own wakes the program; back on screen, each animation goes on from the
+    // step it had reached.
+    void decorationsRestWhileTheWindowIsAway_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("minimised") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void decorationsRestWhileTheWindowIsAway()
+    {
+        QFETCH(bool, minimise);
+        frmZuppix &window = *m_w->window;
+        QObject *decorations = window.findChild<QObject *>(QStringLiteral("decorations"));
+        QVERIFY(decorations);
+        const auto running = [decorations] {
+            QStringList names;
+            for (const QTimer *timer : decorations->findChildren<QTimer *>())
+                if (timer->isActive())
+                    names.append(timer->objectName());
+            names.sort();
+            return names;
+        };
+        // The first screen: the prompt blinks, the emblem builds up, the duck,
+        // the click-me picture and the banner move.
+        const QStringList shown = {"tmrAnim", "tmrChooseDiff", "tmrClickMe", "tmrDuckAnim", "tmrIcon"};
+        QTRY_COMPARE(running().join(u' '), shown.join(u' '));
+        Label *banner = Text("lblAd");
+        QTRY_VERIFY(banner->x() > -100); // moved on from where it starts
+
+        if (minimise)
+            window.showMinimized();
+        else
+            window.hide();
+        QTRY_VERIFY(running().isEmpty());
+        const int left = banner->x();
+        const bool prompt = Text("lblLoser")->isVisible();
+        QTest::qWait(30); // three of the banner's ticks, if it still ran
+        QCOMPARE(banner->x(), left);
+        QCOMPARE(Text("lblLoser")->isVisible(), prompt);
+
+        // The game goes on meanwhile: what its phase asks for runs on waking.
+        Game().ChooseDifficulty(Difficulty::Beginner);
+        QVERIFY(running().isEmpty());
+
+        if (minimise)
+            window.showNormal();
+        else
+            window.show();
+        QTRY_COMPARE(running(), QStringList({"tmrAnim", "tmrClickMe", "tmrDuckAnim", "tmrIcon"}));
+        // From where it stood, not from the start.
+        QTRY_VERIFY(banner->x() != left);
+        QVERIFY(banner->x() > left && banner->x() < left + 200);
     }
 
     // The menus work from the keyboard through their access keys alone:

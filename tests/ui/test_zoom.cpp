@@ -21,7 +21,7 @@
 
 namespace zuppix::ui {
 
-// The main window's controls, found under their design names.
+// The main window's controls, found by their control names.
 struct Controls {
     template <class T>
     static T *named(frmZuppix &w, const QString &name)
@@ -235,10 +235,10 @@ private Q_SLOTS:
         ResizeClient(client);
         QCOMPARE(m_window->scene().zoom(), qMin(client.width() / 792.0, client.height() / 554.0));
 
-        // The whole design area, 792 x 554, fills the limiting dimension, centred.
+        // The whole reference layout, 792 x 554, fills the limiting dimension, centred.
         QCOMPARE(QRect(m_window->scene().offset(), scene.size()), scene);
-        // Controls and the board's boxes keep their design proportions and
-        // their shared borders.
+        // Controls and the board's boxes keep the reference layout's proportions
+        // and their shared borders.
         QCOMPARE(Controls::frame(*m_window)->geometry(), frame);
         QCOMPARE(OnClient(GameWindow::CellName(24)), cell25);
         QCOMPARE(OnClient(GameWindow::MarkerName(1, 1)), marker1);
@@ -268,7 +268,7 @@ private Q_SLOTS:
     }
 
     // Catches a zoom that does not come back exactly: after fit and steps,
-    // actual size puts every control, font and edge where the design has it.
+    // actual size puts every control, font and edge where the reference layout has it.
     void actualSizeRestoresEveryControl()
     {
         const QHash<QWidget *, Placement> design = Placements(Client());
@@ -469,12 +469,12 @@ private Q_SLOTS:
         const QRect available = m_window->screen()->availableGeometry();
         m_window->setZoomChoice(ZoomChoice::Factor(0.75));
         {
-            frmHighScores small(m_window, m_window->controller().highScores(), m_window->session(), m_window->imageStore());
+            frmHighScores small(m_window, m_window->controller(), m_window->session(), m_window->imageStore());
             QCOMPARE(ZoomOf(&small), 0.75);
             QCOMPARE(small.size(), QSize(594, 430)); // 792 x 573 times 0.75
         }
         m_window->setZoomChoice(ZoomChoice::Factor(4.0));
-        frmHighScores large(m_window, m_window->controller().highScores(), m_window->session(), m_window->imageStore());
+        frmHighScores large(m_window, m_window->controller(), m_window->session(), m_window->imageStore());
         const qreal zoom = ZoomOf(&large);
         QVERIFY(zoom < 4.0);
         QVERIFY(large.width() <= available.width());

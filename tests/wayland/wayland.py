@@ -122,7 +122,7 @@ def scenario(program_dir, work):
     # Asking for the desktop starts the accessibility bus and its registry,
     # so they are up before the program looks for them.
     pyatspi.Registry.getDesktop(0).childCount
-    # Actual size: the layout is checked where the design puts it.
+    # Actual size: each control is checked where the reference layout puts it.
     process = subprocess.Popen([os.path.join(folder, "zuppix"), "--zoom=1"], cwd=folder, env=env,
                                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
     game = player.Game.__new__(player.Game)

@@ -7,7 +7,6 @@
 #include "ui/Controls.h"
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
-#include "ui/Session.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 
@@ -32,11 +31,10 @@ constexpr int SquareCount = 15;
 
 } // namespace
 
-frmFileHandler::frmFileHandler(QWidget *parent, GameController &game, Session &session, ImageStore &store)
+frmFileHandler::frmFileHandler(QWidget *parent, GameController &game, FileMode mode, ImageStore &store)
     : GameDialog(parent)
     , m_game(game)
-    , m_saved(game.savedGames())
-    , m_session(session)
+    , m_mode(mode)
 {
     SetUpWindow(QStringLiteral("Zuppix File Handler"));
 
@@ -176,7 +174,7 @@ void frmFileHandler::Form_Load()
     ClearGrid();
     m_fileChosen = false;
 
-    if (m_session.LoadMode) {
+    if (m_mode == FileMode::Load) {
         lblHeader->setText(QStringLiteral("Load A Game"));
     } else {
         lblHeader->setText(QStringLiteral("Save A Game"));
@@ -190,7 +188,7 @@ void frmFileHandler::Form_Load()
     cmdClear->hide();
     tmrUnload.stop();
 
-    if (const FileResult read = m_saved.ReadTable(); !read.ok)
+    if (const FileResult read = m_game.ReadSavedGames(); !read.ok)
         Warn(FailureMessage(read));
     FillList();
 
@@ -209,12 +207,12 @@ void frmFileHandler::txtFileName_Change()
 void frmFileHandler::lstFiles_Click()
 {
     const int row = lstFiles->currentRow();
-    if (row < 0 || row >= m_saved.fileNames().size())
+    if (row < 0 || row >= m_game.savedGames().fileNames().size())
         return;
-    lblFile->setText(m_saved.fileNames().at(row));
+    lblFile->setText(m_game.savedGames().fileNames().at(row));
     cmdClear->show();
     m_fileChosen = true;
-    if (m_session.LoadMode) {
+    if (m_mode == FileMode::Load) {
         cmdDelete->show();
         lblMsg->setText(QStringLiteral("Load Game"));
     } else {
@@ -231,7 +229,7 @@ void frmFileHandler::cmdClear_Click()
     lblMsg->setText(QStringLiteral("Cancel"));
     // Emptying a box that held text runs its change handler, which shows
     // "Save Game" and Clear again with the chosen name still empty.
-    if (!m_session.LoadMode)
+    if (m_mode == FileMode::Save)
         txtFileName->clear();
     m_fileChosen = false;
     ClearGrid();
@@ -252,7 +250,7 @@ void frmFileHandler::cmdDelete_Click()
     }
 
     m_confirmingDelete = false;
-    const FileResult deleted = m_saved.DeleteGame(lblFile->text());
+    const FileResult deleted = m_game.DeleteSavedGame(lblFile->text());
     // The list shows the table as it now stands, whatever happened.
     FillList();
     if (!deleted.ok)
@@ -298,17 +296,16 @@ void frmFileHandler::cmdExit_Click()
 {
     if (m_saving)
         return;
-    m_session.FileDone = false;
     const QString name = lblFile->text();
     if (name.isEmpty()) {
         reject();
         return;
     }
 
-    m_session.FileDone = m_session.LoadMode ? Load(name) : Save(name);
+    m_completed = m_mode == FileMode::Load ? Load(name) : Save(name);
     if (m_saving)
         return;
-    if (m_session.FileDone) {
+    if (m_completed) {
         // The window stays open and usable until the first tick.
         tmrUnload.start();
         return;
@@ -316,7 +313,7 @@ void frmFileHandler::cmdExit_Click()
     // A refused save or load leaves the window as it was, so the player can
     // choose again, except when no save of this game is allowed any more (it
     // has been won meanwhile).
-    if (!m_session.LoadMode && m_game.SaveProblem())
+    if (m_mode == FileMode::Save && m_game.SaveProblem())
         reject();
 }
 
@@ -334,19 +331,11 @@ void frmFileHandler::WaitedSaveDone(const FileResult &saved)
 {
     if (!std::exchange(m_saving, false))
         return;
-    m_session.FileDone = SaveDone(saved);
-    if (m_session.FileDone)
+    m_completed = SaveDone(saved);
+    if (m_completed)
         tmrUnload.start();
     else if (m_game.SaveProblem())
         reject();
-}
-
-void frmFileHandler::reject()
-{
-    // Leaving gives the waiting save up, and the player is told it was not made.
-    if (m_saving)
-        m_game.StopWaiting();
-    GameDialog::reject();
 }
 
 bool frmFileHandler::SaveDone(const FileResult &saved)
@@ -372,12 +361,23 @@ bool frmFileHandler::Load(const QString &name)
 {
     // The whole file is read and checked before anything on the main window
     // changes, so a damaged game leaves the game in progress as it was.
-    const LoadResult loaded = m_saved.LoadGame(name);
-    if (!loaded.game) {
-        Warn(FailureMessage(loaded.result));
-        return false;
+    const GameController::Loaded loaded = m_game.LoadSavedGame(name);
+    if (!loaded.read.ok)
+        Warn(FailureMessage(loaded.read));
+    return loaded.loaded;
+}
+
+void frmFileHandler::reject()
+{
+    // Leaving gives a waiting save up, and the player is told it was not made.
+    if (m_saving)
+        m_game.StopWaiting();
+    if (m_completed) {
+        tmrUnload.stop();
+        accept();
+        return;
     }
-    return m_game.LoadGame(*loaded.game);
+    GameDialog::reject();
 }
 
 void frmFileHandler::ShowNames()
@@ -385,7 +385,7 @@ void frmFileHandler::ShowNames()
     QStringList shown;
     for (int i = 0; i < lstFiles->count(); ++i)
         shown.append(lstFiles->item(i)->text());
-    if (shown != m_saved.fileNames())
+    if (shown != m_game.savedGames().fileNames())
         FillList();
 }
 
@@ -394,7 +394,7 @@ void frmFileHandler::FillList()
     // A refill is no pick: the list's selection handler must not run.
     const QSignalBlocker quiet(lstFiles);
     lstFiles->clear();
-    lstFiles->addItems(m_saved.fileNames());
+    lstFiles->addItems(m_game.savedGames().fileNames());
 }
 
 void frmFileHandler::tmrUnload_Timer()

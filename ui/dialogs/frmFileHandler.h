@@ -12,7 +12,6 @@
 
 namespace zuppix {
 class GameController;
-class SavedGames;
 }
 
 class QAction;
@@ -28,18 +27,22 @@ class Image;
 class ImageStore;
 class Label;
 class Shape;
-struct Session;
+// What the File Handler is opened for.
+enum class FileMode {
+    Save, // name a game to save
+    Load, // pick a saved game to load or delete
+};
 
-// Names a game to save, or picks a saved game to load or delete. The mode
-// comes from LoadMode; the clickable area beside the staircase and File, Exit
+// Names a game to save, or picks a saved game to load or delete, as its
+// mode says; the clickable area beside the staircase and File, Exit
 // run the main action: cancel, save or load. A save and a load go through the
 // game controller, a load only once the whole file has been read and
-// checked. FileDone tells the opener that either completed.
+// checked. exec() gives Accepted when either completed.
 class frmFileHandler : public GameDialog
 {
     Q_OBJECT
 public:
-    frmFileHandler(QWidget *parent, GameController &game, Session &session, ImageStore &store);
+    frmFileHandler(QWidget *parent, GameController &game, FileMode mode, ImageStore &store);
     ~frmFileHandler() override;
 
     void Form_Load();
@@ -55,10 +58,12 @@ public:
     void tmrUnload_Timer();
     // All fifteen squares black.
     void ClearGrid();
-    // Leaving while a save waits gives the save up.
-    void reject() override;
 
     bool fileChosen() const { return m_fileChosen; }
+    // A save or a load completed: the window closes shortly, accepted.
+    bool completed() const { return m_completed; }
+    // Closing the window after a completed save or load still accepts it.
+    void reject() override;
 
     QMenuBar *menuBar = nullptr;
     QMenu *mnuFile = nullptr;
@@ -102,9 +107,9 @@ private:
     void Warn(const QString &message);
 
     GameController &m_game;
-    SavedGames &m_saved;
-    Session &m_session;
+    const FileMode m_mode;
     bool m_fileChosen = false;
+    bool m_completed = false;
     // Delete was pressed once: Confirm deletes, Cancel does not.
     bool m_confirmingDelete = false;
     // A save waits for another copy of the game: nothing else is done here meanwhile.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/frmHighScores.h"
 
+#include "control/GameController.h"
+
 #include "storage/HighScores.h"
 #include "ui/Controls.h"
 #include "ui/FileMessages.h"
@@ -55,9 +57,9 @@ void Warn(QWidget *parent, const QString &message)
 
 } // namespace
 
-frmHighScores::frmHighScores(QWidget *parent, HighScores &scores, Session &session, ImageStore &store)
+frmHighScores::frmHighScores(QWidget *parent, GameController &game, Session &session, ImageStore &store)
     : GameDialog(parent)
-    , m_scores(scores)
+    , m_game(game)
     , m_session(session)
 {
     SetUpWindow(QStringLiteral("Zuppix High Scores"));
@@ -146,7 +148,7 @@ void frmHighScores::Form_Load()
 {
     m_iconAnimation->setIconFrame(-1);
     m_iconAnimation->tmrIcon().start();
-    if (const FileResult read = m_scores.ReadHighScores(); !read.ok)
+    if (const FileResult read = m_game.ReadHighScores(); !read.ok)
         Warn(isVisible() ? this : parentWidget(), FailureMessage(read));
     LevelSelect();
 }
@@ -191,7 +193,7 @@ void frmHighScores::LoadScores()
     lstNames->clear();
     if (m_session.ViewLevel == Difficulty::None)
         return;
-    const TopTenTable &table = m_scores.table(m_session.ViewLevel);
+    const TopTenTable &table = m_game.highScores().table(m_session.ViewLevel);
     for (int i = 0; i < RowCount; ++i) {
         Append(lstRank, QStringLiteral(" %1").arg(i + 1));
         Append(lstScores, QString::number(table[i].score));
@@ -201,11 +203,11 @@ void frmHighScores::LoadScores()
 
 void frmHighScores::ResetTables()
 {
-    if (const FileResult written = m_scores.ResetTables(m_session.ClearWhich); !written.ok) {
+    if (const FileResult written = m_game.ResetHighScores(m_session.ClearWhich); !written.ok) {
         Warn(this, FailureMessage(written));
         // The file kept the old scores; show them again rather than a reset
         // that did not happen.
-        m_scores.ReadHighScores();
+        m_game.ReadHighScores();
     }
 }
 

@@ -7,6 +7,10 @@
 
 class QListWidget;
 
+namespace zuppix {
+class GameController;
+}
+
 namespace zuppix::ui {
 
 class Button;
@@ -22,7 +26,7 @@ class frmHighScores : public GameDialog
 {
     Q_OBJECT
 public:
-    frmHighScores(QWidget *parent, HighScores &scores, Session &session, ImageStore &store);
+    frmHighScores(QWidget *parent, GameController &game, Session &session, ImageStore &store);
     ~frmHighScores() override;
 
     void Form_Load();
@@ -67,7 +71,7 @@ private:
     void ChooseLevel(Difficulty level);
     void ChooseReset(ResetScope scope);
 
-    HighScores &m_scores;
+    GameController &m_game; // the tables read and reset through it
     Session &m_session;
 };
 

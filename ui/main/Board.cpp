@@ -55,12 +55,12 @@ Board::Board(QWidget *frame)
     Q_UNUSED(accessible);
 
     // Lines first, below everything else; the thin red cross over the wide grey one.
-    struct LineSpec {
+    struct DrawnLine {
         int x1, y1, x2, y2;
         Bgr color;
         int width;
     };
-    static const LineSpec lines[] = {
+    static const DrawnLine lines[] = {
         {1320, 600, 1320, 5400, Grey, 1}, {2280, 600, 2280, 5400, Grey, 1}, {3240, 600, 3240, 5400, Grey, 1},
         {4200, 600, 4200, 5400, Grey, 1}, {360, 600, 360, 5400, Grey, 1},   {5160, 600, 5160, 5400, Grey, 1},
         {360, 600, 5160, 600, Grey, 1},   {360, 5400, 5160, 5400, Grey, 1}, {360, 1560, 5160, 1560, Grey, 1},
@@ -77,7 +77,7 @@ Board::Board(QWidget *frame)
         box.shown = shown;
         return box;
     };
-    for (const LineSpec &l : lines) {
+    for (const DrawnLine &l : lines) {
         Box &line = add(Kind::Line, LineBox(l.x1, l.y1, l.x2, l.y2, l.width), l.color);
         line.lineWidth = l.width;
         line.vertical = l.x1 == l.x2;

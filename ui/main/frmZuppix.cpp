@@ -14,21 +14,17 @@
 #include "ui/dialogs/frmHowToPlay.h"
 #include "ui/dialogs/frmScoring.h"
 #include "ui/dialogs/frmStatistics.h"
-#include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/SoundCue.h"
 #include "ui/main/Board.h"
+#include "ui/main/Decorations.h"
 #include "ui/main/PauseWatch.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QShortcut>
-
-#include <utility>
 
 namespace zuppix::ui {
 
@@ -58,14 +54,7 @@ QString DifficultyCaption(int index)
     return QString::fromLatin1(captions[index]);
 }
 
-// Turns a timer on; one already running keeps its phase.
-void StartIfStopped(QTimer &timer)
-{
-    if (!timer.isActive())
-        timer.start();
-}
-
-// The design's name for a control, so that it can be found by it.
+// A control's name, by which tests and screen readers find it.
 template <typename Widget>
 Widget *Named(Widget *widget, const QString &name, int index = -1)
 {
@@ -85,40 +74,20 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameControl
     setWindowIcon(ImageStore::WindowIcon());
 
     CreateControls();
-    CreateMenus();
-    CreateZoomKeys();
-    m_pauseWatch = new PauseWatch(this, fraZuppix, [this] {
+    CreateCommands();
+    m_pauseWatch = new PauseWatch(this, m_frame, [this] {
         return m_board->cellArea().translated(m_board->pos());
     });
     // The normal size is the client area's, below the menu bar.
     resize(TwipsSize(11880, 8310) + QSize(0, menuBar()->sizeHint().height()));
-
-    // Found under their names, as the controls are: the window's tests tick them.
-    const std::pair<QTimer *, const char *> timers[] = {
-        {&tmrChooseDiff, "tmrChooseDiff"}, {&tmrFinalScore, "tmrFinalScore"}, {&tmrWinner, "tmrWinner"},
-        {&tmrDuckAnim, "tmrDuckAnim"},     {&tmrClickMe, "tmrClickMe"},       {&tmrAnim, "tmrAnim"}};
-    for (const auto &[timer, name] : timers) {
-        timer->setParent(this);
-        timer->setObjectName(QLatin1String(name));
-    }
-    tmrChooseDiff.setInterval(500);
-    tmrFinalScore.setInterval(250);
-    tmrWinner.setInterval(100);
-    tmrDuckAnim.setInterval(100);
-    tmrClickMe.setInterval(1000);
-    tmrAnim.setInterval(10);
-    connect(&tmrChooseDiff, &QTimer::timeout, this, &frmZuppix::tmrChooseDiff_Timer);
-    connect(&tmrFinalScore, &QTimer::timeout, this, &frmZuppix::tmrFinalScore_Timer);
-    connect(&tmrWinner, &QTimer::timeout, this, &frmZuppix::tmrWinner_Timer);
-    connect(&tmrDuckAnim, &QTimer::timeout, this, &frmZuppix::tmrDuckAnim_Timer);
-    connect(&tmrClickMe, &QTimer::timeout, this, &frmZuppix::tmrClickMe_Timer);
-    connect(&tmrAnim, &QTimer::timeout, this, &frmZuppix::tmrAnim_Timer);
-    tmrDuckAnim.start();
-    tmrClickMe.start();
-    tmrAnim.start();
+    m_decorations = new Decorations(this,
+                                    {.prompt = m_message, .finalScore = m_finalScore, .board = m_board,
+                                     .duck = m_duck, .clickMe = m_clickMe, .banner = m_banner,
+                                     .emblem = m_emblem, .scene = m_scene},
+                                    *m_store);
 
     Subscribe();
-    Form_Load();
+    NewGame();
 }
 
 void frmZuppix::Subscribe()
@@ -134,6 +103,7 @@ void frmZuppix::Subscribe()
     connect(&game, &GameController::levelReset, this, &frmZuppix::BlackenMarkers);
     connect(&game, &GameController::recordReplaced, this, &frmZuppix::ShowRecord);
     connect(&game, &GameController::gameWon, this, [this] { m_sound.Play(Cue::GameWon); });
+    connect(&game, &GameController::quietEnded, this, [] { QApplication::beep(); });
     // The controller holds nothing locked while the player types.
     connect(&game, &GameController::nameWanted, this,
             [this](Difficulty difficulty) { m_controller.EnterName(AskName(NameBoxTitle(difficulty))); });
@@ -160,168 +130,178 @@ void frmZuppix::CreateControls()
     PaintBlack(client);
     setCentralWidget(client);
 
-    fraZuppix = new CaptionFrame(client, Twips(120, 240, 11655, 7695), QStringLiteral("        Zuppix "),
+    m_frame = new CaptionFrame(client, Twips(120, 240, 11655, 7695), QStringLiteral("        Zuppix "),
                                  Font(Face::SansSerif, 18), Color(Red));
-    Named(fraZuppix, QStringLiteral("fraZuppix"));
-    QWidget *frame = fraZuppix;
+    Named(m_frame, QStringLiteral("fraZuppix"));
+    QWidget *frame = m_frame;
 
     // The board, ladder, markers and lines lie below every other control.
     m_board = new Board(frame);
     m_board->setObjectName(QStringLiteral("board"));
-    connect(m_board, &Board::cellPressed, this, &frmZuppix::lblgrid_MouseDown);
+    connect(m_board, &Board::cellPressed, this, &frmZuppix::PressCell);
 
-    lblDiffLevel = new Label(frame, Twips(7560, 360, 3855, 255), QString(),
+    m_difficultyCaption = new Label(frame, Twips(7560, 360, 3855, 255), QString(),
                              {Color(Yellow), Color(Black), Font(Face::Serif, 13.5), true, false});
-    Shape1 = new Shape(frame, Twips(9120, 5880, 2295, 1095), Color(0x0000C0));
-    Shape1->hide();
-    lblFinalScore = new Label(frame, Twips(9480, 6120, 1695, 495), QString(),
+    m_finalScorePanel = new Shape(frame, Twips(9120, 5880, 2295, 1095), Color(0x0000C0));
+    m_finalScorePanel->hide();
+    m_finalScore = new Label(frame, Twips(9480, 6120, 1695, 495), QString(),
                               {Color(0xC0C0FF), std::nullopt, Font(Face::SansSerif, 24), true, false});
-    lblFinalScore->setToolTip(QStringLiteral("Your final score"));
-    lblFinalScore->hide();
+    m_finalScore->setToolTip(QStringLiteral("Your final score"));
+    m_finalScore->hide();
 
-    imgDuck = new Image(frame, Twips(5160, 5400, 1575, 1845), true);
-    imgDuck->setPixmap(ImageStore::DecodedDuckFrame(0));
-    imgDuck->setToolTip(QStringLiteral("Click Me"));
-    connect(imgDuck, &Label::clicked, this, &frmZuppix::imgDuck_Click);
-    imgClickMe = new Image(frame, Twips(6720, 5760, 855, 615), true);
-    imgClickMe->setPixmap(ImageStore::ClickMe());
-    imgClickMe->setToolTip(QStringLiteral("Click me (or the duck)"));
-    connect(imgClickMe, &Label::clicked, this, &frmZuppix::imgClickMe_Click);
+    m_duck = new Image(frame, Twips(5160, 5400, 1575, 1845), true);
+    m_duck->setPixmap(ImageStore::DecodedDuckFrame(0));
+    m_duck->setToolTip(QStringLiteral("Click Me"));
+    connect(m_duck, &Label::clicked, this, &frmZuppix::ClickDuck);
+    m_clickMe = new Image(frame, Twips(6720, 5760, 855, 615), true);
+    m_clickMe->setPixmap(ImageStore::ClickMe());
+    m_clickMe->setToolTip(QStringLiteral("Click me (or the duck)"));
+    connect(m_clickMe, &Label::clicked, this, &frmZuppix::ClickDuck);
 
-    lblVisitSite = new Label(frame, Twips(4920, 7320, 2175, 255), PublisherAddress,
+    m_siteLink = new Label(frame, Twips(4920, 7320, 2175, 255), PublisherAddress,
                              {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75, true, true), true, false});
-    lblVisitSite->setToolTip(QStringLiteral("Click to visit ") + PublisherDomain);
-    lblVisitSite->setCursor(Qt::PointingHandCursor);
-    connect(lblVisitSite, &Label::clicked, this, &frmZuppix::lblVisitSite_Click);
+    m_siteLink->setToolTip(QStringLiteral("Click to visit ") + PublisherDomain);
+    m_siteLink->setCursor(Qt::PointingHandCursor);
+    connect(m_siteLink, &Label::clicked, this, &frmZuppix::VisitSite);
 
-    Image1 = new Image(frame, Twips(360, 0, 495, 495), false);
-    Image1->setPixmap(ImageStore::Staircase());
-    m_icon = new IconAnimation(this, *m_store, Image1, 0);
+    m_emblem = new Image(frame, Twips(360, 0, 495, 495), false);
+    m_emblem->setPixmap(ImageStore::Staircase());
 
     // The message stands above the markers and covers their empty lower right corner.
-    lblLoser = new Label(frame, Twips(9480, 3840, 1935, 1215), QString(),
+    m_message = new Label(frame, Twips(9480, 3840, 1935, 1215), QString(),
                          {Color(Red), std::nullopt, Font(Face::Serif, 18), false, false});
-    lblLoser->hide();
+    m_message->hide();
     for (auto [widget, name] : std::initializer_list<std::pair<QWidget *, const char *>> {
-             {lblDiffLevel, "lblDiffLevel"}, {Shape1, "Shape1"}, {lblFinalScore, "lblFinalScore"},
-             {imgDuck, "imgDuck"}, {imgClickMe, "imgClickMe"}, {lblVisitSite, "lblVisitSite"}, {Image1, "Image1"},
-             {lblLoser, "lblLoser"}})
+             {m_difficultyCaption, "lblDiffLevel"}, {m_finalScorePanel, "Shape1"}, {m_finalScore, "lblFinalScore"},
+             {m_duck, "imgDuck"}, {m_clickMe, "imgClickMe"}, {m_siteLink, "lblVisitSite"}, {m_emblem, "Image1"},
+             {m_message, "lblLoser"}})
         Named(widget, QString::fromLatin1(name));
 
     // Buttons and options lie above every label, picture, shape and line.
     const QFont buttonFont = Font(Face::Serif, 9.75);
-    cmdPlay = new Button(frame, Twips(2400, 2640, 735, 735), QStringLiteral("Play"), Font(Face::Serif, 12), Color(0x00C000));
-    cmdPlay->setToolTip(QStringLiteral("Click to start palying Zuppix"));
-    cmdProceed = new Button(frame, Twips(2160, 5760, 1215, 495), QStringLiteral("Continue"), buttonFont, Color(Mauve));
-    cmdProceed->setToolTip(QStringLiteral("Click to start next level"));
-    cmdProceed->hide();
-    cmdRestart = new Button(frame, Twips(600, 6360, 1215, 495), QStringLiteral("Restart"), buttonFont, Color(Mauve));
-    cmdRestart->setToolTip(QStringLiteral("Click to restart game"));
-    cmdExit = new Button(frame, Twips(2160, 6360, 1215, 495), QStringLiteral("Exit"), buttonFont, Color(Red));
-    cmdExit->setToolTip(QStringLiteral("Click to exit game"));
-    cmdRepeat = new Button(frame, Twips(3720, 6360, 1215, 495), QStringLiteral("Repeat"), buttonFont, Color(Mauve));
-    cmdRepeat->setToolTip(QStringLiteral("Click to repeat current level"));
-    cmdHelp = new Button(frame, Twips(2160, 6960, 1215, 495), QStringLiteral("Help"), buttonFont, Color(Mauve));
-    cmdHelp->setToolTip(QStringLiteral("Click for game instructions"));
-    cmdLoadGame = new Button(frame, Twips(9480, 7080, 1815, 375), QStringLiteral("Load Saved Game"),
+    m_playButton = new Button(frame, Twips(2400, 2640, 735, 735), QStringLiteral("Play"), Font(Face::Serif, 12), Color(0x00C000));
+    m_playButton->setToolTip(QStringLiteral("Click to start palying Zuppix"));
+    m_continueButton = new Button(frame, Twips(2160, 5760, 1215, 495), QStringLiteral("Continue"), buttonFont, Color(Mauve));
+    m_continueButton->setToolTip(QStringLiteral("Click to start next level"));
+    m_continueButton->hide();
+    m_restartButton = new Button(frame, Twips(600, 6360, 1215, 495), QStringLiteral("Restart"), buttonFont, Color(Mauve));
+    m_restartButton->setToolTip(QStringLiteral("Click to restart game"));
+    m_exitButton = new Button(frame, Twips(2160, 6360, 1215, 495), QStringLiteral("Exit"), buttonFont, Color(Red));
+    m_exitButton->setToolTip(QStringLiteral("Click to exit game"));
+    m_repeatButton = new Button(frame, Twips(3720, 6360, 1215, 495), QStringLiteral("Repeat"), buttonFont, Color(Mauve));
+    m_repeatButton->setToolTip(QStringLiteral("Click to repeat current level"));
+    m_helpButton = new Button(frame, Twips(2160, 6960, 1215, 495), QStringLiteral("Help"), buttonFont, Color(Mauve));
+    m_helpButton->setToolTip(QStringLiteral("Click for game instructions"));
+    m_loadButton = new Button(frame, Twips(9480, 7080, 1815, 375), QStringLiteral("Load Saved Game"),
                              Font(Face::SansSerif, 8.25), Color(Mauve));
-    cmdLoadGame->hide();
+    m_loadButton->hide();
     for (auto [button, name] : std::initializer_list<std::pair<Button *, const char *>> {
-             {cmdPlay, "cmdPlay"}, {cmdProceed, "cmdProceed"}, {cmdRestart, "cmdRestart"}, {cmdExit, "cmdExit"},
-             {cmdRepeat, "cmdRepeat"}, {cmdHelp, "cmdHelp"}, {cmdLoadGame, "cmdLoadGame"}})
+             {m_playButton, "cmdPlay"}, {m_continueButton, "cmdProceed"}, {m_restartButton, "cmdRestart"}, {m_exitButton, "cmdExit"},
+             {m_repeatButton, "cmdRepeat"}, {m_helpButton, "cmdHelp"}, {m_loadButton, "cmdLoadGame"}})
         Named(button, QString::fromLatin1(name));
-    connect(cmdPlay, &QPushButton::clicked, this, &frmZuppix::cmdPlay_Click);
-    connect(cmdProceed, &QPushButton::clicked, this, &frmZuppix::cmdProceed_Click);
-    connect(cmdRestart, &QPushButton::clicked, this, &frmZuppix::cmdRestart_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmZuppix::cmdExit_Click);
-    connect(cmdRepeat, &QPushButton::clicked, this, &frmZuppix::cmdRepeat_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmZuppix::cmdHelp_Click);
-    connect(cmdLoadGame, &QPushButton::clicked, this, &frmZuppix::cmdLoadGame_Click);
+    // Exit, Help and Load Saved Game run their commands' actions (CreateCommands).
+    connect(m_playButton, &QPushButton::clicked, &m_controller, &GameController::Play);
+    connect(m_continueButton, &QPushButton::clicked, &m_controller, &GameController::Continue);
+    connect(m_restartButton, &QPushButton::clicked, this, &frmZuppix::Restart);
+    connect(m_repeatButton, &QPushButton::clicked, &m_controller, &GameController::Repeat);
 
-    struct OptionSpec {
+    struct DifficultyOption {
         const char *caption;
         int top, width;
         Bgr text;
         const char *tip;
     };
-    static const OptionSpec options[] = {
+    static const DifficultyOption options[] = {
         {"Beginner ", 5520, 1455, 0xC0C0FF, "Recommended for new players"},
         {"Intermediate", 6000, 1815, 0x8080FF, "Recommended for those who like to rock"},
         {"Master", 6480, 1215, 0x0000FF, "Recommended for the insane"},
     };
     for (int i = 0; i < DifficultyCount; ++i) {
-        const OptionSpec &o = options[i];
-        optDiff[i] = new OptionButton(frame, Twips(9480, o.top, o.width, 375), QString::fromLatin1(o.caption),
+        const DifficultyOption &o = options[i];
+        m_difficultyOptions[i] = new OptionButton(frame, Twips(9480, o.top, o.width, 375), QString::fromLatin1(o.caption),
                                       Font(Face::Serif, 12), Color(o.text));
-        optDiff[i]->setToolTip(QString::fromLatin1(o.tip));
-        Named(optDiff[i], QStringLiteral("optDiff"), i);
-        optDiff[i]->hide();
+        m_difficultyOptions[i]->setToolTip(QString::fromLatin1(o.tip));
+        Named(m_difficultyOptions[i], QStringLiteral("optDiff"), i);
+        m_difficultyOptions[i]->hide();
         // Turning an option on is the choice of difficulty.
-        connect(optDiff[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        connect(m_difficultyOptions[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                optDiff_Click(i);
+                ChooseDifficulty(i);
         });
     }
 
-    QWidget::setTabOrder(cmdExit, cmdPlay);
-    QWidget::setTabOrder(cmdPlay, cmdRestart);
-    QWidget::setTabOrder(cmdRestart, cmdRepeat);
-    QWidget::setTabOrder(cmdRepeat, cmdProceed);
-    QWidget::setTabOrder(cmdProceed, optDiff[0]);
-    QWidget::setTabOrder(optDiff[0], optDiff[1]);
-    QWidget::setTabOrder(optDiff[1], optDiff[2]);
-    QWidget::setTabOrder(optDiff[2], cmdHelp);
-    QWidget::setTabOrder(cmdHelp, cmdLoadGame);
+    QWidget::setTabOrder(m_exitButton, m_playButton);
+    QWidget::setTabOrder(m_playButton, m_restartButton);
+    QWidget::setTabOrder(m_restartButton, m_repeatButton);
+    QWidget::setTabOrder(m_repeatButton, m_continueButton);
+    QWidget::setTabOrder(m_continueButton, m_difficultyOptions[0]);
+    QWidget::setTabOrder(m_difficultyOptions[0], m_difficultyOptions[1]);
+    QWidget::setTabOrder(m_difficultyOptions[1], m_difficultyOptions[2]);
+    QWidget::setTabOrder(m_difficultyOptions[2], m_helpButton);
+    QWidget::setTabOrder(m_helpButton, m_loadButton);
 
     // The banner belongs to the window, in the strip above the frame.
-    lblAd = new Label(client, Twips(m_adLeft, 0, 2175, 255), PublisherDomain,
+    m_banner = new Label(client, Twips(Decorations::BannerStart, 0, 2175, 255), PublisherDomain,
                       {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75), true, false});
-    Named(lblAd, QStringLiteral("lblAd"));
+    Named(m_banner, QStringLiteral("lblAd"));
 
     // Everything below the menu bar is the scene that the zoom scales.
     m_scene = new Scene(client, TwipsSize(11880, 8310));
     connect(m_scene, &Scene::zoomChanged, this, [this](qreal zoom) {
         m_store->ShowAtScale(zoom * devicePixelRatio());
-        imgClickMe->setPixmap(ImageStore::ClickMe());
+        m_clickMe->setPixmap(ImageStore::ClickMe());
     });
 }
 
-void frmZuppix::CreateMenus()
+void frmZuppix::CreateCommands()
 {
-    QMenu *mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
-    mnuNewGame = mnuGame->addAction(QStringLiteral("&New Game"), this, &frmZuppix::mnuNewGame_Click);
-    mnuGame->addSeparator();
-    mnuSave = mnuGame->addAction(QStringLiteral("&Save Game"), this, &frmZuppix::mnuSave_Click);
-    mnuLoad = mnuGame->addAction(QStringLiteral("&Load Game"), this, &frmZuppix::mnuLoad_Click);
-    mnuGame->addSeparator();
-    mnuHighScores = mnuGame->addAction(QStringLiteral("&High Scores"), this, &frmZuppix::mnuHighScores_Click);
-    mnuStatistics = mnuGame->addAction(QStringLiteral("S&tatistics"), this, &frmZuppix::mnuStatistics_Click);
-    // F4, as the games that came with Windows open their statistics.
-    mnuStatistics->setShortcut(QKeySequence(Qt::Key_F4));
-    mnuGame->addSeparator();
-    mnuExit = mnuGame->addAction(QStringLiteral("E&xit"), this, &frmZuppix::mnuExit_Click);
-
-    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHowToPlay = mnuHelp->addAction(QStringLiteral("&How To Play Zuppix"), this, &frmZuppix::mnuHowToPlay_Click);
-    mnuScoring = mnuHelp->addAction(QStringLiteral("&Zuppix Scoring System"), this, &frmZuppix::mnuScoring_Click);
-    mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Zuppix"), this, &frmZuppix::mnuAbout_Click);
-    for (auto [action, name] : std::initializer_list<std::pair<QAction *, const char *>> {
-             {mnuNewGame, "mnuNewGame"}, {mnuSave, "mnuSave"}, {mnuLoad, "mnuLoad"}, {mnuHighScores, "mnuHighScores"}, {mnuStatistics, "mnuStatistics"},
-             {mnuExit, "mnuExit"}, {mnuHowToPlay, "mnuHowToPlay"}, {mnuScoring, "mnuScoring"}, {mnuAbout, "mnuAbout"}})
-        Named(action, QString::fromLatin1(name));
-}
-
-void frmZuppix::CreateZoomKeys()
-{
-    // Keys only: the menus stay as they are.
-    const auto key = [this](const QKeySequence &sequence, void (frmZuppix::*handler)()) {
-        connect(new QShortcut(sequence, this), &QShortcut::activated, this, handler);
+    const auto command = [this](const QString &text, void (frmZuppix::*handler)(), const char *name) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
     };
-    key(QKeySequence(Qt::CTRL | Qt::Key_0), &frmZuppix::ZoomToggle);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Plus), &frmZuppix::ZoomIn);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), &frmZuppix::ZoomIn); // + without Shift
-    key(QKeySequence(Qt::CTRL | Qt::Key_Minus), &frmZuppix::ZoomOut);
+    m_newGameAction = command(QStringLiteral("&New Game"), &frmZuppix::NewGame, "mnuNewGame");
+    m_saveAction = command(QStringLiteral("&Save Game"), &frmZuppix::SaveGame, "mnuSave");
+    m_loadAction = command(QStringLiteral("&Load Game"), &frmZuppix::LoadGame, "mnuLoad");
+    m_highScoresAction = command(QStringLiteral("&High Scores"), &frmZuppix::OpenHighScores, "mnuHighScores");
+    m_statisticsAction = command(QStringLiteral("S&tatistics"), &frmZuppix::OpenStatistics, "mnuStatistics");
+    // F4, as the games that came with Windows open their statistics.
+    m_statisticsAction->setShortcut(QKeySequence(Qt::Key_F4));
+    m_exitAction = command(QStringLiteral("E&xit"), &frmZuppix::Exit, "mnuExit");
+    m_howToPlayAction = command(QStringLiteral("&How To Play Zuppix"), &frmZuppix::OpenHowToPlay, "mnuHowToPlay");
+    m_scoringAction = command(QStringLiteral("&Zuppix Scoring System"), &frmZuppix::OpenScoring, "mnuScoring");
+    m_aboutAction = command(QStringLiteral("&About Zuppix"), &frmZuppix::OpenAbout, "mnuAbout");
+
+    QMenu *game = menuBar()->addMenu(QStringLiteral("&Game"));
+    game->addAction(m_newGameAction);
+    game->addSeparator();
+    game->addActions({m_saveAction, m_loadAction});
+    game->addSeparator();
+    game->addActions({m_highScoresAction, m_statisticsAction});
+    game->addSeparator();
+    game->addAction(m_exitAction);
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addActions({m_howToPlayAction, m_scoringAction});
+    help->addSeparator();
+    help->addAction(m_aboutAction);
+
+    // The buttons that do what a menu entry does run its action.
+    connect(m_exitButton, &QPushButton::clicked, m_exitAction, &QAction::trigger);
+    connect(m_helpButton, &QPushButton::clicked, m_howToPlayAction, &QAction::trigger);
+    connect(m_loadButton, &QPushButton::clicked, m_loadAction, &QAction::trigger);
+
+    // The zoom has keys only: the menus stay as they are.
+    const auto keys = [this](QList<QKeySequence> sequences, void (frmZuppix::*handler)()) {
+        auto *action = new QAction(this);
+        action->setShortcuts(sequences);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    keys({QKeySequence(Qt::CTRL | Qt::Key_0)}, &frmZuppix::ZoomToggle);
+    // + with or without Shift.
+    keys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &frmZuppix::ZoomIn);
+    keys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &frmZuppix::ZoomOut);
 }
 
 void frmZuppix::setZoomChoice(ZoomChoice choice)
@@ -364,21 +344,14 @@ QString frmZuppix::AskName(const QString &title)
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
-void frmZuppix::Form_Load()
+void frmZuppix::NewGame()
 {
-    m_random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
-
-    m_winnerStep = -1;
-    m_duckFrame = -1;
-    m_blinkOn = true;
-    m_clickMeOn = true;
-
+    m_decorations->Restart();
     if (const FileResult read = m_controller.NewGame(); !read.ok)
         QMessageBox::warning(this, windowTitle(), FailureMessage(read));
 
     m_sound.Open(m_folders.clips);
     m_sound.Play(Cue::StartUp);
-    StartIfStopped(m_icon->tmrIcon());
 }
 
 namespace {
@@ -402,7 +375,7 @@ PhaseLook LookOf(Phase phase)
     case Phase::Ready:
         return {.play = true};
     case Phase::Playing:
-    case Phase::Pause:
+    case Phase::Quiet:
         return {};
     case Phase::Failed:
         return {.repeat = true, .restart = true, .message = " Too Slow!   Try Again"};
@@ -420,48 +393,39 @@ PhaseLook LookOf(Phase phase)
 
 void frmZuppix::ShowPhase(Phase phase)
 {
-    const Phase before = std::exchange(m_phase, phase);
     const PhaseLook look = LookOf(phase);
 
     for (int i = 0; i < DifficultyCount; ++i) {
         if (look.options)
             SetOption(i, false);
-        optDiff[i]->setVisible(look.options);
+        m_difficultyOptions[i]->setVisible(look.options);
     }
     if (look.options)
-        lblDiffLevel->clear();
+        m_difficultyCaption->clear();
     else if (m_controller.state().difficulty != Difficulty::None)
-        lblDiffLevel->setText(DifficultyCaption(static_cast<int>(m_controller.state().difficulty) - 1));
-    cmdLoadGame->setVisible(look.options);
-    cmdPlay->setVisible(look.play);
-    cmdRepeat->setVisible(look.repeat);
-    cmdProceed->setVisible(look.proceed);
-    cmdRestart->setVisible(look.restart);
+        m_difficultyCaption->setText(DifficultyCaption(static_cast<int>(m_controller.state().difficulty) - 1));
+    m_loadButton->setVisible(look.options);
+    m_playButton->setVisible(look.play);
+    m_repeatButton->setVisible(look.repeat);
+    m_continueButton->setVisible(look.proceed);
+    m_restartButton->setVisible(look.restart);
 
     if (look.message)
-        lblLoser->setText(QString::fromLatin1(look.message));
+        m_message->setText(QString::fromLatin1(look.message));
     if (look.finalScore)
-        lblFinalScore->setText(QString::number(m_controller.state().finalScore));
-    lblLoser->setVisible(look.message != nullptr);
+        m_finalScore->setText(QString::number(m_controller.state().finalScore));
+    m_message->setVisible(look.message != nullptr);
     m_pauseWatch->setPaused(phase == Phase::Suspended);
-    Shape1->setVisible(look.finalScore);
-    lblFinalScore->setVisible(look.finalScore);
+    m_finalScorePanel->setVisible(look.finalScore);
+    m_finalScore->setVisible(look.finalScore);
 
     // The board shows nothing but a running target, which the controller places next.
     ClearGrid();
     PaintBoardNow();
-    if (look.options)
-        StartIfStopped(tmrChooseDiff);
-    else
-        tmrChooseDiff.stop();
+    m_decorations->BlinkPrompt(look.options);
+    m_decorations->BlinkFinalScore(look.finalScore);
     // The winner animation starts only once the High Scores window has closed.
-    tmrWinner.stop();
-    if (look.finalScore)
-        tmrFinalScore.start();
-    else
-        tmrFinalScore.stop();
-    if (before == Phase::Pause && phase == Phase::Playing)
-        QApplication::beep();
+    m_decorations->RunWinner(false);
 }
 
 void frmZuppix::ShowTarget(const game::TargetInfo &target)
@@ -563,7 +527,7 @@ void frmZuppix::ColourMarker(int level, int target)
 
 void frmZuppix::SetOption(int index, bool on)
 {
-    OptionButton *option = optDiff[index];
+    OptionButton *option = m_difficultyOptions[index];
     if (option->isChecked() == on)
         return;
     // An exclusive group never lets its chosen option go off by itself.
@@ -572,36 +536,21 @@ void frmZuppix::SetOption(int index, bool on)
     option->setAutoExclusive(true);
 }
 
-void frmZuppix::optDiff_Click(int Index)
+void frmZuppix::ChooseDifficulty(int index)
 {
     m_sound.Play(Cue::Difficulty);
-    m_controller.ChooseDifficulty(static_cast<Difficulty>(Index + 1));
+    m_controller.ChooseDifficulty(static_cast<Difficulty>(index + 1));
 }
 
-void frmZuppix::cmdRestart_Click()
+void frmZuppix::Restart()
 {
     m_controller.Restart();
     m_sound.Play(Cue::Restart);
 }
 
-void frmZuppix::cmdPlay_Click()
+void frmZuppix::PressCell(int index, quint64 pressedAt)
 {
-    m_controller.Play();
-}
-
-void frmZuppix::cmdProceed_Click()
-{
-    m_controller.Continue();
-}
-
-void frmZuppix::cmdRepeat_Click()
-{
-    m_controller.Repeat();
-}
-
-void frmZuppix::lblgrid_MouseDown(int Index, quint64 pressedAt)
-{
-    m_controller.hit(Index + 1, m_eventClock.Map(pressedAt, game::Clock::now()));
+    m_controller.hit(index + 1, m_eventClock.Map(pressedAt, game::Clock::now()));
 }
 
 void frmZuppix::ShowFinalScoreOffered(Difficulty difficulty, const FileResult &entered)
@@ -610,8 +559,7 @@ void frmZuppix::ShowFinalScoreOffered(Difficulty difficulty, const FileResult &e
     if (!entered.ok)
         QMessageBox::warning(this, windowTitle(), FailureMessage(entered));
     ShowHighScores();
-    m_winnerStep = -1;
-    tmrWinner.start();
+    m_decorations->RunWinner(true);
 }
 
 void frmZuppix::ShowHistoryProblem(const FileResult &result)
@@ -620,99 +568,23 @@ void frmZuppix::ShowHistoryProblem(const FileResult &result)
     QMessageBox::warning(this, windowTitle(), HistoryMessage(result));
 }
 
-void frmZuppix::cmdExit_Click()
+void frmZuppix::Exit()
 {
     ClearGrid();
-    // Nothing runs after Exit: every timer stops and the event loop ends.
+    // Nothing runs after Exit: each owner stops its timers and the event loop ends.
     m_controller.Stop();
-    for (QTimer *timer : {&tmrChooseDiff, &tmrFinalScore, &tmrWinner, &tmrDuckAnim,
-                          &tmrClickMe, &tmrAnim, &m_icon->tmrIcon(), &m_icon->tmrIconWait()})
-        timer->stop();
+    m_decorations->Stop();
     QCoreApplication::exit(0);
 }
 
-void frmZuppix::mnuExit_Click()
-{
-    cmdExit_Click();
-}
-
-void frmZuppix::cmdHelp_Click()
-{
-    mnuHowToPlay_Click();
-}
-
-void frmZuppix::mnuNewGame_Click()
-{
-    Form_Load();
-}
-
-void frmZuppix::cmdLoadGame_Click()
-{
-    mnuLoad_Click();
-}
-
-void frmZuppix::imgDuck_Click()
+void frmZuppix::ClickDuck()
 {
     m_sound.Play(Cue::Duck);
 }
 
-void frmZuppix::imgClickMe_Click()
+void frmZuppix::VisitSite()
 {
-    imgDuck_Click();
-}
-
-void frmZuppix::lblVisitSite_Click()
-{
-    OpenWebAddress(lblVisitSite->text());
-}
-
-void frmZuppix::tmrChooseDiff_Timer()
-{
-    if (!tmrChooseDiff.isActive())
-        return;
-    lblLoser->setVisible(!m_blinkOn);
-    m_blinkOn = !m_blinkOn;
-}
-
-void frmZuppix::tmrFinalScore_Timer()
-{
-    if (!tmrFinalScore.isActive())
-        return;
-    lblFinalScore->setVisible(!m_blinkOn);
-    m_blinkOn = !m_blinkOn;
-}
-
-void frmZuppix::tmrWinner_Timer()
-{
-    if (!tmrWinner.isActive())
-        return;
-    ++m_winnerStep;
-    if (m_winnerStep == int(WinnerCells.size())) {
-        ClearGrid();
-        m_winnerStep = -1;
-        return;
-    }
-    m_board->setCell(WinnerCells[m_winnerStep], Color(StepColor(m_winnerStep)));
-}
-
-void frmZuppix::tmrDuckAnim_Timer()
-{
-    StepDuck(m_duckFrame, imgDuck, *m_store);
-}
-
-void frmZuppix::tmrClickMe_Timer()
-{
-    Blink(m_clickMeOn, imgClickMe);
-}
-
-void frmZuppix::tmrAnim_Timer()
-{
-    m_adLeft += 30;
-    if (m_adLeft > 12000) {
-        m_adLeft = 0;
-        lblAd->setTextColor(Color(LevelColor(int(LevelCount * m_random.generateDouble()) + 1)));
-    }
-    m_scene->move(lblAd, Twips(m_adLeft, 0));
+    OpenWebAddress(m_siteLink->text());
 }
 
 void frmZuppix::PauseForWindow()
@@ -726,54 +598,48 @@ void frmZuppix::Notify(const QString &message)
     QMessageBox::information(this, QStringLiteral("Zuppix"), message);
 }
 
-void frmZuppix::mnuSave_Click()
+void frmZuppix::SaveGame()
 {
     if (const auto problem = m_controller.SaveProblem()) {
         Notify(FailureMessage(*problem));
         return;
     }
-    RunFileHandler(false);
-    // A finished save must not look like a finished load to the next Load Game.
-    m_session.FileDone = false;
+    RunFileHandler(FileMode::Save);
 }
 
-void frmZuppix::mnuLoad_Click()
+void frmZuppix::LoadGame()
 {
     if (const FileResult problem = m_controller.LoadProblem(); !problem.ok) {
         Notify(FailureMessage(problem));
         return;
     }
-    RunFileHandler(true);
-    if (m_session.FileDone) {
+    if (RunFileHandler(FileMode::Load)) {
         m_sound.Play(Cue::Difficulty);
-        m_session.FileDone = false;
         ClearGrid();
     }
-    m_session.LoadMode = false;
     // The won game's final score and winner animation end here, loaded or not.
-    Shape1->hide();
-    lblFinalScore->hide();
-    tmrWinner.stop();
-    tmrFinalScore.stop();
+    m_finalScorePanel->hide();
+    m_finalScore->hide();
+    m_decorations->RunWinner(false);
+    m_decorations->BlinkFinalScore(false);
 }
 
-void frmZuppix::RunFileHandler(bool loadMode)
+bool frmZuppix::RunFileHandler(FileMode mode)
 {
     PauseForWindow();
-    m_session.LoadMode = loadMode;
-    frmFileHandler window(this, m_controller, m_session, *m_store);
-    window.exec();
+    frmFileHandler window(this, m_controller, mode, *m_store);
+    return window.exec() == QDialog::Accepted;
 }
 
-void frmZuppix::mnuHighScores_Click()
+void frmZuppix::OpenHighScores()
 {
     PauseForWindow();
-    frmHighScores window(this, m_controller.highScores(), m_session, *m_store);
+    frmHighScores window(this, m_controller, m_session, *m_store);
     m_openHighScores = &window;
     window.exec();
 }
 
-void frmZuppix::mnuStatistics_Click()
+void frmZuppix::OpenStatistics()
 {
     PauseForWindow();
     const GameController::WrittenHistory written = m_controller.History();
@@ -789,24 +655,24 @@ void frmZuppix::ShowHighScores()
         m_openHighScores->LevelSelect();
         return;
     }
-    mnuHighScores_Click();
+    OpenHighScores();
 }
 
-void frmZuppix::mnuHowToPlay_Click()
+void frmZuppix::OpenHowToPlay()
 {
     PauseForWindow();
     frmHowToPlay window(this, *m_store);
     window.exec();
 }
 
-void frmZuppix::mnuScoring_Click()
+void frmZuppix::OpenScoring()
 {
     PauseForWindow();
     frmScoring window(this, *m_store);
     window.exec();
 }
 
-void frmZuppix::mnuAbout_Click()
+void frmZuppix::OpenAbout()
 {
     PauseForWindow();
     frmAbout::ShowModal(this, *m_store, m_sound);

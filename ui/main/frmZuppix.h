@@ -11,11 +11,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QRandomGenerator>
-#include <QTimer>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -29,7 +26,7 @@ namespace zuppix::ui {
 class Board;
 class Button;
 class CaptionFrame;
-class IconAnimation;
+class Decorations;
 class Image;
 class ImageStore;
 class Label;
@@ -38,6 +35,7 @@ class PauseWatch;
 class Shape;
 class SoundCue;
 class frmHighScores;
+enum class FileMode;
 
 // The game window: the board, the level ladder, the target markers, the
 // difficulty options and the commands. It shows what the game controller
@@ -66,46 +64,29 @@ Q_SIGNALS:
 
 private:
     void CreateControls();
-    void CreateMenus();
-    void CreateZoomKeys();
+    void CreateCommands();
     void Subscribe();
     void ZoomToggle();
     void ZoomIn();
     void ZoomOut();
 
-    // Start-up initialisation; New Game runs it again.
-    void Form_Load();
-
-    // Event handlers, named after their controls: each hands the input on.
-    void optDiff_Click(int Index);
-    void cmdRestart_Click();
-    void cmdPlay_Click();
-    void cmdProceed_Click();
-    void cmdRepeat_Click();
-    void cmdExit_Click();
-    void cmdHelp_Click();
-    void cmdLoadGame_Click();
+    // What the player does, handed on.
+    // Start-up and New Game: the choice of difficulty, every animation from its start.
+    void NewGame();
+    void ChooseDifficulty(int index);
+    void Restart();
     // A mouse-down on a shown block of the board, at the input event's own time.
-    void lblgrid_MouseDown(int Index, quint64 pressedAt);
-    void imgDuck_Click();
-    void imgClickMe_Click();
-    void lblVisitSite_Click();
-    void mnuNewGame_Click();
-    void mnuSave_Click();
-    void mnuLoad_Click();
-    void mnuHighScores_Click();
-    void mnuStatistics_Click();
-    void mnuExit_Click();
-    void mnuHowToPlay_Click();
-    void mnuScoring_Click();
-    void mnuAbout_Click();
-
-    void tmrChooseDiff_Timer();
-    void tmrFinalScore_Timer();
-    void tmrWinner_Timer();
-    void tmrDuckAnim_Timer();
-    void tmrClickMe_Timer();
-    void tmrAnim_Timer();
+    void PressCell(int index, quint64 pressedAt);
+    void ClickDuck();
+    void VisitSite();
+    void SaveGame();
+    void LoadGame();
+    void OpenHighScores();
+    void OpenStatistics();
+    void Exit();
+    void OpenHowToPlay();
+    void OpenScoring();
+    void OpenAbout();
 
     // What the controller reports, shown.
     // Which commands and messages the phase offers, and which blinks run.
@@ -130,9 +111,10 @@ private:
     void ShowScore(int level, int score);
     void ColourMarker(int level, int target);
     void SetOption(int index, bool on);
+    // High Scores, or the one already open refreshed.
     void ShowHighScores();
-    // The File Handler in the mode LoadMode gives; returns when it has closed.
-    void RunFileHandler(bool loadMode);
+    // The File Handler in mode; true when it saved or loaded a game.
+    bool RunFileHandler(FileMode mode);
     void Notify(const QString &message);
     // Another window of ours is about to take the focus: the game pauses
     // before it opens rather than when the desktop gets round to activating it.
@@ -142,61 +124,46 @@ private:
     ProgramFolders m_folders;
     SoundCue &m_sound;
     GameController &m_controller;
-    QRandomGenerator m_random; // the banner's colours
     Session m_session;
     std::unique_ptr<ImageStore> m_store;
     QPointer<frmHighScores> m_openHighScores;
     PauseWatch *m_pauseWatch = nullptr;
     Scene *m_scene = nullptr;
-    Phase m_phase = Phase::Choosing; // as last shown
+    Decorations *m_decorations = nullptr; // the blinks, the duck, the banner, the emblem
     EventClock m_eventClock; // a mouse-down's own time on the game's clock
 
-    // Controls, under their design names.
-    CaptionFrame *fraZuppix = nullptr;
+    // The controls; each is found by its control name (its objectName).
+    CaptionFrame *m_frame = nullptr;      // fraZuppix
     // The cells, ladder and its heading, markers, grid lines and cross.
     Board *m_board = nullptr;
-    Button *cmdPlay = nullptr;
-    Button *cmdProceed = nullptr;
-    Button *cmdRestart = nullptr;
-    Button *cmdExit = nullptr;
-    Button *cmdRepeat = nullptr;
-    Button *cmdHelp = nullptr;
-    Button *cmdLoadGame = nullptr;
-    std::array<OptionButton *, DifficultyCount> optDiff {};
-    Label *lblLoser = nullptr;
-    Label *lblDiffLevel = nullptr;
-    Shape *Shape1 = nullptr; // the panel behind the won game's final score
-    Label *lblFinalScore = nullptr;
-    Image *imgDuck = nullptr;
-    Image *imgClickMe = nullptr;
-    Label *lblVisitSite = nullptr;
-    Image *Image1 = nullptr; // the emblem, animated by m_icon
-    Label *lblAd = nullptr; // the banner that runs across the top
+    Button *m_playButton = nullptr;       // cmdPlay
+    Button *m_continueButton = nullptr;   // cmdProceed
+    Button *m_restartButton = nullptr;    // cmdRestart
+    Button *m_exitButton = nullptr;       // cmdExit
+    Button *m_repeatButton = nullptr;     // cmdRepeat
+    Button *m_helpButton = nullptr;       // cmdHelp
+    Button *m_loadButton = nullptr;       // cmdLoadGame
+    std::array<OptionButton *, DifficultyCount> m_difficultyOptions {}; // optDiff(0..2)
+    Label *m_message = nullptr;           // lblLoser: the phase's message
+    Label *m_difficultyCaption = nullptr; // lblDiffLevel
+    Shape *m_finalScorePanel = nullptr;   // Shape1
+    Label *m_finalScore = nullptr;        // lblFinalScore
+    Image *m_duck = nullptr;              // imgDuck
+    Image *m_clickMe = nullptr;           // imgClickMe
+    Label *m_siteLink = nullptr;          // lblVisitSite
+    Image *m_emblem = nullptr;            // Image1
+    Label *m_banner = nullptr;            // lblAd: runs across the top
 
-    QAction *mnuNewGame = nullptr;
-    QAction *mnuSave = nullptr;
-    QAction *mnuLoad = nullptr;
-    QAction *mnuHighScores = nullptr;
-    QAction *mnuStatistics = nullptr;
-    QAction *mnuExit = nullptr;
-    QAction *mnuHowToPlay = nullptr;
-    QAction *mnuScoring = nullptr;
-    QAction *mnuAbout = nullptr;
-
-    QTimer tmrChooseDiff;
-    QTimer tmrFinalScore;
-    QTimer tmrWinner;
-    QTimer tmrDuckAnim;
-    QTimer tmrClickMe;
-    QTimer tmrAnim; // moves the banner
-    IconAnimation *m_icon = nullptr; // tmrIcon and tmrIconWait
-
-    // Animation state.
-    qint16 m_duckFrame = -1;  // the duck frame shown last
-    bool m_clickMeOn = true;  // the next click-me tick shows the picture
-    bool m_blinkOn = true;    // shared by the prompt's and the final score's blinks
-    qint16 m_winnerStep = -1; // the winner cell lit last
-    int m_adLeft = -1560; // the banner's left edge, in twips
+    // One action per command, shared by its menu entry, button and keys.
+    QAction *m_newGameAction = nullptr;    // mnuNewGame
+    QAction *m_saveAction = nullptr;       // mnuSave
+    QAction *m_loadAction = nullptr;       // mnuLoad, cmdLoadGame
+    QAction *m_highScoresAction = nullptr; // mnuHighScores
+    QAction *m_statisticsAction = nullptr; // mnuStatistics, F4
+    QAction *m_exitAction = nullptr;       // mnuExit, cmdExit
+    QAction *m_howToPlayAction = nullptr;  // mnuHowToPlay, cmdHelp
+    QAction *m_scoringAction = nullptr;    // mnuScoring
+    QAction *m_aboutAction = nullptr;      // mnuAbout
 };
 
 } // namespace zuppix::ui
