@@ -39,7 +39,12 @@ VIAddVersionKey "LegalCopyright" "The Zuppix team"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The installer speaks the player's Windows language where it is one of the
+; game's; English comes first and stays the fallback.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
 
 Function .onInit
     SetRegView 64
