@@ -349,9 +349,10 @@ void GameController::StopWaiting()
     const std::vector<WaitingChange> stopped = std::exchange(m_folderChanges, {});
     if (std::exchange(m_folderWaitSaid, false))
         Q_EMIT folderWaitEnded();
-    const QString lastPath = stopped.empty() ? QString() : stopped.front().path;
+    // Only the first change has met the lock; those queued behind it name its file.
+    const QString busyPath = stopped.empty() ? QString() : stopped.front().path;
     for (const WaitingChange &change : stopped)
-        change.done(FileResult::Failed(FileProblem::LockWaitStopped, change.path.isEmpty() ? lastPath : change.path));
+        change.done(FileResult::Failed(FileProblem::LockWaitStopped, change.path.isEmpty() ? busyPath : change.path));
 }
 
 bool GameController::LoadGame(const SavedGame &saved)

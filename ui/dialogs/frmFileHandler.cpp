@@ -303,8 +303,13 @@ void frmFileHandler::cmdExit_Click()
     }
 
     m_completed = m_mode == FileMode::Load ? Load(name) : Save(name);
-    if (m_saving)
-        return;
+    if (!m_saving)
+        Finish(m_completed);
+}
+
+void frmFileHandler::Finish(bool completed)
+{
+    m_completed = completed;
     if (m_completed) {
         // The window stays open and usable until the first tick.
         tmrUnload.start();
@@ -329,13 +334,8 @@ bool frmFileHandler::Save(const QString &name)
 
 void frmFileHandler::WaitedSaveDone(const FileResult &saved)
 {
-    if (!std::exchange(m_saving, false))
-        return;
-    m_completed = SaveDone(saved);
-    if (m_completed)
-        tmrUnload.start();
-    else if (m_game.SaveProblem())
-        reject();
+    if (std::exchange(m_saving, false))
+        Finish(SaveDone(saved));
 }
 
 bool frmFileHandler::SaveDone(const FileResult &saved)

@@ -103,6 +103,8 @@ private:
     bool Save(const QString &name);
     bool SaveDone(const FileResult &saved);
     void WaitedSaveDone(const FileResult &saved);
+    // What follows a save or a load that is over: the window closes, or stays for another choice.
+    void Finish(bool completed);
     bool Load(const QString &name);
     void Warn(const QString &message);
 

@@ -69,7 +69,7 @@ void Decorations::Restart()
     m_random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
     m_winnerStep = -1;
     m_duckFrame = -1;
-    m_blinkOn = true;
+    m_blinkShowNext = false;
     m_clickMeOn = true;
     Run(m_icon->tmrIcon(), true);
 }
@@ -161,16 +161,14 @@ void Decorations::tmrChooseDiff_Timer()
 {
     if (!tmrChooseDiff.isActive())
         return;
-    m_parts.prompt->setVisible(!m_blinkOn);
-    m_blinkOn = !m_blinkOn;
+    Blink(m_blinkShowNext, m_parts.prompt);
 }
 
 void Decorations::tmrFinalScore_Timer()
 {
     if (!tmrFinalScore.isActive())
         return;
-    m_parts.finalScore->setVisible(!m_blinkOn);
-    m_blinkOn = !m_blinkOn;
+    Blink(m_blinkShowNext, m_parts.finalScore);
 }
 
 void Decorations::tmrWinner_Timer()

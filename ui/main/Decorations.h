@@ -91,7 +91,7 @@ private:
 
     qint16 m_duckFrame = -1;  // the duck frame shown last
     bool m_clickMeOn = true;  // the next click-me tick shows the picture
-    bool m_blinkOn = true;    // shared by the prompt's and the final score's blinks
+    bool m_blinkShowNext = false; // shared by the prompt's and the final score's blinks: the first tick hides
     qint16 m_winnerStep = -1; // the winner cell lit last
     int m_adLeft = BannerStart; // the banner's left edge, in twips
 };
