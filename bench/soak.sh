@@ -11,21 +11,36 @@
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
 
-duration=${1:-1800}
-samples=${2:-}
+args=("$@")
+duration=1800
+samples=""
+positional=0
+while [ $# -gt 0 ]; do
+    case $1 in
+        -*) zuppix_usage "[seconds] [samples.csv]" ;;
+        *)  case $positional in
+                0) duration=$1 ;;
+                1) samples=$1 ;;
+                *) zuppix_usage "[seconds] [samples.csv]" ;;
+            esac
+            positional=$((positional + 1)) ;;
+    esac
+    shift
+done
 interval=5
 warmup=60
 goal_kb=2048
 
 if [ -z "${ZUPPIX_DESKTOP_WORK:-}" ]; then
-    zuppix_install_missing xvfb openbox pulseaudio pulseaudio-utils x11-utils xdotool
+    zuppix_setup
+    zuppix_install_tools "${zuppix_desktop_tools[@]}"
     ZUPPIX_SOAK_BUILD=${ZUPPIX_SOAK_BUILD:-$ZUPPIX_ROOT/build-soak}
     [ -f "$ZUPPIX_SOAK_BUILD/CMakeCache.txt" ] || cmake -S "$ZUPPIX_ROOT" -B "$ZUPPIX_SOAK_BUILD" >/dev/null
     cmake --build "$ZUPPIX_SOAK_BUILD" --target zuppix --parallel "$(nproc)" >/dev/null
     export ZUPPIX_SOAK_BUILD
     # Again on a private desktop: an X server, a window manager and a sound
     # server with a null sink, so the clips really play.
-    ZUPPIX_DESKTOP_LIMIT=$((duration + 120)) exec "$ZUPPIX_ROOT/tests/e2e/desktop.sh" "$0" "$@"
+    ZUPPIX_DESKTOP_LIMIT=$((duration + 120)) exec "$ZUPPIX_ROOT/tests/e2e/desktop.sh" "$0" "${args[@]}"
 fi
 
 work=$ZUPPIX_DESKTOP_WORK

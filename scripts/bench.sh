@@ -15,23 +15,26 @@
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
-# The private desktop the end-to-end test uses: X server, window manager,
-# sound server, and the tools that look and click.
-zuppix_install_missing xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3 valgrind
-
-ZUPPIX_BUILD=$ZUPPIX_ROOT/build-bench
-zuppix_build dev "$ZUPPIX_BUILD" -DBUILD_TESTING=OFF -DZUPPIX_BUILD_BENCH=ON
-
 runs=3 targets=240 clicks=200
+usage="[--runs R] [--targets N] [--clicks C]"
 while [ $# -gt 0 ]; do
+    [ $# -ge 2 ] || zuppix_usage "$usage"
     case $1 in
         --runs) runs=$2 ;;
         --targets) targets=$2 ;;
         --clicks) clicks=$2 ;;
-        *) echo "usage: $0 [--runs R] [--targets N] [--clicks C]" >&2; exit 2 ;;
+        *) zuppix_usage "$usage" ;;
     esac
     shift 2
 done
+
+# The private desktop the end-to-end test uses, and instruction counts.
+zuppix_setup
+zuppix_install_tools "${zuppix_desktop_tools[@]}"
+zuppix_install_missing "${zuppix_bench_packages[@]}"
+
+ZUPPIX_BUILD=$ZUPPIX_ROOT/build-bench
+zuppix_build dev "$ZUPPIX_BUILD" -DBUILD_TESTING=OFF -DZUPPIX_BUILD_BENCH=ON
 
 load() { echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 

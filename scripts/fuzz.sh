@@ -10,12 +10,20 @@
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
-seconds=${1:-60}
-shift || true
-targets=("$@")
+seconds=60
+targets=()
+while [ $# -gt 0 ]; do
+    case $1 in
+        [0-9]*) [ ${#targets[@]} -eq 0 ] || zuppix_usage "[seconds] [target ...]"; seconds=$1 ;;
+        -*) zuppix_usage "[seconds] [target ...]" ;;
+        *) targets+=("$1") ;;
+    esac
+    shift
+done
 [ ${#targets[@]} -eq 0 ] && targets=(recordformat highscores filetable savedgame history)
 
-zuppix_install_missing clang libclang-rt-14-dev
+zuppix_setup
+zuppix_install_missing "${zuppix_fuzz_packages[@]}"
 
 ZUPPIX_FUZZ_BUILD=${ZUPPIX_FUZZ_BUILD:-$ZUPPIX_ROOT/build-fuzz}
 cmake -S "$ZUPPIX_ROOT" --preset dev -B "$ZUPPIX_FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ \

@@ -12,13 +12,16 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
 check_clean_system=false
-case "${1:-}" in
-    "") ;;
-    --check) check_clean_system=true ;;
-    *) echo "usage: $0 [--check]" >&2; exit 2 ;;
-esac
+while [ $# -gt 0 ]; do
+    case $1 in
+        --check) check_clean_system=true ;;
+        *) zuppix_usage "[--check]" ;;
+    esac
+    shift
+done
 
-zuppix_install_missing dpkg-dev file lintian appstream desktop-file-utils
+zuppix_setup
+zuppix_install_missing "${zuppix_package_packages[@]}"
 # The release preset, but with Debian's flags in place of the build type's
 # own, and stripped as dh_strip does: without the compilers' .comment notes.
 cd "$ZUPPIX_ROOT"
@@ -40,6 +43,7 @@ desktop-file-validate packaging/*.desktop
 echo "package: $ZUPPIX_BUILD/$package passes lintian, appstreamcli and desktop-file-validate"
 
 if $check_clean_system; then
-    zuppix_install_missing debootstrap util-linux xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3
+    zuppix_install_missing "${zuppix_clean_system_packages[@]}"
+    zuppix_install_tools "${zuppix_desktop_tools[@]}"
     "$ZUPPIX_ROOT/tests/install/clean_system.sh" "$ZUPPIX_BUILD/$package"
 fi

@@ -1,20 +1,20 @@
-#!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zuppix team
 # SPDX-License-Identifier: MIT
-# Installs whatever Debian packages the build needs and are missing, and
-# defines zuppix_install_missing and zuppix_build (configure with one of
-# CMakePresets.json's presets and build). Sourced by the other scripts; quick
-# when everything is already in place.
-set -euo pipefail
+# What the scripts share, sourced by each: where things are, and functions that
+# install what is missing and build. Sourcing it only defines; nothing is
+# installed until a function is called, and the caller's shell options are its own.
+#
+#   zuppix_setup                      install what the build needs
+#   zuppix_install_missing PACKAGE... install those packages not yet installed
+#   zuppix_install_tools TOOLS...     the same for PACKAGE:TOOL lists (scripts/packages.sh)
+#   zuppix_build PRESET FOLDER [ARGS] configure FOLDER with a preset and build it
+#   zuppix_usage TEXT                 say how the script is used and stop (status 2)
 
 ZUPPIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The developer build's folder (preset "dev").
 ZUPPIX_BUILD=$ZUPPIX_ROOT/build
 
-# qt6-l10n-tools and qt6-tools-dev build the translations; qt6-translations-l10n
-# holds Qt's own dialog texts in the player's language.
-zuppix_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation2
-    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+source "$ZUPPIX_ROOT/scripts/packages.sh"
 
 zuppix_install_missing() {
     local missing=()
@@ -30,8 +30,18 @@ zuppix_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# zuppix_build PRESET FOLDER [CMAKE_ARGS...]: configures FOLDER with the preset
-# (the arguments adding to it) and builds everything there.
+zuppix_install_tools() {
+    local item packages=()
+    for item in "$@"; do
+        packages+=("${item%%:*}")
+    done
+    zuppix_install_missing $(printf '%s\n' "${packages[@]}" | sort -u)
+}
+
+zuppix_setup() {
+    zuppix_install_missing "${zuppix_build_packages[@]}"
+}
+
 zuppix_build() {
     local preset=$1 folder=$2
     shift 2
@@ -39,4 +49,7 @@ zuppix_build() {
     cmake --build "$folder" --parallel "$(nproc)"
 }
 
-zuppix_install_missing "${zuppix_packages[@]}"
+zuppix_usage() {
+    echo "usage: $(basename "$0") $*" >&2
+    exit 2
+}

@@ -4,44 +4,26 @@
 # Sets up what is missing, builds and runs every test of the Linux program
 # headless, normal and sanitized. --windows then also cross-builds the Windows
 # program and runs its tests under Wine; the first such run on a machine builds
-# the cached Qt for Windows (about 37 minutes on two cores), later runs reuse it.
+# the cached Qt for Windows (the README says how long), later runs reuse it.
 #
 #   ./scripts/test.sh             the Linux program's tests
 #   ./scripts/test.sh --windows   those, then the Windows program's
 set -euo pipefail
-windows=false
-case "${1:-}" in
-    "") ;;
-    --windows) windows=true ;;
-    *) echo "usage: $0 [--windows]" >&2; exit 2 ;;
-esac
-[ $# -le 1 ] || { echo "usage: $0 [--windows]" >&2; exit 2; }
 source "$(dirname "$0")/setup.sh"
 
-# What the tests need beyond the build, one package a line.
-test_packages=(
-    xvfb
-    openbox
-    pulseaudio
-    pulseaudio-utils
-    xdotool
-    x11-utils
-    python3
-    # The Wayland test: a headless compositor, Qt's Wayland platform, and the
-    # accessibility bus and Python modules it presses buttons and reads
-    # screenshots with.
-    weston
-    qt6-wayland
-    dbus-daemon
-    at-spi2-core
-    python3-pyatspi
-    python3-pil
-    # Every file's copyright and licence (reuse lint), git telling it which
-    # files are the repository's.
-    reuse
-    git
-)
-zuppix_install_missing "${test_packages[@]}"
+windows=false
+while [ $# -gt 0 ]; do
+    case $1 in
+        --windows) windows=true ;;
+        *) zuppix_usage "[--windows]" ;;
+    esac
+    shift
+done
+
+# What the tests need beyond the build: the private desktops, the Wayland
+# test's and the licence check's tools.
+zuppix_setup
+zuppix_install_tools "${zuppix_desktop_tools[@]}" "${zuppix_wayland_tools[@]}" "${zuppix_licence_tools[@]}"
 
 # Presets, build folders and test selections: CMakePresets.json.
 cd "$ZUPPIX_ROOT"

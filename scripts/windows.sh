@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Cross-builds Zuppix for 64-bit Windows: zuppix.exe, its tests and the NSIS
 # installer, in build-windows/. The first run also builds a static Qt for
-# Windows from Debian's Qt source into a cache outside the repository (about
-# half an hour on two cores); every later run reuses it.
+# Windows from Debian's Qt source into a cache outside the repository (the
+# README says how long); every later run reuses it.
 #
 #   ./scripts/windows.sh            prepare Qt if needed, build zuppix.exe and the installer
 #   ./scripts/windows.sh --qt-only  only prepare the cached Qt
@@ -14,15 +14,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 windows_qt_only=0
 windows_test=0
-for arg in "$@"; do
-    case $arg in
+while [ $# -gt 0 ]; do
+    case $1 in
         --qt-only) windows_qt_only=1 ;;
         --test) windows_test=1 ;;
-        *) echo "usage: $0 [--qt-only] [--test]" >&2; exit 2 ;;
+        *) zuppix_usage "[--qt-only] [--test]" ;;
     esac
+    shift
 done
 
-source "$ZUPPIX_ROOT/scripts/windows-qt.sh"
+zuppix_setup
+source "$ZUPPIX_ROOT/packaging/windows/windows-qt.sh"
 windows_prepare_qt
 [ "$windows_qt_only" -eq 1 ] && exit 0
 
@@ -36,6 +38,7 @@ zuppix_build windows "$ZUPPIX_WINDOWS_BUILD"
 echo "Windows build: $ZUPPIX_WINDOWS_BUILD/bin/zuppix.exe and $(basename "$ZUPPIX_WINDOWS_BUILD"/zuppix-*-setup.exe) in $((SECONDS - started)) s"
 
 if [ "$windows_test" -eq 1 ]; then
-    zuppix_install_missing "${windows_test_packages[@]}"
+    zuppix_install_missing "${zuppix_windows_test_packages[@]}"
+    zuppix_install_tools "${zuppix_desktop_tools[@]}"
     "$ZUPPIX_ROOT/tests/windows/run_wine.sh" "$ZUPPIX_WINDOWS_BUILD" --parallel "$(nproc)"
 fi

@@ -9,9 +9,9 @@
 #   need_tools PACKAGE:TOOL...
 # TOOL is a command, a path (a shell pattern) that must exist, or py:MODULE,
 # a module Debian's Python must import.
-# What tests/e2e/desktop.sh starts and the players look and click with.
-desktop_tools=(xvfb:Xvfb openbox:openbox pulseaudio:pulseaudio pulseaudio-utils:pactl xdotool:xdotool
-               x11-utils:xprop python3:python3 coreutils:timeout)
+# The lists of what each kind of test needs (zuppix_desktop_tools: what
+# tests/e2e/desktop.sh starts and the players look, click and listen with).
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/packages.sh"
 
 need_tools() {
     local test=${ZUPPIX_TEST:-$(basename "$0")} item package tool

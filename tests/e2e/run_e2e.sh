@@ -10,6 +10,6 @@ program_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/need_tools.sh"
-need_tools "${desktop_tools[@]}" pulseaudio-utils:parec x11-utils:xmessage
+need_tools "${zuppix_desktop_tools[@]}"
 
 exec "$here/desktop.sh" python3 "$here/player.py" "$program_dir" "${@:2}"

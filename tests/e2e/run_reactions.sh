@@ -11,6 +11,6 @@ program_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/need_tools.sh"
-need_tools "${desktop_tools[@]}"
+need_tools "${zuppix_desktop_tools[@]}"
 
 exec "$here/desktop.sh" python3 "$here/reactions.py" "$program_dir"

@@ -11,7 +11,7 @@ shots=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/need_tools.sh"
-need_tools "${desktop_tools[@]}"
+need_tools "${zuppix_desktop_tools[@]}"
 
 # WIDTHxHEIGHT:QT_SCALE_FACTOR
 for screen in 1024x768:1 1920x1080:1 3840x2160:1 1024x768:2; do

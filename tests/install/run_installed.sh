@@ -11,7 +11,7 @@ build_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/../e2e/need_tools.sh"
-need_tools "${desktop_tools[@]}" pulseaudio-utils:parec
+need_tools "${zuppix_desktop_tools[@]}"
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/zuppix-prefix.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT

@@ -11,7 +11,7 @@ source "$(dirname "$0")/../e2e/need_tools.sh"
 # In a clone, reuse asks git which files are the repository's: without it,
 # every build folder inside the tree would be linted too.
 if [ -e "$1/.git" ]; then
-    need_tools reuse:reuse git:git
+    need_tools "${zuppix_licence_tools[@]}"
 else
     need_tools reuse:reuse
 fi

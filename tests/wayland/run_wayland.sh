@@ -15,11 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 limit=${ZUPPIX_WAYLAND_LIMIT:-150} # seconds for the whole run; the servers die with it
 
 source "$here/../e2e/need_tools.sh"
-# The accessibility and imaging modules are those of Debian's Python.
-need_tools weston:weston weston:weston-screenshooter dbus-daemon:dbus-run-session \
-    at-spi2-core:/usr/libexec/at-spi-bus-launcher coreutils:timeout \
-    python3-pyatspi:py:pyatspi python3-pil:py:PIL \
-    qt6-wayland:/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so
+need_tools "${zuppix_wayland_tools[@]}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zuppix-wayland.XXXXXX")
 weston_pid=

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Zuppix team
 # SPDX-License-Identifier: MIT
 # The cached static Qt for Windows: where it lives and how it is made.
-# Sourced by windows.sh after setup.sh.
+# Sourced by scripts/windows.sh after scripts/setup.sh.
 
 # The host tools (moc, rcc, uic) are Debian's, so the Windows Qt is built from
 # the same Qt version's source. Bump the recipe number only when a build must
@@ -16,16 +16,8 @@ ZUPPIX_WINDOWS_QT=$ZUPPIX_QT_CACHE/prefix
 windows_qt_done=$ZUPPIX_WINDOWS_QT/.complete
 # The recipe's print: this file and the toolchain file it installs. The cache
 # is ready when its stamp holds the print of the recipe that built it.
-windows_qt_recipe_print=$(cat "$ZUPPIX_ROOT/scripts/windows-qt.sh" \
+windows_qt_recipe_print=$(cat "$ZUPPIX_ROOT/packaging/windows/windows-qt.sh" \
     "$ZUPPIX_ROOT/packaging/windows/mingw-w64-x86_64.cmake" | sha256sum | cut -d' ' -f1)
-
-# What building the Windows Qt and zuppix.exe needs beyond the Linux build.
-windows_build_packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev nsis)
-
-# What running the Windows tests needs: Wine, and the private desktop's
-# servers and tools (tests/e2e/desktop.sh); Wine plays the clips through the
-# private sound server.
-windows_test_packages=(wine wine64 xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3)
 
 # windows_mend WHAT FILE OLD NEW SED_SCRIPT: mends one Qt source in the cache.
 # OLD (a grep pattern) is what the mend takes away and NEW (a fixed string)
@@ -38,7 +30,7 @@ windows_mend() {
         sed -i "$script" "$file"
     fi
     if [ ! -f "$file" ] || grep -q -- "$old" "$file" || ! grep -qF -- "$new" "$file"; then
-        echo "Windows Qt: the mend \"$what\" did not apply to $file; scripts/windows-qt.sh needs" \
+        echo "Windows Qt: the mend \"$what\" did not apply to $file; packaging/windows/windows-qt.sh needs" \
              "updating for this Qt source" >&2
         return 1
     fi
@@ -98,7 +90,7 @@ windows_build_module() {
 }
 
 windows_prepare_qt() {
-    zuppix_install_missing "${windows_build_packages[@]}"
+    zuppix_install_missing "${zuppix_windows_build_packages[@]}"
     mkdir -p "$ZUPPIX_QT_CACHE/src"
     # One preparation at a time per cache: another run waits, then reuses it.
     exec {windows_lock}>"$ZUPPIX_QT_CACHE/.lock"
