@@ -29,6 +29,7 @@
 
 namespace {
 const QString ZoomKey = QStringLiteral("zoom");
+const QString SoundKey = QStringLiteral("sound");
 
 // The player's settings; none without a home of their own, where the choices
 // last for this run only.
@@ -62,6 +63,10 @@ struct Options {
                        "(e.g. 1.5). Without it the game starts at the zoom chosen last (fit at first). "
                        "While playing, Ctrl+0 switches between fit and actual size, Ctrl++ and Ctrl+- step it."),
         QStringLiteral("zoom")};
+    QCommandLineOption noSound {
+        QStringLiteral("no-sound"),
+        QStringLiteral("Play this run without sound: no clips and no beep. Game > Sound (Ctrl+M) turns the "
+                       "sound on and off while playing, and the game remembers that choice.")};
     QCommandLineOption exportHistory {
         QStringLiteral("export-history"),
         QStringLiteral("Write every reaction the game has recorded to <file> as CSV ('-' for standard output) "
@@ -74,6 +79,7 @@ struct Options {
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(zoom);
+        parser.addOption(noSound);
         parser.addOption(exportHistory);
     }
 
@@ -180,12 +186,17 @@ int main(int argc, char *argv[])
             zoom = *remembered;
     }
 
+    // --no-sound for this run; otherwise the player's last choice; on at first.
+    bool soundOn = !options.parser.isSet(options.noSound);
+    if (const auto settings = UserSettings(); soundOn && settings)
+        soundOn = settings->value(SoundKey, true).toBool();
+
     zuppix::ui::ApplyStyle();
     zuppix::ui::LoadFonts();
 
     // The start-up clip is asked for while the window is built; the sound
     // back end comes up once the window is on the screen.
-    zuppix::ui::QtSoundCue sound(true);
+    zuppix::ui::SystemSound sound(true);
     const zuppix::ProgramFolders folders = Folders();
     const auto game = zuppix::ui::NewGameController(folders.data);
     // While another copy holds the folder's lock the window comes up at once,
@@ -193,11 +204,15 @@ int main(int argc, char *argv[])
     if (const zuppix::FileResult ready = game->PrepareFolder(folders);
         !ready.ok && ready.problem != zuppix::FileProblem::LockWaiting)
         QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), zuppix::ui::FailureMessage(ready));
-    zuppix::ui::frmZuppix window(folders, sound, *game);
+    zuppix::ui::frmZuppix window(folders, sound, *game, soundOn);
     window.setZoomChoice(zoom);
     QObject::connect(&window, &zuppix::ui::frmZuppix::zoomChosen, [](zuppix::ui::ZoomChoice choice) {
         if (const auto settings = UserSettings())
             settings->setValue(ZoomKey, choice.toString());
+    });
+    QObject::connect(&window, &zuppix::ui::frmZuppix::soundChosen, [](bool on) {
+        if (const auto settings = UserSettings())
+            settings->setValue(SoundKey, on);
     });
     window.showMaximized();
     sound.ReleaseAfterFirstFrame(window.windowHandle());

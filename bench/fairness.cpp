@@ -191,11 +191,12 @@ void ReportKinds(const TimedApplication &app)
     }
 }
 
-class SilentCue : public SoundCue
+class SilentCue : public SoundPlayer
 {
 public:
     void Open(const QString &) override {}
     void Play(Cue) override {}
+    void Beep() override {}
 };
 
 // Sees each target appear (once the window has painted it), hits its blocks a moment later as a player would, and plays the

@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     Phase("folders");
     // As the game does: the window asks for the start-up clip while it is
     // built, and the sound back end comes up after the first frame.
-    zuppix::ui::QtSoundCue sound(true);
+    zuppix::ui::SystemSound sound(true);
     const auto game = zuppix::ui::NewGameController(folders.data);
     zuppix::ui::frmZuppix window(folders, sound, *game);
     Phase("main window built");

@@ -12,8 +12,9 @@ ZUPPIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZUPPIX_BUILD=$ZUPPIX_ROOT/build
 
 # qt6-l10n-tools and qt6-tools-dev build the translations; qt6-translations-l10n
-# holds Qt's own dialog texts in the player's language.
-zuppix_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation2
+# holds Qt's own dialog texts in the player's language. libpulse-dev gives the
+# sound server's headers only: the library is loaded at run time.
+zuppix_packages=(cmake g++ make qt6-base-dev libpulse-dev libgl-dev fonts-liberation2
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 
 zuppix_install_missing() {

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QPaintEvent>
@@ -818,6 +819,30 @@ private Q_SLOTS:
         clickMe->show();
         QTest::mouseClick(clickMe, Qt::LeftButton);
         QCOMPARE(m_w->sound.played.count(Cue::Duck), 2);
+    }
+
+    // Game > Sound, Ctrl+M: off silences the duck as every other cue, and the
+    // player's choice is said for the settings; the program's own is not.
+    void soundSwitchSilencesAndIsRemembered()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
+        QAction *sound = Menu("mnuSound");
+        QVERIFY(sound->isCheckable() && sound->isChecked());
+        QSignalSpy chosen(m_w->window.get(), &frmZuppix::soundChosen);
+        QTest::keyClick(m_w->window.get(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!sound->isChecked() && !m_w->window->soundOn());
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.takeFirst().at(0).toBool(), false);
+        m_w->sound.played.clear();
+        QTest::mouseClick(Text("imgDuck"), Qt::LeftButton);
+        Choose(0);
+        QVERIFY(m_w->sound.played.isEmpty());
+
+        m_w->window->setSoundOn(true);
+        QVERIFY(sound->isChecked());
+        QVERIFY(chosen.isEmpty());
+        QTest::mouseClick(Text("imgDuck"), Qt::LeftButton);
+        QCOMPARE(m_w->sound.played, QList<Cue>({Cue::Duck}));
     }
 
     void exitClearsTheBoardAndStopsEverything()

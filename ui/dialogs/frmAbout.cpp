@@ -7,7 +7,7 @@
 #include "ui/Look.h"
 #include "ui/Publisher.h"
 #include "ui/IconAnimation.h"
-#include "ui/SoundCue.h"
+#include "control/SoundCues.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -21,7 +21,7 @@ LabelLook Centred(Bgr text, const QFont &font)
 }
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
+frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundPlayer &sound)
     : GameDialog(parent)
     , m_store(store)
     , m_sound(sound)
@@ -98,7 +98,7 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
 
 frmAbout::~frmAbout() = default;
 
-void frmAbout::ShowModal(QWidget *parent, ImageStore &store, SoundCue &sound)
+void frmAbout::ShowModal(QWidget *parent, ImageStore &store, SoundPlayer &sound)
 {
     auto *about = new frmAbout(parent, store, sound);
     about->FollowZoom();

@@ -3,6 +3,7 @@
 #include "ui/main/frmZuppix.h"
 
 #include "control/GameController.h"
+#include "control/SoundCues.h"
 #include "ui/Controls.h"
 #include "ui/FileMessages.h"
 #include "ui/FolderWait.h"
@@ -15,7 +16,6 @@
 #include "ui/dialogs/frmScoring.h"
 #include "ui/dialogs/frmStatistics.h"
 #include "ui/ImageStore.h"
-#include "ui/SoundCue.h"
 #include "ui/main/Board.h"
 #include "ui/main/Decorations.h"
 #include "ui/main/PauseWatch.h"
@@ -64,10 +64,10 @@ Widget *Named(Widget *widget, const QString &name, int index = -1)
 
 } // namespace
 
-frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameController &controller)
+frmZuppix::frmZuppix(const ProgramFolders &folders, SoundPlayer &sound, GameController &controller, bool soundOn)
     : m_folders(folders)
-    , m_sound(sound)
     , m_controller(controller)
+    , m_cues(new SoundCues(controller, sound, folders.clips, soundOn, this))
     , m_store(std::make_unique<ImageStore>())
 {
     setWindowTitle(QStringLiteral("  Zuppix"));
@@ -102,8 +102,6 @@ void frmZuppix::Subscribe()
     connect(&game, &GameController::levelLost, this, &frmZuppix::ShowLevelLost);
     connect(&game, &GameController::levelReset, this, &frmZuppix::BlackenMarkers);
     connect(&game, &GameController::recordReplaced, this, &frmZuppix::ShowRecord);
-    connect(&game, &GameController::gameWon, this, [this] { m_sound.Play(Cue::GameWon); });
-    connect(&game, &GameController::quietEnded, this, [] { QApplication::beep(); });
     // The controller holds nothing locked while the player types.
     connect(&game, &GameController::nameWanted, this,
             [this](Difficulty difficulty) { m_controller.EnterName(AskName(NameBoxTitle(difficulty))); });
@@ -268,6 +266,16 @@ void frmZuppix::CreateCommands()
     m_statisticsAction = command(QStringLiteral("S&tatistics"), &frmZuppix::OpenStatistics, "mnuStatistics");
     // F4, as the games that came with Windows open their statistics.
     m_statisticsAction->setShortcut(QKeySequence(Qt::Key_F4));
+    m_soundAction = new QAction(tr("S&ound"), this);
+    m_soundAction->setObjectName(QStringLiteral("mnuSound"));
+    m_soundAction->setCheckable(true);
+    m_soundAction->setChecked(m_cues->on());
+    // M for mute, as media players have it.
+    m_soundAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(m_soundAction, &QAction::toggled, this, [this](bool on) {
+        m_cues->setOn(on);
+        Q_EMIT soundChosen(on);
+    });
     m_exitAction = command(QStringLiteral("E&xit"), &frmZuppix::Exit, "mnuExit");
     m_howToPlayAction = command(QStringLiteral("&How To Play Zuppix"), &frmZuppix::OpenHowToPlay, "mnuHowToPlay");
     m_scoringAction = command(QStringLiteral("&Zuppix Scoring System"), &frmZuppix::OpenScoring, "mnuScoring");
@@ -279,6 +287,8 @@ void frmZuppix::CreateCommands()
     game->addActions({m_saveAction, m_loadAction});
     game->addSeparator();
     game->addActions({m_highScoresAction, m_statisticsAction});
+    game->addSeparator();
+    game->addAction(m_soundAction);
     game->addSeparator();
     game->addAction(m_exitAction);
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -307,6 +317,19 @@ void frmZuppix::CreateCommands()
 void frmZuppix::setZoomChoice(ZoomChoice choice)
 {
     m_scene->setChoice(choice);
+}
+
+void frmZuppix::setSoundOn(bool on)
+{
+    // Said by the program, not chosen by the player: nothing to remember.
+    const QSignalBlocker quiet(m_soundAction);
+    m_soundAction->setChecked(on);
+    m_cues->setOn(on);
+}
+
+bool frmZuppix::soundOn() const
+{
+    return m_cues->on();
 }
 
 void frmZuppix::ZoomToggle()
@@ -349,9 +372,6 @@ void frmZuppix::NewGame()
     m_decorations->Restart();
     if (const FileResult read = m_controller.NewGame(); !read.ok)
         QMessageBox::warning(this, windowTitle(), FailureMessage(read));
-
-    m_sound.Open(m_folders.clips);
-    m_sound.Play(Cue::StartUp);
 }
 
 namespace {
@@ -464,8 +484,6 @@ void frmZuppix::ShowLevelDone(int level, int tries, int score)
 {
     ShowTries(level, tries);
     ShowScore(level, score);
-    if (level < LevelCount)
-        m_sound.Play(Cue::LevelCompleted);
 }
 
 void frmZuppix::ShowLevelLost(int level, int tries)
@@ -538,14 +556,12 @@ void frmZuppix::SetOption(int index, bool on)
 
 void frmZuppix::ChooseDifficulty(int index)
 {
-    m_sound.Play(Cue::Difficulty);
     m_controller.ChooseDifficulty(static_cast<Difficulty>(index + 1));
 }
 
 void frmZuppix::Restart()
 {
     m_controller.Restart();
-    m_sound.Play(Cue::Restart);
 }
 
 void frmZuppix::PressCell(int index, quint64 pressedAt)
@@ -579,7 +595,7 @@ void frmZuppix::Exit()
 
 void frmZuppix::ClickDuck()
 {
-    m_sound.Play(Cue::Duck);
+    m_cues->Play(Cue::Duck);
 }
 
 void frmZuppix::VisitSite()
@@ -613,10 +629,10 @@ void frmZuppix::LoadGame()
         Notify(FailureMessage(problem));
         return;
     }
-    if (RunFileHandler(FileMode::Load)) {
-        m_sound.Play(Cue::Difficulty);
+    const bool loaded = RunFileHandler(FileMode::Load);
+    m_cues->LoadWindowClosed();
+    if (loaded)
         ClearGrid();
-    }
     // The won game's final score and winner animation end here, loaded or not.
     m_finalScorePanel->hide();
     m_finalScore->hide();
@@ -675,7 +691,7 @@ void frmZuppix::OpenScoring()
 void frmZuppix::OpenAbout()
 {
     PauseForWindow();
-    frmAbout::ShowModal(this, *m_store, m_sound);
+    frmAbout::ShowModal(this, *m_store, *m_cues);
 }
 
 } // namespace zuppix::ui
