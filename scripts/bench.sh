@@ -12,6 +12,12 @@
 #   ./scripts/bench.sh [--runs R] [--targets N] [--clicks C]
 #     R passes of everything (default 3), N targets per fairness run
 #     (default 240), C clicks per click-to-vanish run (default 200)
+#   ./scripts/bench.sh --sound [--runs R]
+#     R passes of the sound's costs only: start-up to the first complete
+#     paint and peak memory over a played level against the empty window,
+#     the shared libraries loaded, and a cue to its first sound on the null
+#     sink's monitor through the game's player, Qt Multimedia's audio output
+#     (the game's player before) and OpenAL Soft, side by side in each pass.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
@@ -19,19 +25,27 @@ source "$(dirname "$0")/setup.sh"
 # sound server, and the tools that look and click.
 zuppix_install_missing xvfb openbox pulseaudio pulseaudio-utils xdotool x11-utils python3 valgrind
 
-ZUPPIX_BUILD=$ZUPPIX_ROOT/build-bench
-zuppix_build dev "$ZUPPIX_BUILD" -DBUILD_TESTING=OFF -DZUPPIX_BUILD_BENCH=ON
-
-runs=3 targets=240 clicks=200
+runs=3 targets=240 clicks=200 sound=0
 while [ $# -gt 0 ]; do
     case $1 in
         --runs) runs=$2 ;;
         --targets) targets=$2 ;;
         --clicks) clicks=$2 ;;
-        *) echo "usage: $0 [--runs R] [--targets N] [--clicks C]" >&2; exit 2 ;;
+        --sound) sound=1; shift; continue ;;
+        *) echo "usage: $0 [--runs R] [--targets N] [--clicks C] | --sound [--runs R]" >&2; exit 2 ;;
     esac
     shift 2
 done
+
+# The players the game's sound is measured against are built for --sound
+# only, from packages that only the benchmark installs.
+rivals=OFF
+if [ "$sound" -eq 1 ]; then
+    zuppix_install_missing qt6-multimedia-dev libopenal-dev
+    rivals=ON
+fi
+ZUPPIX_BUILD=$ZUPPIX_ROOT/build-bench
+zuppix_build dev "$ZUPPIX_BUILD" -DBUILD_TESTING=OFF -DZUPPIX_BUILD_BENCH=ON -DZUPPIX_BENCH_SOUND_RIVALS=$rivals
 
 load() { echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 
@@ -54,6 +68,16 @@ desktop_step() {
 export ZUPPIX_BENCH_LOGS=$ZUPPIX_BUILD/bench-logs
 
 echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(load)"
+
+if [ "$sound" -eq 1 ]; then
+    for run in $(seq "$runs"); do
+        echo "== sound, run $run of $runs, $(date -u +%H:%M) UTC, $(load)"
+        ZUPPIX_DESKTOP_LIMIT=1200 step "sound" desktop_step "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
+            python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" startup memory libraries cues
+        echo "-- end of run $run, $(load)"
+    done
+    runs=0
+fi
 
 for run in $(seq "$runs"); do
     echo "== run $run of $runs, $(date -u +%H:%M) UTC"
@@ -80,9 +104,11 @@ for run in $(seq "$runs"); do
     echo "-- end of run $run, $(load)"
 done
 
-echo "== where start-up goes (one run), $(load)"
-ZUPPIX_DESKTOP_LIMIT=60 step "start-up phases" desktop_step \
-    "$ZUPPIX_ROOT/tests/e2e/desktop.sh" env -u QT_QPA_PLATFORM "$ZUPPIX_BUILD/bin/startup_phases"
+if [ "$sound" -eq 0 ]; then
+    echo "== where start-up goes (one run), $(load)"
+    ZUPPIX_DESKTOP_LIMIT=60 step "start-up phases" desktop_step \
+        "$ZUPPIX_ROOT/tests/e2e/desktop.sh" env -u QT_QPA_PLATFORM "$ZUPPIX_BUILD/bin/startup_phases"
+fi
 
 if [ ${#failed[@]} -gt 0 ]; then
     printf 'FAILED: %s\n' "${failed[@]}"

@@ -112,6 +112,7 @@ def marker_box(level, target):
 
 # Boxes at the zoom in force.
 def PLAY_BOX(): return box(2400, 2640, 735, 735)
+def DUCK_BOX(): return box(5160, 5400, 1575, 1845)
 def PROCEED_BOX(): return box(2160, 5760, 1215, 495)
 def REPEAT_BOX(): return box(3720, 6360, 1215, 495)
 def EXIT_BOX(): return box(2160, 6360, 1215, 495)
@@ -411,7 +412,7 @@ def command_for(program):
 class Game:
     """A copy of the program folder and the zuppix running from it."""
 
-    def __init__(self, x, program_dir, folder, with_clips, zoom="1"):
+    def __init__(self, x, program_dir, folder, with_clips, zoom="1", args=()):
         self.x = x
         self.zoom = zoom
         shutil.copytree(program_dir, folder)
@@ -424,7 +425,7 @@ class Game:
         env.pop("QT_QPA_PLATFORM", None)  # the headless tests' setting; here the X server is real
         program = os.path.join(folder, "zuppix.exe" if os.path.exists(os.path.join(folder, "zuppix.exe")) else "zuppix")
         self.folder, self.program = folder, program
-        self.process = subprocess.Popen(command_for(program) + ["--zoom=" + zoom], cwd=folder, env=env,
+        self.process = subprocess.Popen(command_for(program) + ["--zoom=" + zoom, *args], cwd=folder, env=env,
                                         stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = None
         self.scene = (0, 0)
@@ -845,8 +846,8 @@ def keep_screen(x):
     print(f"e2e: the screen is in {path}")
 
 
-def start(x, program_dir, folder, with_clips, zoom):
-    game = Game(x, program_dir, folder, with_clips, zoom)
+def start(x, program_dir, folder, with_clips, zoom, args=()):
+    game = Game(x, program_dir, folder, with_clips, zoom, args)
     game.wait_shown()
     game.wait_maximised()
     eventually("the client area under the menu bar",
@@ -988,6 +989,8 @@ def scenario_play(x, program_dir, work, monitor, zoom):
 def scenario_silent(x, program_dir, work, monitor, zoom):
     print(f"e2e: run without the clips at zoom {zoom}: starts, plays silently, Exit")
     recorder = Recorder(monitor, os.path.join(work, "silent.raw"))
+    # The sound server plays a clip to its end, also after the run that asked for it has ended.
+    heard_from = recorder.wait_quiet()
     game = start(x, program_dir, os.path.join(work, "silent"), with_clips=False, zoom=zoom)
     try:
         eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
@@ -1022,12 +1025,74 @@ def scenario_silent(x, program_dir, work, monitor, zoom):
         print("e2e: the block's sunken edge on all four sides")
         time.sleep(1.0)
         check(game.process.poll() is None, "zuppix ended while playing")
-        peak = recorder.peak(0)
+        peak = recorder.peak(heard_from)
         check(peak <= QUIET, f"sound without the clips: peak {peak}")
         game.click(EXIT_BOX())
         status = game.wait_exit()
         check(status == 0, f"Exit ended zuppix with status {status}")
         print("e2e: silent run started, played a target and ended with status 0")
+    except Failure:
+        keep_screen(x)
+        print("zuppix said:\n" + game.output())
+        raise
+    finally:
+        game.kill()
+        recorder.stop()
+
+
+def scenario_no_sound(x, program_dir, work, monitor, zoom):
+    print(f"e2e: run with --no-sound at zoom {zoom}: silent; Game > Sound turns it on, Ctrl+M off")
+    recorder = Recorder(monitor, os.path.join(work, "nosound.raw"))
+    heard_from = recorder.wait_quiet()
+    game = start(x, program_dir, os.path.join(work, "nosound"), with_clips=True, zoom=zoom, args=["--no-sound"])
+    try:
+        eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
+        game.click(MASTER_BOX(), dx=8)
+        eventually("Play after choosing Master", lambda: probe_face(game, game.shot(), "Play", PLAY_BOX(), 0x00C000))
+        # The start-up and difficulty clips would sound by now.
+        time.sleep(1.0)
+        peak = recorder.peak(heard_from)
+        check(peak <= QUIET, f"sound with --no-sound: peak {peak}")
+        print("e2e: no start-up or difficulty clip with --no-sound")
+
+        key("alt+g")
+        time.sleep(0.3)
+        key("o")  # S&ound
+        time.sleep(0.3)
+        before = recorder.position()
+        game.click(DUCK_BOX())
+        eventually("the duck clip after Game > Sound", lambda: [] if recorder.loud(before) else ["not heard"],
+                   timeout=10)
+        print(f"e2e: Game > Sound on: the duck heard (peak {recorder.peak(before)})")
+
+        key("ctrl+m")
+        quiet = recorder.wait_quiet()
+        game.click(DUCK_BOX())
+        time.sleep(1.0)
+        peak = recorder.peak(quiet)
+        check(peak <= QUIET, f"the duck heard after Ctrl+M turned the sound off: peak {peak}")
+        print("e2e: Ctrl+M off: the duck silent")
+        game.click(EXIT_BOX())
+        status = game.wait_exit()
+        check(status == 0, f"Exit ended zuppix with status {status}")
+
+        # The choice is remembered: the next run starts silent; Ctrl+M turns
+        # the sound on again (and leaves it on for the runs that follow).
+        game = start(x, program_dir, os.path.join(work, "nosound2"), with_clips=True, zoom=zoom)
+        started = recorder.position()
+        eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
+        time.sleep(1.0)
+        peak = recorder.peak(started)
+        check(peak <= QUIET, f"the sound left off came back on at start-up: peak {peak}")
+        key("ctrl+m")
+        time.sleep(0.3)
+        before = recorder.position()
+        game.click(DUCK_BOX())
+        eventually("the duck clip after Ctrl+M", lambda: [] if recorder.loud(before) else ["not heard"], timeout=10)
+        print("e2e: the next run started silent as left; Ctrl+M on: the duck heard")
+        game.click(EXIT_BOX())
+        status = game.wait_exit()
+        check(status == 0, f"Exit ended zuppix with status {status}")
     except Failure:
         keep_screen(x)
         print("zuppix said:\n" + game.output())
@@ -1247,6 +1312,7 @@ def main():
             return
         scenario_play(x, program_dir, work, monitor, zoom)
         scenario_silent(x, program_dir, work, monitor, zoom)
+        scenario_no_sound(x, program_dir, work, monitor, zoom)
 
     return run_checks("e2e", scenarios)
 

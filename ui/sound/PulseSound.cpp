@@ -118,6 +118,7 @@ public:
         for (Clip &clip : m_clips)
             Drop(clip);
         if (m_context) {
+            m_pa.pa_context_set_state_callback(m_context, nullptr, nullptr);
             m_pa.pa_context_disconnect(m_context);
             m_pa.pa_context_unref(m_context);
         }
@@ -182,11 +183,14 @@ private:
         auto *sound = static_cast<PulseSound *>(self);
         switch (sound->m_pa.pa_context_get_state(context)) {
         case PA_CONTEXT_READY:
+            sound->m_answered = true;
             sound->UploadAll();
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
-            SayNoSound();
+            // A server that goes away later leaves the game silent without a word.
+            if (!sound->m_answered)
+                SayNoSound();
             break;
         default:
             break;
@@ -277,6 +281,7 @@ private:
     Pulse m_pa;
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
+    bool m_answered = false; // the server took the connection
     QString m_folder;
     std::array<Clip, CueCount> m_clips;
     std::array<UploadOf, CueCount> m_uploadIndex;
