@@ -111,7 +111,49 @@ private:
 };
 
 #ifdef ZUPPIX_BENCH_RIVALS
-// The game's old player: one Qt Multimedia audio output per clip.
+// The game's old player, as it was: one Qt Multimedia audio output per clip,
+// made at its first cue; its stream on the sound server stays open only while
+// the clip sounds.
+class QtMultimediaClip : public QObject
+{
+public:
+    QtMultimediaClip(QAudioFormat format, QByteArray samples)
+        : m_format(format)
+        , m_samples(std::move(samples))
+    {
+        m_data.setBuffer(&m_samples);
+        m_closeLater.setSingleShot(true);
+        connect(&m_closeLater, &QTimer::timeout, this, [this] {
+            if (m_output && m_output->state() == QAudio::IdleState)
+                m_output->stop();
+        });
+    }
+    ~QtMultimediaClip() override { delete m_output; }
+
+    void Play()
+    {
+        if (!m_output) {
+            m_output = new QAudioSink(m_format, this);
+            connect(m_output, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+                if (state == QAudio::IdleState)
+                    m_closeLater.start(int(m_format.durationForBytes(m_output->bufferSize()) / 1000) + 250);
+            });
+        }
+        m_closeLater.stop();
+        m_output->stop();
+        m_data.close();
+        m_data.open(QIODevice::ReadOnly);
+        m_output->start(&m_data);
+    }
+
+private:
+    QAudioFormat m_format;
+    QByteArray m_samples;
+    QBuffer m_data;
+    QAudioSink *m_output = nullptr;
+    QTimer m_closeLater;
+};
+
 class QtMultimediaSound : public SoundPlayer
 {
 public:
@@ -121,8 +163,6 @@ public:
         for (int i = 0; i < CueCount; ++i) {
             if (!clips[i])
                 continue;
-            auto &player = m_players[i];
-            player.samples = clips[i]->samples;
             QAudioFormat format;
             format.setChannelCount(clips[i]->channels);
             format.setSampleRate(clips[i]->sampleRate);
@@ -130,29 +170,18 @@ public:
                                    : clips[i]->format == ui::WaveClip::Format::UInt8 ? QAudioFormat::UInt8
                                    : clips[i]->format == ui::WaveClip::Format::Int32 ? QAudioFormat::Int32
                                                                                      : QAudioFormat::Int16);
-            player.data.setBuffer(&player.samples);
-            player.output = std::make_unique<QAudioSink>(format);
+            m_clips[i] = std::make_unique<QtMultimediaClip>(format, clips[i]->samples);
         }
     }
     void Play(Cue cue) override
     {
-        auto &player = m_players[int(cue)];
-        if (!player.output)
-            return;
-        player.output->stop();
-        player.data.close();
-        player.data.open(QIODevice::ReadOnly);
-        player.output->start(&player.data);
+        if (auto &clip = m_clips[int(cue)])
+            clip->Play();
     }
     void Beep() override {}
 
 private:
-    struct Player {
-        QByteArray samples;
-        QBuffer data;
-        std::unique_ptr<QAudioSink> output;
-    };
-    std::array<Player, CueCount> m_players;
+    std::array<std::unique_ptr<QtMultimediaClip>, CueCount> m_clips;
 };
 
 // OpenAL Soft: a buffer and a source per clip.
@@ -250,9 +279,10 @@ int main(int argc, char *argv[])
     int missed = 0;
     bool first = true;
     QTimer next;
-    // Each cue once the last has ended (the duck clip lasts 0.58 s); the
+    // Each cue once the last has ended and its output has settled (the duck
+    // clip lasts 0.58 s, Qt Multimedia closes its stream 0.25 s after); the
     // first after the clips have had a second to load.
-    next.setInterval(900);
+    next.setInterval(1500);
     QObject::connect(&next, &QTimer::timeout, [&] {
         const double ms = listener.Heard();
         if (!std::exchange(first, false))

@@ -460,18 +460,20 @@ def loaded_libraries(pid):
 
 def libraries(program_dir, bench_dir, x):
     folder = program_copy(program_dir, "libraries")
-    counts = {}
+    counts, loaded = {}, {}
     for name, command, where in (("zuppix", [os.path.join(folder, "zuppix"), "--zoom=1"], folder),
                                  ("baseline empty window", [os.path.join(bench_dir, "baseline_empty")], WORK)):
         process = launch(command, where)
         try:
             wait_window(x, process.pid)
             time.sleep(3)  # the sound is up and the start-up clip played
-            counts[name] = len(loaded_libraries(process.pid))
+            loaded[name] = loaded_libraries(process.pid)
+            counts[name] = len(loaded[name])
         finally:
             stop(process)
+    extra = sorted(os.path.basename(path) for path in loaded["zuppix"] - loaded["baseline empty window"])
     print(f"shared libraries loaded: zuppix {counts['zuppix']}, baseline empty window "
-          f"{counts['baseline empty window']}")
+          f"{counts['baseline empty window']}; zuppix's own: {' '.join(extra)}")
 
 
 def cues(program_dir, bench_dir, x, count=int(os.environ.get("ZUPPIX_BENCH_CUES", "50"))):
@@ -484,10 +486,11 @@ def cues(program_dir, bench_dir, x, count=int(os.environ.get("ZUPPIX_BENCH_CUES"
             print(f"cue to sound, {player_name}: not built (ZUPPIX_BENCH_SOUND_RIVALS)")
             continue
         print(line[0])
-        if out.returncode != 0:
+        found = re.search(r"median ([\d.]+) ms, p99 ([\d.]+) ms", line[0])
+        # A cue the game's player misses fails the run; the others' misses are what they are.
+        if not found or (out.returncode != 0 and player_name == "ours"):
             fail(f"cues: {player_name}: {line[0]}")
             continue
-        found = re.search(r"median ([\d.]+) ms, p99 ([\d.]+) ms", line[0])
         results[player_name] = (float(found.group(1)), float(found.group(2)))
     if "ours" in results and "qt-multimedia" in results:
         ours, qt = results["ours"], results["qt-multimedia"]
