@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ManualTimer.h"
 #include "RecordingSoundCue.h"
+#include "SavedGameOf.h"
 
 #include "control/GameController.h"
 #include "control/SoundCues.h"
@@ -70,18 +71,6 @@ class TestSoundCues : public QObject
         }
     }
 
-    static SavedGame TwoLevels()
-    {
-        SavedGame saved;
-        saved.difficulty = Difficulty::Master;
-        saved.levels = 2;
-        for (int level = 1; level <= 2; ++level) {
-            saved.tries[level] = 1;
-            saved.levelScore[level] = ScoreFor(level, 1);
-        }
-        return saved;
-    }
-
 private Q_SLOTS:
     void init() { Start(true); }
     void cleanup()
@@ -132,7 +121,7 @@ private Q_SLOTS:
         }) << QList<Cue>({Cue::Difficulty}) << 0;
         // The load selects its difficulty silently; its clip waits for the window.
         QTest::newRow("a load, heard once its window has closed") << Act([](TestSoundCues &t) {
-            QVERIFY(t.Controller().LoadGame(TwoLevels()));
+            QVERIFY(t.Controller().LoadGame(GameOf(Difficulty::Master, 2)));
             QVERIFY(t.m_player->played.isEmpty());
             t.m_cues->LoadWindowClosed();
             t.m_cues->LoadWindowClosed();
