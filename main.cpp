@@ -54,6 +54,12 @@ QString Bounded(const QString &text)
     return text.size() <= Echoed ? text : text.left(Echoed) + QStringLiteral("...");
 }
 
+// Qt's own --help texts that its 6.4 translations lack; ours stand in.
+[[maybe_unused]] constexpr const char *QtHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
 // The command line both the game and the display-free paths understand.
 struct Options {
     QCommandLineParser parser;

@@ -283,6 +283,17 @@ Bis das behoben ist, werden deine Reaktionszeiten nicht aufgezeichnet.</translat
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe samt den Qt-eigenen Optionen.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Start at a zoom: &apos;fit&apos; fills the window, 1 is actual size, or a factor from 0.5 to 4 (e.g. 1.5). Without it the game starts at the zoom chosen last (fit at first). While playing, Ctrl+0 switches between fit and actual size, Ctrl++ and Ctrl+- step it.</source>

@@ -283,6 +283,17 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Start at a zoom: &apos;fit&apos; fills the window, 1 is actual size, or a factor from 0.5 to 4 (e.g. 1.5). Without it the game starts at the zoom chosen last (fit at first). While playing, Ctrl+0 switches between fit and actual size, Ctrl++ and Ctrl+- step it.</source>
