@@ -340,6 +340,10 @@ Bis das behoben ist, werden deine Reaktionszeiten nicht aufgezeichnet.</translat
         <source>Zuppix</source>
         <translation>Zuppix</translation>
     </message>
+    <message>
+        <source>Play this run without sound: no clips and no beep. Game &gt; Sound (Ctrl+M) turns the sound on and off while playing, and the game remembers that choice.</source>
+        <translation>Diese Runde ohne Ton spielen: keine Klänge und kein Piepton. Spiel &gt; Ton (Strg+M) schaltet den Ton beim Spielen ein und aus, und das Spiel merkt sich diese Wahl.</translation>
+    </message>
 </context>
 <context>
     <name>zuppix::ui::Board</name>
@@ -1090,6 +1094,10 @@ Bis das behoben ist, werden deine Reaktionszeiten nicht aufgezeichnet.</translat
     <message>
         <source>Zuppix</source>
         <translation>Zuppix</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>T&amp;on</translation>
     </message>
 </context>
 </TS>

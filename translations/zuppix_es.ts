@@ -340,6 +340,10 @@ Hasta que se arregle, tus tiempos de reacción no se guardan.</translation>
         <source>Zuppix</source>
         <translation>Zuppix</translation>
     </message>
+    <message>
+        <source>Play this run without sound: no clips and no beep. Game &gt; Sound (Ctrl+M) turns the sound on and off while playing, and the game remembers that choice.</source>
+        <translation>Jugar esta vez sin sonido: ni sonidos ni pitido. Juego &gt; Sonido (Ctrl+M) activa y quita el sonido al jugar, y el juego recuerda esa elección.</translation>
+    </message>
 </context>
 <context>
     <name>zuppix::ui::Board</name>
@@ -1090,6 +1094,10 @@ Hasta que se arregle, tus tiempos de reacción no se guardan.</translation>
     <message>
         <source>Zuppix</source>
         <translation>Zuppix</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>S&amp;onido</translation>
     </message>
 </context>
 </TS>

@@ -340,6 +340,10 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
         <source>Zuppix</source>
         <translation>Zuppix</translation>
     </message>
+    <message>
+        <source>Play this run without sound: no clips and no beep. Game &gt; Sound (Ctrl+M) turns the sound on and off while playing, and the game remembers that choice.</source>
+        <translation>Jouer cette fois sans le son : ni sons ni bip. Partie &gt; Son (Ctrl+M) active et coupe le son en jeu, et le jeu retient ce choix.</translation>
+    </message>
 </context>
 <context>
     <name>zuppix::ui::Board</name>
@@ -1090,6 +1094,10 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     <message>
         <source>Zuppix</source>
         <translation>Zuppix</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Son</translation>
     </message>
 </context>
 </TS>
