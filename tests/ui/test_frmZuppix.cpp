@@ -7,13 +7,15 @@
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
 
-#include "ui/Controls.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/dialogs/frmStatistics.h"
 #include "ui/main/frmZuppix.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/OptionButton.h"
 
 #include <QApplication>
 #include <QFile>
