@@ -11,6 +11,7 @@
 #include "storage/HighScores.h"
 #include "storage/SavedGames.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/dialogs/frmHighScores.h"
 #include "ui/IconAnimation.h"

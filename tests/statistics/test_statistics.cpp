@@ -7,6 +7,7 @@
 
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/ReactionChart.h"
 #include "ui/dialogs/frmStatistics.h"
 #include "ui/widgets/Button.h"

@@ -4,6 +4,7 @@
 
 #include "Version.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Publisher.h"
 #include "ui/IconAnimation.h"
 #include "ui/SoundCue.h"

@@ -6,6 +6,7 @@
 #include "storage/SavedGames.h"
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/widgets/Button.h"

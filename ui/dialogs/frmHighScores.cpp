@@ -7,6 +7,7 @@
 #include "storage/HighScores.h"
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Session.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"

@@ -3,6 +3,7 @@
 #include "ui/dialogs/frmHowToPlay.h"
 
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/widgets/Button.h"

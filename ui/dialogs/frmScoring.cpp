@@ -4,6 +4,7 @@
 
 #include "game/LevelTables.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/ImageStore.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Image.h"

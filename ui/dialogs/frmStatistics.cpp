@@ -6,6 +6,7 @@
 #include "ui/FileMessages.h"
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/ReactionChart.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Image.h"

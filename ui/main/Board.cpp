@@ -3,6 +3,7 @@
 #include "ui/main/Board.h"
 
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/main/BoardAccessible.h"
 #include "ui/widgets/Line.h"
 #include "ui/widgets/Painting.h"

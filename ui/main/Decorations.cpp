@@ -5,6 +5,7 @@
 #include "game/LevelTables.h"
 #include "ui/IconAnimation.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Zoom.h"
 #include "ui/main/Board.h"
 #include "ui/widgets/Label.h"

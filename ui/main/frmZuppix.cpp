@@ -6,6 +6,7 @@
 #include "ui/FileMessages.h"
 #include "ui/FolderWait.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Publisher.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmFileHandler.h"
