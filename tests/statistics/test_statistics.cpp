@@ -58,6 +58,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         LoadFonts();
+        // The figures follow the locale; these expect the C locale's.
+        QLocale::setDefault(QLocale::c());
         m_owner = std::make_unique<QWidget>();
         m_store = std::make_unique<ImageStore>();
     }
