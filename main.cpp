@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "Version.h"
 #include "control/GameController.h"
+#include "control/NewGameController.h"
 #include "storage/HistoryExport.h"
 #include "storage/ProgramFolders.h"
 #include "ui/FileMessages.h"
 #include "ui/Language.h"
 #include "ui/Look.h"
-#include "ui/PlayTimers.h"
 #include "ui/SoundCue.h"
 #include "ui/main/frmZuppix.h"
 
@@ -215,7 +215,7 @@ int main(int argc, char *argv[])
     // back end comes up once the window is on the screen.
     zuppix::ui::SystemSound sound(true);
     const zuppix::ProgramFolders folders = Folders();
-    const auto game = zuppix::ui::NewGameController(folders.data);
+    const auto game = zuppix::NewGameController(folders.data);
     // While another copy holds the folder's lock the window comes up at once,
     // and says that it waits.
     if (const zuppix::FileResult ready = game->PrepareFolder(folders);

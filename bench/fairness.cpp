@@ -8,13 +8,13 @@
 //
 //   bench_fairness [--targets N]
 
-#include "ui/Controls.h"
-#include "ui/DeadlineTimer.h"
+#include "control/DeadlineTimer.h"
+#include "control/GameController.h"
+#include "control/NewGameController.h"
 #include "ui/Look.h"
 #include "ui/SoundCue.h"
-#include "control/GameController.h"
-#include "ui/PlayTimers.h"
 #include "ui/main/frmZuppix.h"
+#include "ui/widgets/OptionButton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>the disk is full, so the lock file %1 cannot be made.</source>
-        <translation>le disque est plein : impossible de créer le fichier de verrou %1.</translation>
+        <translation>le disque est plein&#xa0;: impossible de créer le fichier de verrou %1.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to.</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>the lock file %1 cannot be made: %2.</source>
-        <translation>impossible de créer le fichier de verrou %1 : %2.</translation>
+        <translation>impossible de créer le fichier de verrou %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>not all of it could be written (is the disk full?)</source>
-        <translation>il n’a pas pu être écrit en entier (le disque est-il plein ?)</translation>
+        <translation>il n’a pas pu être écrit en entier (le disque est-il plein&#xa0;?)</translation>
     </message>
     <message>
         <source>it was written by a newer version of Zuppix</source>
@@ -63,7 +63,7 @@ Le fichier sera conservé sous %1 au prochain enregistrement.</translation>
     </message>
     <message>
         <source>Another copy of Zuppix holds the lock file %1, so %2 cannot be written yet. Zuppix waits for it to let go, and you can play on meanwhile.</source>
-        <translation>Une autre copie de Zuppix garde le fichier de verrou %1 : %2 ne peut pas encore être écrit. Zuppix attend qu’elle le libère, et vous pouvez continuer à jouer en attendant.</translation>
+        <translation>Une autre copie de Zuppix garde le fichier de verrou %1&#xa0;: %2 ne peut pas encore être écrit. Zuppix attend qu’elle le libère, et vous pouvez continuer à jouer en attendant.</translation>
     </message>
     <message>
         <source>Stop Waiting</source>
@@ -71,53 +71,53 @@ Le fichier sera conservé sous %1 au prochain enregistrement.</translation>
     </message>
     <message>
         <source>The game was not saved: you stopped waiting for another copy of Zuppix, which holds the lock file %1.</source>
-        <translation>La partie n’a pas été enregistrée : vous avez cessé d’attendre l’autre copie de Zuppix, qui garde le fichier de verrou %1.</translation>
+        <translation>La partie n’a pas été enregistrée&#xa0;: vous avez cessé d’attendre l’autre copie de Zuppix, qui garde le fichier de verrou %1.</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation>Impossible de lire le fichier %1 :
+        <translation>Impossible de lire le fichier %1&#xa0;:
 %2.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation>Impossible d’écrire le fichier %1 :
+        <translation>Impossible d’écrire le fichier %1&#xa0;:
 %2.</translation>
     </message>
     <message>
         <source>Cannot keep %1 aside as %2 before replacing it:
 %3.</source>
-        <translation>Impossible de mettre %1 de côté sous %2 avant de le remplacer :
+        <translation>Impossible de mettre %1 de côté sous %2 avant de le remplacer&#xa0;:
 %3.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 it is a link to %2, and Zuppix does not write through links. Nothing was changed.</source>
-        <translation>Impossible d’écrire le fichier %1 :
+        <translation>Impossible d’écrire le fichier %1&#xa0;:
 c’est un lien vers %2, et Zuppix n’écrit pas à travers les liens. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 </source>
-        <translation>Impossible d’écrire le fichier %1 :
+        <translation>Impossible d’écrire le fichier %1&#xa0;:
 </translation>
     </message>
     <message>
         <source>%1 was not written: you stopped waiting for another copy of Zuppix, which holds the lock file %2.</source>
-        <translation>%1 n’a pas été écrit : vous avez cessé d’attendre l’autre copie de Zuppix, qui garde le fichier de verrou %2.</translation>
+        <translation>%1 n’a pas été écrit&#xa0;: vous avez cessé d’attendre l’autre copie de Zuppix, qui garde le fichier de verrou %2.</translation>
     </message>
     <message>
         <source>%1 holds more than Zuppix can read; what it could read is shown.
 The file will be kept as %2 when it is next saved.</source>
-        <translation>%1 contient plus que ce que Zuppix peut lire ; ce qui a pu être lu est affiché.
+        <translation>%1 contient plus que ce que Zuppix peut lire&#xa0;; ce qui a pu être lu est affiché.
 Le fichier sera conservé sous %2 au prochain enregistrement.</translation>
     </message>
     <message>
         <source>Zuppix could not remove what an interrupted save left in %1:
 %2: %3.</source>
-        <translation>Zuppix n’a pas pu supprimer ce qu’un enregistrement interrompu a laissé dans %1 :
-%2 : %3.</translation>
+        <translation>Zuppix n’a pas pu supprimer ce qu’un enregistrement interrompu a laissé dans %1&#xa0;:
+%2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Some high scores in %1 could not be read and were reset.</source>
@@ -125,7 +125,7 @@ Le fichier sera conservé sous %2 au prochain enregistrement.</translation>
     </message>
     <message>
         <source>Some names in %1 could not be read; only the saved games that could be read are listed. Their files are all still there.</source>
-        <translation>Certains noms de %1 sont illisibles ; seules les parties lisibles sont affichées. Tous leurs fichiers sont toujours là.</translation>
+        <translation>Certains noms de %1 sont illisibles&#xa0;; seules les parties lisibles sont affichées. Tous leurs fichiers sont toujours là.</translation>
     </message>
     <message>
         <source>Zuppix cannot find a folder of your own for scores and saved games (%1 is not set). You can play, but nothing will be saved.</source>
@@ -137,7 +137,7 @@ Le fichier sera conservé sous %2 au prochain enregistrement.</translation>
     </message>
     <message>
         <source>Games cannot be saved: Zuppix has no folder of your own to keep them in (HOME is not set).</source>
-        <translation>Impossible d’enregistrer les parties : Zuppix n’a pas de dossier personnel où les garder (HOME n’est pas défini).</translation>
+        <translation>Impossible d’enregistrer les parties&#xa0;: Zuppix n’a pas de dossier personnel où les garder (HOME n’est pas défini).</translation>
     </message>
     <message>
         <source>You must complete at least 1 level before you can save the game.</source>
@@ -149,7 +149,7 @@ Le fichier sera conservé sous %2 au prochain enregistrement.</translation>
     </message>
     <message>
         <source>No difficulty was chosen, so the score cannot be entered.</source>
-        <translation>Aucune difficulté n’a été choisie : le score ne peut pas être inscrit.</translation>
+        <translation>Aucune difficulté n’a été choisie&#xa0;: le score ne peut pas être inscrit.</translation>
     </message>
     <message>
         <source>Choose a difficulty before saving the game.</source>
@@ -173,7 +173,7 @@ Le fichier sera conservé sous %2 au prochain enregistrement.</translation>
     </message>
     <message>
         <source>A game name cannot contain any of these characters: &lt; &gt; : &quot; / \ | ? *</source>
-        <translation>Un nom de partie ne peut contenir aucun de ces caractères : &lt; &gt; : &quot; / \ | ? *</translation>
+        <translation>Un nom de partie ne peut contenir aucun de ces caractères&#xa0;: &lt; &gt;&#xa0;: &quot; / \ |&#xa0;? *</translation>
     </message>
     <message>
         <source>That game name is too long.</source>
@@ -181,70 +181,70 @@ Le fichier sera conservé sous %2 au prochain enregistrement.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of one of Zuppix&apos;s own files. Choose another name.</source>
-        <translation>« %1 » est le nom d’un fichier de Zuppix. Choisissez un autre nom.</translation>
+        <translation>«&#xa0;%1&#xa0;» est le nom d’un fichier de Zuppix. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a name the system keeps for a device. Choose another name.</source>
-        <translation>« %1 » est un nom réservé par le système à un périphérique. Choisissez un autre nom.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un nom réservé par le système à un périphérique. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; would lead outside the folder of saved games.</source>
-        <translation>Le nom « %1 » sortirait du dossier des parties enregistrées.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» sortirait du dossier des parties enregistrées.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of one of Zuppix&apos;s own files, not of a saved game.</source>
-        <translation>« %1 » est le nom d’un fichier de Zuppix, pas d’une partie enregistrée.</translation>
+        <translation>«&#xa0;%1&#xa0;» est le nom d’un fichier de Zuppix, pas d’une partie enregistrée.</translation>
     </message>
     <message>
         <source>The saved game &quot;%1&quot; cannot be loaded:
 %2 is missing.</source>
-        <translation>Impossible de charger la partie « %1 » :
+        <translation>Impossible de charger la partie «&#xa0;%1&#xa0;»&#xa0;:
 %2 est introuvable.</translation>
     </message>
     <message>
         <source>The saved game &quot;%1&quot; cannot be loaded:
 %2 is damaged.</source>
-        <translation>Impossible de charger la partie « %1 » :
+        <translation>Impossible de charger la partie «&#xa0;%1&#xa0;»&#xa0;:
 %2 est endommagé.</translation>
     </message>
     <message>
         <source>The saved game &quot;%1&quot; has all %2 levels completed: there is no level left to play.</source>
-        <translation>La partie « %1 » a ses %2 niveaux terminés : il ne reste aucun niveau à jouer.</translation>
+        <translation>La partie «&#xa0;%1&#xa0;» a ses %2 niveaux terminés&#xa0;: il ne reste aucun niveau à jouer.</translation>
     </message>
     <message>
         <source>Cannot export to the standard output:
 </source>
-        <translation>Impossible d’exporter vers la sortie standard :
+        <translation>Impossible d’exporter vers la sortie standard&#xa0;:
 </translation>
     </message>
     <message>
         <source>Cannot export to %1:
 </source>
-        <translation>Impossible d’exporter vers %1 :
+        <translation>Impossible d’exporter vers %1&#xa0;:
 </translation>
     </message>
     <message>
         <source>it is %1, one of Zuppix&apos;s own files. Nothing was written; choose another file.</source>
-        <translation>c’est %1, un fichier de Zuppix. Rien n’a été écrit ; choisissez un autre fichier.</translation>
+        <translation>c’est %1, un fichier de Zuppix. Rien n’a été écrit&#xa0;; choisissez un autre fichier.</translation>
     </message>
     <message>
         <source>There is no data folder to read the reaction history from: Zuppix has no folder of your own to keep its files in.</source>
-        <translation>Aucun dossier de données où lire l’historique des réactions : Zuppix n’a pas de dossier personnel pour ses fichiers.</translation>
+        <translation>Aucun dossier de données où lire l’historique des réactions&#xa0;: Zuppix n’a pas de dossier personnel pour ses fichiers.</translation>
     </message>
     <message>
         <source>There is no data folder to read the reaction history from: %1 is not a folder.</source>
-        <translation>Aucun dossier de données où lire l’historique des réactions : %1 n’est pas un dossier.</translation>
+        <translation>Aucun dossier de données où lire l’historique des réactions&#xa0;: %1 n’est pas un dossier.</translation>
     </message>
     <message>
         <source>Cannot write to the standard output:
 %1.</source>
-        <translation>Impossible d’écrire sur la sortie standard :
+        <translation>Impossible d’écrire sur la sortie standard&#xa0;:
 %1.</translation>
     </message>
     <message>
         <source>The game &quot;%1&quot; was taken off the list, but %2 could not be deleted:
 %3.</source>
-        <translation>La partie « %1 » a été retirée de la liste, mais %2 n’a pas pu être supprimé :
+        <translation>La partie «&#xa0;%1&#xa0;» a été retirée de la liste, mais %2 n’a pas pu être supprimé&#xa0;:
 %3.</translation>
     </message>
     <message>
@@ -273,7 +273,7 @@ Vos temps de réaction sont désormais enregistrés dans un nouvel historique.</
         <source>
 Zuppix leaves it as it is, so your reaction times are not recorded while you play this version.</source>
         <translation>
-Zuppix le laisse tel quel : vos temps de réaction ne sont pas enregistrés avec cette version.</translation>
+Zuppix le laisse tel quel&#xa0;: vos temps de réaction ne sont pas enregistrés avec cette version.</translation>
     </message>
     <message>
         <source>
@@ -297,7 +297,7 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     <name>main</name>
     <message>
         <source>Start at a zoom: &apos;fit&apos; fills the window, 1 is actual size, or a factor from 0.5 to 4 (e.g. 1.5). Without it the game starts at the zoom chosen last (fit at first). While playing, Ctrl+0 switches between fit and actual size, Ctrl++ and Ctrl+- step it.</source>
-        <translation>Démarrer avec ce zoom : &apos;fit&apos; remplit la fenêtre, 1 est la taille réelle, ou un facteur de 0.5 à 4 (p. ex. 1.5). Sans cela, le jeu reprend le dernier zoom choisi (fit au départ). En jeu, Ctrl+0 bascule entre fit et taille réelle, Ctrl++ et Ctrl+- zooment par étapes.</translation>
+        <translation>Démarrer avec ce zoom&#xa0;: &apos;fit&apos; remplit la fenêtre, 1 est la taille réelle, ou un facteur de 0.5 à 4 (p. ex. 1.5). Sans cela, le jeu reprend le dernier zoom choisi (fit au départ). En jeu, Ctrl+0 bascule entre fit et taille réelle, Ctrl++ et Ctrl+- zooment par étapes.</translation>
     </message>
     <message>
         <source>zoom</source>
@@ -431,11 +431,11 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>%1 ms or slower: %2</source>
-        <translation>%1 ms ou plus : %2</translation>
+        <translation>%1 ms ou plus&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 to %2 ms: %3</source>
-        <translation>%1 à %2 ms : %3</translation>
+        <translation>%1 à %2 ms&#xa0;: %3</translation>
     </message>
     <message>
         <source>Median %1, 90th percentile %2. %3.</source>
@@ -447,11 +447,11 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>Median reaction of each day, oldest first: %1.</source>
-        <translation>Réaction médiane de chaque jour, du plus ancien au plus récent : %1.</translation>
+        <translation>Réaction médiane de chaque jour, du plus ancien au plus récent&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Median reaction of each game, oldest first: %1.</source>
-        <translation>Réaction médiane de chaque partie, de la plus ancienne à la plus récente : %1.</translation>
+        <translation>Réaction médiane de chaque partie, de la plus ancienne à la plus récente&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Reactions</source>
@@ -664,7 +664,7 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>Good Luck!</source>
-        <translation>Bon jeu !</translation>
+        <translation>Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>Close</source>
@@ -767,7 +767,7 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>Highest Possible Score Is 21000</source>
-        <translation>Score maximum : 21000</translation>
+        <translation>Score maximum&#xa0;: 21000</translation>
     </message>
     <message>
         <source>Close</source>
@@ -791,11 +791,11 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>%1: no reactions yet</source>
-        <translation>%1 : pas encore de réaction</translation>
+        <translation>%1&#xa0;: pas encore de réaction</translation>
     </message>
     <message>
         <source>%1: median %2,  90th percentile %3,  hit rate %4</source>
-        <translation>%1 : médiane %2,  90e centile %3,  réussite %4</translation>
+        <translation>%1&#xa0;: médiane %2,  90e centile %3,  réussite %4</translation>
     </message>
     <message>
         <source>Export Reaction History</source>
@@ -854,15 +854,15 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>The history does not begin as Zuppix&apos;s histories do: it will be kept aside, and a new one begun, when the next reaction is recorded.</source>
-        <translation>L’historique ne commence pas comme ceux de Zuppix : il sera mis de côté, et un nouveau commencé, à la prochaine réaction enregistrée.</translation>
+        <translation>L’historique ne commence pas comme ceux de Zuppix&#xa0;: il sera mis de côté, et un nouveau commencé, à la prochaine réaction enregistrée.</translation>
     </message>
     <message>
         <source>The history was written by a newer version of Zuppix: what this version can read is shown, and no reactions are added to it.</source>
-        <translation>L’historique vient d’une version plus récente de Zuppix : ce que cette version peut lire est affiché, et aucune réaction n’y est ajoutée.</translation>
+        <translation>L’historique vient d’une version plus récente de Zuppix&#xa0;: ce que cette version peut lire est affiché, et aucune réaction n’y est ajoutée.</translation>
     </message>
     <message>
         <source>Recent reactions could not be kept: %1</source>
-        <translation>Les dernières réactions n’ont pas pu être gardées : %1</translation>
+        <translation>Les dernières réactions n’ont pas pu être gardées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -878,7 +878,7 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>No reactions recorded yet. Choose a difficulty and click Play: every block you click is timed, and your times show here.</source>
-        <translation>Aucune réaction enregistrée pour l’instant. Choisissez une difficulté et cliquez sur Jouer : chaque bloc cliqué est chronométré, et vos temps s’affichent ici.</translation>
+        <translation>Aucune réaction enregistrée pour l’instant. Choisissez une difficulté et cliquez sur Jouer&#xa0;: chaque bloc cliqué est chronométré, et vos temps s’affichent ici.</translation>
     </message>
     <message>
         <source>No reactions at this difficulty yet. Play a game at it, or choose All to see every difficulty.</source>
@@ -886,11 +886,11 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>Fastest reaction: %1     Best game median: %2     Best level: %3</source>
-        <translation>Réaction la plus rapide : %1     Meilleure médiane : %2     Meilleur niveau : %3</translation>
+        <translation>Réaction la plus rapide&#xa0;: %1     Meilleure médiane&#xa0;: %2     Meilleur niveau&#xa0;: %3</translation>
     </message>
     <message>
         <source>Games: %1     Targets: %2     Hits: %3     Misses: %4     Hit rate: %5</source>
-        <translation>Parties : %1     Cibles : %2     Touchées : %3     Manquées : %4     Réussite : %5</translation>
+        <translation>Parties&#xa0;: %1     Cibles&#xa0;: %2     Touchées&#xa0;: %3     Manquées&#xa0;: %4     Réussite&#xa0;: %5</translation>
     </message>
     <message>
         <source>This game</source>
@@ -1073,7 +1073,7 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>Enter name:</source>
-        <translation>Votre nom :</translation>
+        <translation>Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Choose A Difficulty Level</source>
@@ -1081,11 +1081,11 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source> Too Slow!   Try Again</source>
-        <translation> Trop lent !   Réessayez</translation>
+        <translation> Trop lent&#xa0;!   Réessayez</translation>
     </message>
     <message>
         <source> Good Job!   You  Win</source>
-        <translation> Bravo !   Gagné !</translation>
+        <translation> Bravo&#xa0;!   Gagné&#xa0;!</translation>
     </message>
     <message>
         <source> Paused   Press P To Go On</source>

@@ -4,7 +4,6 @@
 #include "ModalAnswers.h"
 
 #include "storage/ReactionHistory.h"
-#include "ui/Controls.h"
 #include "ui/Language.h"
 #include "ui/Look.h"
 #include "ui/Publisher.h"
@@ -15,6 +14,10 @@
 #include "ui/dialogs/frmScoring.h"
 #include "ui/dialogs/frmStatistics.h"
 #include "ui/main/Board.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/CaptionFrame.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Painting.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -7,13 +7,16 @@
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
 
-#include "ui/Controls.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/dialogs/frmStatistics.h"
 #include "ui/main/frmZuppix.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/OptionButton.h"
 
 #include <QApplication>
 #include <QFile>
@@ -160,6 +163,17 @@ private Q_SLOTS:
     void cleanup()
     {
         m_w.reset();
+    }
+
+    // A wrong group boundary or a swapped colour column would show here.
+    void levelAndStaircaseColours()
+    {
+        QCOMPARE(LevelColor(1), Bgr(0xC0E0FF));
+        QCOMPARE(LevelColor(15), Bgr(0x00C000));
+        const Bgr steps[] = {0x0080FF, 0x0080FF, 0x0080FF, 0x0080FF, 0x0080FF, 0x0000FF, 0x0000FF, 0x0000FF,
+                             0x0000FF, 0xFF00FF, 0xFF00FF, 0xFF00FF, 0xFF0000, 0xFF0000, 0x00C000};
+        for (int s = 0; s < 15; ++s)
+            QCOMPARE(StepColor(s), steps[s]);
     }
 
     void startUpIsTheChoosingState()

@@ -3,6 +3,7 @@
 #include "ui/dialogs/ReactionChart.h"
 
 #include "ui/Look.h"
+#include "ui/Palette.h"
 
 #include <QLocale>
 #include <QPainter>

@@ -3,11 +3,17 @@
 #include "ui/dialogs/frmAbout.h"
 
 #include "Version.h"
-#include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Publisher.h"
 #include "ui/IconAnimation.h"
 #include "control/SoundCues.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Line.h"
+#include "ui/widgets/Painting.h"
+#include "ui/widgets/Shape.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -5,12 +5,17 @@
 #include "control/GameController.h"
 
 #include "storage/HighScores.h"
-#include "ui/Controls.h"
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Session.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Painting.h"
+#include "ui/widgets/Shape.h"
 
 #include <QListWidget>
 #include <QMessageBox>

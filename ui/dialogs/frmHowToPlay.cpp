@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/frmHowToPlay.h"
 
-#include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Shape.h"
 
 #include <QStringList>
 

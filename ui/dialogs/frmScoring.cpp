@@ -3,9 +3,13 @@
 #include "ui/dialogs/frmScoring.h"
 
 #include "game/LevelTables.h"
-#include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/ImageStore.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Shape.h"
 
 namespace zuppix::ui {
 

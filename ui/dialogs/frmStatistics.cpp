@@ -3,11 +3,15 @@
 #include "ui/dialogs/frmStatistics.h"
 
 #include "storage/HistoryExport.h"
-#include "ui/Controls.h"
 #include "ui/FileMessages.h"
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/ReactionChart.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/OptionButton.h"
 
 #include <QButtonGroup>
 #include <QDateTime>

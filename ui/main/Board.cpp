@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main/Board.h"
 
-#include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/main/BoardAccessible.h"
+#include "ui/widgets/Line.h"
+#include "ui/widgets/Painting.h"
 
 #include <QAccessible>
 #include <QHelpEvent>

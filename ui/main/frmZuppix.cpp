@@ -4,10 +4,10 @@
 
 #include "control/GameController.h"
 #include "control/SoundCues.h"
-#include "ui/Controls.h"
 #include "ui/FileMessages.h"
 #include "ui/FolderWait.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Publisher.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmFileHandler.h"
@@ -19,6 +19,13 @@
 #include "ui/main/Board.h"
 #include "ui/main/Decorations.h"
 #include "ui/main/PauseWatch.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/CaptionFrame.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/OptionButton.h"
+#include "ui/widgets/Painting.h"
+#include "ui/widgets/Shape.h"
 
 #include <QApplication>
 #include <QInputDialog>
