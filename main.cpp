@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "Version.h"
 #include "control/GameController.h"
+#include "control/NewGameController.h"
 #include "storage/HistoryExport.h"
 #include "storage/ProgramFolders.h"
 #include "ui/FileMessages.h"
+#include "ui/Language.h"
 #include "ui/Look.h"
-#include "ui/PlayTimers.h"
 #include "ui/SoundCue.h"
 #include "ui/main/frmZuppix.h"
 
@@ -29,6 +30,7 @@
 
 namespace {
 const QString ZoomKey = QStringLiteral("zoom");
+const QString SoundKey = QStringLiteral("sound");
 
 // The player's settings; none without a home of their own, where the choices
 // last for this run only.
@@ -53,27 +55,40 @@ QString Bounded(const QString &text)
     return text.size() <= Echoed ? text : text.left(Echoed) + QStringLiteral("...");
 }
 
+// Qt's own --help texts that its 6.4 translations lack; ours stand in.
+[[maybe_unused]] constexpr const char *QtHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
 // The command line both the game and the display-free paths understand.
 struct Options {
     QCommandLineParser parser;
     QCommandLineOption zoom {
         QStringLiteral("zoom"),
-        QStringLiteral("Start at a zoom: 'fit' fills the window, 1 is actual size, or a factor from 0.5 to 4 "
+        QCoreApplication::translate("main", "Start at a zoom: 'fit' fills the window, 1 is actual size, or a factor from 0.5 to 4 "
                        "(e.g. 1.5). Without it the game starts at the zoom chosen last (fit at first). "
                        "While playing, Ctrl+0 switches between fit and actual size, Ctrl++ and Ctrl+- step it."),
-        QStringLiteral("zoom")};
+        //: The value's name in --help, as in --zoom <zoom>.
+        QCoreApplication::translate("main", "zoom")};
+    QCommandLineOption noSound {
+        QStringLiteral("no-sound"),
+        QCoreApplication::translate("main", "Play this run without sound: no clips and no beep. Game > Sound (Ctrl+M) "
+                                            "turns the sound on and off while playing, and the game remembers that choice.")};
     QCommandLineOption exportHistory {
         QStringLiteral("export-history"),
-        QStringLiteral("Write every reaction the game has recorded to <file> as CSV ('-' for standard output) "
+        QCoreApplication::translate("main", "Write every reaction the game has recorded to <file> as CSV ('-' for standard output) "
                        "and exit, without opening a window."),
-        QStringLiteral("file")};
+        //: The value's name in --help, as in --export-history <file>.
+        QCoreApplication::translate("main", "file")};
 
     Options()
     {
-        parser.setApplicationDescription(QStringLiteral("Zuppix, a reaction-speed game."));
+        parser.setApplicationDescription(QCoreApplication::translate("main", "Zuppix, a reaction-speed game."));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(zoom);
+        parser.addOption(noSound);
         parser.addOption(exportHistory);
     }
 
@@ -83,7 +98,8 @@ struct Options {
     std::optional<int> Parse()
     {
         if (!parser.parse(QCoreApplication::arguments())) {
-            std::fprintf(stderr, "zuppix: %s\nTry 'zuppix --help'.\n", qPrintable(Bounded(parser.errorText())));
+            std::fprintf(stderr, "zuppix: %s\n%s\n", qPrintable(Bounded(parser.errorText())),
+                         qPrintable(QCoreApplication::translate("main", "Try 'zuppix --help'.")));
             return 2;
         }
         if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
@@ -91,12 +107,15 @@ struct Options {
         if (parser.isSet(QStringLiteral("version")))
             parser.showVersion();
         if (parser.isSet(zoom) && !zuppix::ui::ZoomChoice::Parse(parser.value(zoom))) {
-            std::fprintf(stderr, "zuppix: --zoom takes 'fit', 1 or a factor from 0.5 to 4, not '%s'\n",
-                         qPrintable(Bounded(parser.value(zoom))));
+            std::fprintf(stderr, "zuppix: %s\n",
+                         qPrintable(QCoreApplication::translate("main", "--zoom takes 'fit', 1 or a factor from 0.5 to 4, not '%1'")
+                                        .arg(Bounded(parser.value(zoom)))));
             return 2;
         }
         if (parser.isSet(exportHistory) && parser.value(exportHistory).isEmpty()) {
-            std::fprintf(stderr, "zuppix: --export-history takes a file name, or '-' for standard output\n");
+            std::fprintf(stderr, "zuppix: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                             "main", "--export-history takes a file name, or '-' for standard output")));
             return 2;
         }
         return std::nullopt;
@@ -130,8 +149,10 @@ int ExportHistory(const QString &target)
         exported = zuppix::ExportHistory(history, target);
     }
     if (exported.read.damaged > 0)
-        std::fprintf(stderr, "zuppix: %d damaged lines of %s skipped\n", exported.read.damaged,
-                     qPrintable(QDir::toNativeSeparators(history.path())));
+        std::fprintf(stderr, "zuppix: %s\n",
+                     qPrintable(QCoreApplication::translate("main", "%n damaged lines of %1 skipped", nullptr,
+                                                            exported.read.damaged)
+                                    .arg(QDir::toNativeSeparators(history.path()))));
     if (!exported.result.ok) {
         std::fprintf(stderr, "zuppix: %s\n", qPrintable(zuppix::ui::FailureMessage(exported.result)));
         return 1;
@@ -148,6 +169,7 @@ std::optional<int> RunWithoutDisplay(int argc, char *argv[])
         return std::nullopt;
     QCoreApplication app(argc, argv);
     Name();
+    zuppix::ui::InstallSystemLanguage();
     Options options;
     if (const std::optional<int> refused = options.Parse())
         return refused;
@@ -164,6 +186,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     Name();
+    zuppix::ui::InstallSystemLanguage();
     QApplication::setDesktopFileName(QString::fromLatin1(zuppix::AppId));
 
     Options options;
@@ -180,24 +203,33 @@ int main(int argc, char *argv[])
             zoom = *remembered;
     }
 
+    // --no-sound for this run; otherwise the player's last choice; on at first.
+    bool soundOn = !options.parser.isSet(options.noSound);
+    if (const auto settings = UserSettings(); soundOn && settings)
+        soundOn = settings->value(SoundKey, true).toBool();
+
     zuppix::ui::ApplyStyle();
     zuppix::ui::LoadFonts();
 
     // The start-up clip is asked for while the window is built; the sound
     // back end comes up once the window is on the screen.
-    zuppix::ui::QtSoundCue sound(true);
+    zuppix::ui::SystemSound sound(true);
     const zuppix::ProgramFolders folders = Folders();
-    const auto game = zuppix::ui::NewGameController(folders.data);
+    const auto game = zuppix::NewGameController(folders.data);
     // While another copy holds the folder's lock the window comes up at once,
     // and says that it waits.
     if (const zuppix::FileResult ready = game->PrepareFolder(folders);
         !ready.ok && ready.problem != zuppix::FileProblem::LockWaiting)
-        QMessageBox::warning(nullptr, QStringLiteral("Zuppix"), zuppix::ui::FailureMessage(ready));
-    zuppix::ui::frmZuppix window(folders, sound, *game);
+        QMessageBox::warning(nullptr, QCoreApplication::translate("main", "Zuppix"), zuppix::ui::FailureMessage(ready));
+    zuppix::ui::frmZuppix window(folders, sound, *game, soundOn);
     window.setZoomChoice(zoom);
     QObject::connect(&window, &zuppix::ui::frmZuppix::zoomChosen, [](zuppix::ui::ZoomChoice choice) {
         if (const auto settings = UserSettings())
             settings->setValue(ZoomKey, choice.toString());
+    });
+    QObject::connect(&window, &zuppix::ui::frmZuppix::soundChosen, [](bool on) {
+        if (const auto settings = UserSettings())
+            settings->setValue(SoundKey, on);
     });
     window.showMaximized();
     sound.ReleaseAfterFirstFrame(window.windowHandle());

@@ -8,13 +8,13 @@
 //
 //   bench_fairness [--targets N]
 
-#include "ui/Controls.h"
-#include "ui/DeadlineTimer.h"
+#include "control/DeadlineTimer.h"
+#include "control/GameController.h"
+#include "control/NewGameController.h"
 #include "ui/Look.h"
 #include "ui/SoundCue.h"
-#include "control/GameController.h"
-#include "ui/PlayTimers.h"
 #include "ui/main/frmZuppix.h"
+#include "ui/widgets/OptionButton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -191,11 +191,12 @@ void ReportKinds(const TimedApplication &app)
     }
 }
 
-class SilentCue : public SoundCue
+class SilentCue : public SoundPlayer
 {
 public:
     void Open(const QString &) override {}
     void Play(Cue) override {}
+    void Beep() override {}
 };
 
 // Sees each target appear (once the window has painted it), hits its blocks a moment later as a player would, and plays the

@@ -7,11 +7,17 @@ first painted, peak memory over a played level, and what a player feels: the
 time from a mouse-down to the block gone from the screen, and how long each
 target really stays on the screen.
 
-    desktop.sh measure.py PROGRAM_DIR BENCH_DIR [lightness|lightness-fit|startup|memory|feel ...]
+    desktop.sh measure.py PROGRAM_DIR BENCH_DIR [lightness|lightness-fit|startup|memory|feel|libraries|cues ...]
+
+libraries counts the shared libraries each program has loaded once its window
+is up and its sound plays; cues times a cue to its first sound on the sound
+server's monitor through the game's player and, where bench_cue_latency was
+built with them, Qt Multimedia's and OpenAL Soft's.
 """
 
 import ctypes
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -445,6 +451,54 @@ def memory(program_dir, bench_dir, x):
           f"{base:.1f} MB; difference {played - base:+.1f} MB (goal: <= +12 MB) {verdict(played - base <= 12)}")
 
 
+# --- Sound ---------------------------------------------------------------------------
+
+def loaded_libraries(pid):
+    with open(f"/proc/{pid}/maps") as f:
+        return {line.split()[-1] for line in f if ".so" in line.rsplit("/", 1)[-1]}
+
+
+def libraries(program_dir, bench_dir, x):
+    folder = program_copy(program_dir, "libraries")
+    counts, loaded = {}, {}
+    for name, command, where in (("zuppix", [os.path.join(folder, "zuppix"), "--zoom=1"], folder),
+                                 ("baseline empty window", [os.path.join(bench_dir, "baseline_empty")], WORK)):
+        process = launch(command, where)
+        try:
+            wait_window(x, process.pid)
+            time.sleep(3)  # the sound is up and the start-up clip played
+            loaded[name] = loaded_libraries(process.pid)
+            counts[name] = len(loaded[name])
+        finally:
+            stop(process)
+    extra = sorted(os.path.basename(path) for path in loaded["zuppix"] - loaded["baseline empty window"])
+    print(f"shared libraries loaded: zuppix {counts['zuppix']}, baseline empty window "
+          f"{counts['baseline empty window']}; zuppix's own: {' '.join(extra)}")
+
+
+def cues(program_dir, bench_dir, x, count=int(os.environ.get("ZUPPIX_BENCH_CUES", "50"))):
+    results = {}
+    for player_name in ("ours", "qt-multimedia", "openal"):
+        out = subprocess.run([os.path.join(bench_dir, "bench_cue_latency"), player_name, program_dir, str(count)],
+                             env=CLEAN_ENV, capture_output=True, text=True, timeout=600)
+        line = (out.stdout.strip() or out.stderr.strip()).splitlines()[-1:] or ["no output"]
+        if "usage:" in line[0]:
+            print(f"cue to sound, {player_name}: not built (ZUPPIX_BENCH_SOUND_RIVALS)")
+            continue
+        print(line[0])
+        found = re.search(r"median ([\d.]+) ms, p99 ([\d.]+) ms", line[0])
+        # A cue the game's player misses fails the run; the others' misses are what they are.
+        if not found or (out.returncode != 0 and player_name == "ours"):
+            fail(f"cues: {player_name}: {line[0]}")
+            continue
+        results[player_name] = (float(found.group(1)), float(found.group(2)))
+    if "ours" in results and "qt-multimedia" in results:
+        ours, qt = results["ours"], results["qt-multimedia"]
+        print(f"cue to sound, ours against Qt Multimedia: median {ours[0]:.1f} against {qt[0]:.1f} ms, "
+              f"p99 {ours[1]:.1f} against {qt[1]:.1f} ms (goal: no later) "
+              f"{verdict(ours[0] <= qt[0] and ours[1] <= qt[1])}")
+
+
 def main():
     program_dir, bench_dir = (os.path.abspath(p) for p in sys.argv[1:3])
     wanted = sys.argv[3:] or ["lightness", "startup", "memory", "feel"]
@@ -454,7 +508,9 @@ def main():
             "startup": lambda: startup(program_dir, bench_dir, x),
             "memory": lambda: memory(program_dir, bench_dir, x),
             "feel": lambda: feel(program_dir, bench_dir, x),
-            "feel-fit": lambda: feel(program_dir, bench_dir, x, zoom="fit")}
+            "feel-fit": lambda: feel(program_dir, bench_dir, x, zoom="fit"),
+            "libraries": lambda: libraries(program_dir, bench_dir, x),
+            "cues": lambda: cues(program_dir, bench_dir, x)}
     for name in wanted:
         try:
             runs[name]()

@@ -5,7 +5,7 @@
 #include "ui/Look.h"
 #include "ui/SoundCue.h"
 #include "control/GameController.h"
-#include "ui/PlayTimers.h"
+#include "control/NewGameController.h"
 #include "ui/main/frmZuppix.h"
 
 #include <QApplication>
@@ -77,8 +77,8 @@ int main(int argc, char *argv[])
     Phase("folders");
     // As the game does: the window asks for the start-up clip while it is
     // built, and the sound back end comes up after the first frame.
-    zuppix::ui::QtSoundCue sound(true);
-    const auto game = zuppix::ui::NewGameController(folders.data);
+    zuppix::ui::SystemSound sound(true);
+    const auto game = zuppix::NewGameController(folders.data);
     zuppix::ui::frmZuppix window(folders, sound, *game);
     Phase("main window built");
     window.showMaximized();

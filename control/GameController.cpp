@@ -118,6 +118,7 @@ FileResult GameController::NewGame()
     // A target or the quiet seconds in progress end here, so no stale tick counts a try
     // or starts a level while the difficulty is being chosen.
     EnterPhase();
+    Q_EMIT newGameReady();
     return m_highScores.ReadHighScores();
 }
 

@@ -132,6 +132,8 @@ Q_SIGNALS:
     // Each transition says the phase it lands in, also when that is the
     // phase it left (New Game while choosing, a load while ready).
     void phaseChanged(zuppix::game::Phase phase);
+    // Start-up and New Game: a new game waits for its difficulty.
+    void newGameReady();
     // A new game begins: Play from level 1 after New Game or Restart, or the
     // first Play after a load.
     void gameStarted();

@@ -12,20 +12,27 @@
 #   ./scripts/bench.sh [--runs R] [--targets N] [--clicks C]
 #     R passes of everything (default 3), N targets per fairness run
 #     (default 240), C clicks per click-to-vanish run (default 200)
+#   ./scripts/bench.sh --sound [--runs R]
+#     R passes of the sound's costs only: start-up to the first complete
+#     paint and peak memory over a played level against the empty window,
+#     the shared libraries loaded, and a cue to its first sound on the null
+#     sink's monitor through the game's player, Qt Multimedia's audio output
+#     (the game's player before) and OpenAL Soft, side by side in each pass.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
-runs=3 targets=240 clicks=200
-usage="[--runs R] [--targets N] [--clicks C]"
+runs=3 targets=240 clicks=200 sound=0
+usage="[--runs R] [--targets N] [--clicks C] | --sound [--runs R]"
 while [ $# -gt 0 ]; do
-    [ $# -ge 2 ] || zuppix_usage "$usage"
     case $1 in
-        --runs) runs=$2 ;;
-        --targets) targets=$2 ;;
-        --clicks) clicks=$2 ;;
+        --runs | --targets | --clicks) [ $# -ge 2 ] || zuppix_usage "$usage" ;;&
+        --runs) runs=$2; shift ;;
+        --targets) targets=$2; shift ;;
+        --clicks) clicks=$2; shift ;;
+        --sound) sound=1 ;;
         *) zuppix_usage "$usage" ;;
     esac
-    shift 2
+    shift
 done
 
 # The private desktop the end-to-end test uses, and instruction counts.
@@ -33,8 +40,15 @@ zuppix_setup
 zuppix_install_tools "${zuppix_desktop_tools[@]}"
 zuppix_install_missing "${zuppix_bench_packages[@]}"
 
+# The players the game's sound is measured against are built for --sound
+# only, from packages that only the benchmark installs.
+rivals=OFF
+if [ "$sound" -eq 1 ]; then
+    zuppix_install_missing "${zuppix_bench_sound_packages[@]}"
+    rivals=ON
+fi
 ZUPPIX_BUILD=$ZUPPIX_ROOT/build-bench
-zuppix_build dev "$ZUPPIX_BUILD" -DBUILD_TESTING=OFF -DZUPPIX_BUILD_BENCH=ON
+zuppix_build dev "$ZUPPIX_BUILD" -DBUILD_TESTING=OFF -DZUPPIX_BUILD_BENCH=ON -DZUPPIX_BENCH_SOUND_RIVALS=$rivals
 
 load() { echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 
@@ -57,6 +71,16 @@ desktop_step() {
 export ZUPPIX_BENCH_LOGS=$ZUPPIX_BUILD/bench-logs
 
 echo "== machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(load)"
+
+if [ "$sound" -eq 1 ]; then
+    for run in $(seq "$runs"); do
+        echo "== sound, run $run of $runs, $(date -u +%H:%M) UTC, $(load)"
+        ZUPPIX_DESKTOP_LIMIT=1200 step "sound" desktop_step "$ZUPPIX_ROOT/tests/e2e/desktop.sh" \
+            python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" startup memory libraries cues
+        echo "-- end of run $run, $(load)"
+    done
+    runs=0
+fi
 
 for run in $(seq "$runs"); do
     echo "== run $run of $runs, $(date -u +%H:%M) UTC"
@@ -83,9 +107,11 @@ for run in $(seq "$runs"); do
     echo "-- end of run $run, $(load)"
 done
 
-echo "== where start-up goes (one run), $(load)"
-ZUPPIX_DESKTOP_LIMIT=60 step "start-up phases" desktop_step \
-    "$ZUPPIX_ROOT/tests/e2e/desktop.sh" env -u QT_QPA_PLATFORM "$ZUPPIX_BUILD/bin/startup_phases"
+if [ "$sound" -eq 0 ]; then
+    echo "== where start-up goes (one run), $(load)"
+    ZUPPIX_DESKTOP_LIMIT=60 step "start-up phases" desktop_step \
+        "$ZUPPIX_ROOT/tests/e2e/desktop.sh" env -u QT_QPA_PLATFORM "$ZUPPIX_BUILD/bin/startup_phases"
+fi
 
 if [ ${#failed[@]} -gt 0 ]; then
     printf 'FAILED: %s\n' "${failed[@]}"

@@ -9,7 +9,9 @@
 
 # The build. qt6-l10n-tools and qt6-tools-dev build the translations;
 # qt6-translations-l10n holds Qt's own dialog texts in the player's language.
-zuppix_build_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation2
+# libpulse-dev gives the sound server's headers only: the library is loaded at
+# run time.
+zuppix_build_packages=(cmake g++ make qt6-base-dev libpulse-dev libgl-dev fonts-liberation2
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 
 # The private desktop (tests/e2e/desktop.sh): X server, window manager and
@@ -33,6 +35,8 @@ zuppix_licence_tools=(reuse:reuse git:git)
 # The benchmarks add instruction counts; the package check and the clean
 # system it installs into add their own tools.
 zuppix_bench_packages=(valgrind)
+# The players the game's sound is measured against (./scripts/bench.sh --sound).
+zuppix_bench_sound_packages=(qt6-multimedia-dev libopenal-dev)
 zuppix_package_packages=(dpkg-dev file lintian appstream desktop-file-utils)
 zuppix_clean_system_packages=(debootstrap util-linux)
 zuppix_fuzz_packages=(clang libclang-rt-14-dev)

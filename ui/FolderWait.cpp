@@ -36,7 +36,7 @@ void FolderWait::Show(const FileResult &busy)
     Hide();
     // Over the window in front, so that a modal one (the save's) leaves its button usable.
     QWidget *over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_window;
-    auto *note = new QMessageBox(QMessageBox::Information, QStringLiteral("Zuppix"), WaitMessage(busy),
+    auto *note = new QMessageBox(QMessageBox::Information, tr("Zuppix"), WaitMessage(busy),
                                  QMessageBox::NoButton, over);
     note->setObjectName(QStringLiteral("msgWait"));
     note->setAttribute(Qt::WA_DeleteOnClose);
@@ -65,7 +65,7 @@ void FolderWait::Prepared(const FileResult &result)
 {
     // The player who stopped waiting knows what they chose.
     if (!result.ok && result.problem != FileProblem::LockWaitStopped)
-        QMessageBox::warning(m_window, QStringLiteral("Zuppix"), FailureMessage(result));
+        QMessageBox::warning(m_window, tr("Zuppix"), FailureMessage(result));
 }
 
 } // namespace zuppix::ui

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "game/LevelTables.h"
-
-#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -51,26 +48,6 @@ inline int ZoomedWidth(int designPixels, qreal zoom)
 {
     return qMax(1, qRound(designPixels * zoom));
 }
-
-// 0xBBGGRR, red in the low byte.
-inline QColor Color(Bgr bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-// The colours the windows share, by name (0xBBGGRR).
-namespace Colors {
-inline constexpr Bgr Black = 0x000000;
-inline constexpr Bgr White = 0xFFFFFF;
-inline constexpr Bgr Red = 0x0000FF;
-inline constexpr Bgr MidRed = 0x0000C0;
-inline constexpr Bgr DarkRed = 0x000080;
-inline constexpr Bgr Yellow = 0x00FFFF;
-inline constexpr Bgr Olive = 0x00C0C0;
-inline constexpr Bgr Grey = 0x808080;
-inline constexpr Bgr LightGrey = 0xE0E0E0;
-inline constexpr Bgr Mauve = 0x8080FF;
-} // namespace Colors
 
 enum class Face { SansSerif, Serif };
 

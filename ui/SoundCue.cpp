@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/SoundCue.h"
 
-#include <QAudioSink>
-#include <QBuffer>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -11,11 +10,14 @@
 #include <QWindow>
 #include <QtEndian>
 
+#include <array>
+#include <atomic>
+#include <cstdio>
 #include <functional>
 
 namespace zuppix::ui {
 
-QString SoundCue::FileName(Cue cue)
+QString ClipFileName(Cue cue)
 {
     static const std::array<const char *, CueCount> names = {
         "quackquack.wav", "wave2.wav", "wave3.wav", "wave4.wav", "wave5.wav", "wave6.wav",
@@ -63,19 +65,19 @@ T Read(const QByteArray &data, qsizetype at)
     return qFromLittleEndian<T>(data.constData() + at);
 }
 
-QAudioFormat::SampleFormat SampleFormat(quint16 tag, quint16 bits)
+std::optional<WaveClip::Format> SampleFormat(quint16 tag, quint16 bits)
 {
     constexpr quint16 Pcm = 1;
     constexpr quint16 Float = 3;
     if (tag == Pcm && bits == 8)
-        return QAudioFormat::UInt8;
+        return WaveClip::Format::UInt8;
     if (tag == Pcm && bits == 16)
-        return QAudioFormat::Int16;
+        return WaveClip::Format::Int16;
     if (tag == Pcm && bits == 32)
-        return QAudioFormat::Int32;
+        return WaveClip::Format::Int32;
     if (tag == Float && bits == 32)
-        return QAudioFormat::Float;
-    return QAudioFormat::Unknown;
+        return WaveClip::Format::Float;
+    return std::nullopt;
 }
 } // namespace
 
@@ -83,7 +85,7 @@ std::optional<WaveClip> ReadWave(const QByteArray &file)
 {
     if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
         return std::nullopt;
-    QAudioFormat format;
+    std::optional<WaveClip> clip;
     for (qsizetype at = 12; at + 8 <= file.size();) {
         const QByteArray id = file.mid(at, 4);
         const qsizetype body = at + 8;
@@ -97,93 +99,64 @@ std::optional<WaveClip> ReadWave(const QByteArray &file)
             constexpr quint16 Extensible = 0xFFFE; // the real tag opens its sub-format
             if (tag == Extensible && length >= 26)
                 tag = Read<quint16>(file, body + 24);
-            format.setSampleFormat(SampleFormat(tag, bits));
-            format.setChannelCount(Read<quint16>(file, body + 2));
-            format.setSampleRate(int(qMin<quint32>(Read<quint32>(file, body + 4), 384000)));
-            if (!format.isValid())
+            const auto format = SampleFormat(tag, bits);
+            const int channels = Read<quint16>(file, body + 2);
+            const quint32 rate = Read<quint32>(file, body + 4);
+            // What the sound servers take: up to 32 channels, 1 Hz to 384 kHz.
+            if (!format || channels < 1 || channels > 32 || rate < 1 || rate > 384000)
                 return std::nullopt;
+            clip = WaveClip {*format, channels, int(rate), {}};
         } else if (id == "data") {
-            if (!format.isValid())
+            if (!clip)
                 return std::nullopt;
-            const qsizetype whole = length - length % format.bytesPerFrame();
+            const qsizetype whole = length - length % clip->bytesPerFrame();
             if (whole <= 0)
                 return std::nullopt;
-            return WaveClip {format, file.mid(body, whole)};
+            clip->samples = file.mid(body, whole);
+            return clip;
         }
         at = body + size + (size & 1); // chunks are padded to even lengths
     }
     return std::nullopt;
 }
 
-// One clip and the audio output that plays it. The output's stream on the
-// sound server stays open only while the clip sounds.
-class QtSoundCue::Player : public QObject
+std::vector<std::optional<WaveClip>> ReadClips(const QString &programFolder)
 {
-public:
-    Player(QString path, WaveClip clip)
-        : m_path(std::move(path))
-        , m_clip(std::move(clip))
-    {
-        m_data.setBuffer(&m_clip.samples);
-        m_closeLater.setSingleShot(true);
-        connect(&m_closeLater, &QTimer::timeout, this, [this] {
-            if (m_output && m_output->state() == QAudio::IdleState)
-                m_output->stop();
-        });
+    const QDir folder(programFolder);
+    std::vector<std::optional<WaveClip>> clips;
+    for (int i = 0; i < CueCount; ++i) {
+        QFile file(folder.filePath(ClipFileName(static_cast<Cue>(i))));
+        clips.push_back(file.open(QIODevice::ReadOnly) ? ReadWave(file.readAll()) : std::nullopt);
     }
+    return clips;
+}
 
-    ~Player() override
-    {
-        // The output reads the buffer until it stops: it goes first.
-        delete m_output;
-    }
+void SayNoSound()
+{
+    static std::atomic_flag said = ATOMIC_FLAG_INIT;
+    if (!said.test_and_set())
+        std::fputs("zuppix: no sound server answered; the game plays without sound\n", stderr);
+}
 
-    const QString &path() const { return m_path; }
-
-    void Play()
-    {
-        if (!m_output) {
-            m_output = new QAudioSink(m_clip.format, this);
-            connect(m_output, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-                // Every sample has gone to the server, which still holds the
-                // last of them: the stream closes once those have sounded.
-                if (state == QAudio::IdleState)
-                    m_closeLater.start(int(m_clip.format.durationForBytes(m_output->bufferSize()) / 1000) + 250);
-            });
-        }
-        m_closeLater.stop();
-        // Each cue is heard from its beginning, also when it is still sounding.
-        m_output->stop();
-        m_data.close();
-        m_data.open(QIODevice::ReadOnly);
-        m_output->start(&m_data);
-    }
-
-private:
-    QString m_path;
-    WaveClip m_clip;
-    QBuffer m_data;
-    QAudioSink *m_output = nullptr;
-    QTimer m_closeLater;
-};
-
-QtSoundCue::QtSoundCue(bool held)
+SystemSound::SystemSound(bool held)
     : m_held(held)
 {
 }
 
-QtSoundCue::~QtSoundCue() = default;
+SystemSound::~SystemSound() = default;
 
-void QtSoundCue::Open(const QString &programFolder)
+void SystemSound::Open(const QString &programFolder)
 {
     if (m_held) {
         m_heldFolder = programFolder;
         return;
     }
-    OpenNow(programFolder);
+    if (!m_player)
+        m_player = NewPlatformSound();
+    m_player->Open(programFolder);
 }
 
-void QtSoundCue::Play(Cue cue)
+void SystemSound::Play(Cue cue)
 {
     if (m_held) {
         // A cue asked for again is heard from its beginning, once.
@@ -191,21 +164,27 @@ void QtSoundCue::Play(Cue cue)
         m_heldCues.push_back(cue);
         return;
     }
-    if (Player *player = m_players[static_cast<int>(cue)].get())
-        player->Play();
+    // Nothing sounds before the clips are opened.
+    if (m_player)
+        m_player->Play(cue);
 }
 
-void QtSoundCue::Release()
+void SystemSound::Beep()
+{
+    QApplication::beep();
+}
+
+void SystemSound::Release()
 {
     if (!std::exchange(m_held, false))
         return;
     if (m_heldFolder)
-        OpenNow(*std::exchange(m_heldFolder, std::nullopt));
+        Open(*std::exchange(m_heldFolder, std::nullopt));
     for (Cue cue : std::exchange(m_heldCues, {}))
         Play(cue);
 }
 
-void QtSoundCue::ReleaseAfterFirstFrame(QWindow *window)
+void SystemSound::ReleaseAfterFirstFrame(QWindow *window)
 {
     if (!m_held)
         return;
@@ -218,24 +197,6 @@ void QtSoundCue::ReleaseAfterFirstFrame(QWindow *window)
         Release();
         m_firstFrameWatch.release()->deleteLater();
     }));
-}
-
-void QtSoundCue::OpenNow(const QString &programFolder)
-{
-    const QDir folder(programFolder);
-    for (int i = 0; i < CueCount; ++i) {
-        const QString path = folder.filePath(FileName(static_cast<Cue>(i)));
-        auto &player = m_players[i];
-        // Opening again keeps a clip that is already loaded from the same file.
-        if (player && player->path() == path)
-            continue;
-        player.reset();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        if (auto clip = ReadWave(file.readAll()))
-            player = std::make_unique<Player>(path, std::move(*clip));
-    }
 }
 
 } // namespace zuppix::ui

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAudioFormat>
+#include "control/SoundCues.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,50 +16,51 @@ class QWindow;
 
 namespace zuppix::ui {
 
-// The six clips; the order is that of the clip files in FileName and of the players.
-enum class Cue { Duck, StartUp, Difficulty, Restart, LevelCompleted, GameWon };
-
-inline constexpr int CueCount = 6;
-
-// The game's sound cues. Opening twice leaves the clips playable; a clip that
-// cannot be opened or played stays silent and nothing else is affected.
-class SoundCue
-{
-public:
-    virtual ~SoundCue() = default;
-    virtual void Open(const QString &programFolder) = 0;
-    virtual void Play(Cue cue) = 0;
-
-    static QString FileName(Cue cue);
-};
+// The clip file each cue plays, in the program's folder.
+QString ClipFileName(Cue cue);
 
 // A wave file's samples and their format, as the audio output takes them.
 struct WaveClip {
-    QAudioFormat format;
-    QByteArray samples;
+    enum class Format { UInt8, Int16, Int32, Float };
+    Format format = Format::Int16;
+    int channels = 0;
+    int sampleRate = 0;
+    QByteArray samples; // little-endian, whole frames only
+
+    int bytesPerSample() const { return format == Format::UInt8 ? 1 : format == Format::Int16 ? 2 : 4; }
+    int bytesPerFrame() const { return bytesPerSample() * channels; }
 };
 
 // Reads a RIFF wave file of PCM (8, 16 or 32 bits) or 32-bit float samples;
 // nothing for anything else, or for a file too damaged to play.
 std::optional<WaveClip> ReadWave(const QByteArray &file);
 
-// One player per clip on Qt Multimedia's audio output; playing never blocks
-// the caller. The clips are read here, whole and once, straight to the output:
-// Qt's own sound effect loads them through its network access stack, which
-// costs megabytes of memory and a thread for six files on the disk.
+// Each clip in the program's folder read, in cue order; nothing where it
+// cannot be read or played.
+std::vector<std::optional<WaveClip>> ReadClips(const QString &programFolder);
+
+// The platform's own audio: the desktop's sound server on Linux, the
+// system's wave output on Windows. Made when the sound is first wanted; it
+// says once on standard error when nothing can sound.
+std::unique_ptr<SoundPlayer> NewPlatformSound();
+// Said by a platform's player when nothing can sound; once a run, from any thread.
+void SayNoSound();
+
+// The game's sound on this machine. The beep is the system's.
 //
-// Bringing the back end up (audio devices, the sound server's connection,
-// each clip's reading) costs start-up time that the window's first frame
-// need not wait for: a held cue object only remembers what it is asked, and
-// does it, in order, when released.
-class QtSoundCue : public SoundCue
+// Bringing the audio up (its library, the sound server's connection, each
+// clip's reading) costs start-up time that the window's first frame need not
+// wait for: a held player only remembers what it is asked, and does it, in
+// order, when released.
+class SystemSound : public SoundPlayer
 {
 public:
-    explicit QtSoundCue(bool held = false);
-    ~QtSoundCue() override;
+    explicit SystemSound(bool held = false);
+    ~SystemSound() override;
 
     void Open(const QString &programFolder) override;
     void Play(Cue cue) override;
+    void Beep() override;
 
     void Release();
     // Releases once the window has painted its first frame, or after a second
@@ -67,11 +68,7 @@ public:
     void ReleaseAfterFirstFrame(QWindow *window);
 
 private:
-    class Player;
-
-    void OpenNow(const QString &programFolder);
-
-    std::array<std::unique_ptr<Player>, CueCount> m_players;
+    std::unique_ptr<SoundPlayer> m_player;
     bool m_held;
     std::optional<QString> m_heldFolder;
     std::vector<Cue> m_heldCues;

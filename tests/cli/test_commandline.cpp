@@ -120,7 +120,9 @@ private Q_SLOTS:
         QVERIFY(version->readAllStandardOutput().startsWith("Zuppix "));
         std::unique_ptr<QProcess> help(program.Run({QStringLiteral("--help")}));
         QCOMPARE(Outcome(*help), QStringLiteral("0"));
-        QVERIFY(help->readAllStandardOutput().contains("--export-history <file>"));
+        const QByteArray helpText = help->readAllStandardOutput();
+        QVERIFY(helpText.contains("--export-history <file>"));
+        QVERIFY(helpText.contains("--no-sound"));
     }
 
     // An unknown option and a bad value end alike, with status 2 and a
@@ -139,6 +141,7 @@ private Q_SLOTS:
         QTest::newRow("bad zoom") << QStringList {"--zoom=9"} << QByteArray("--zoom");
         QTest::newRow("huge bad zoom") << QStringList {"--zoom=" + QString(100000, u'9')} << QByteArray("--zoom");
         QTest::newRow("export to an empty name") << QStringList {"--export-history="} << QByteArray("--export-history");
+        QTest::newRow("no-sound with a value") << QStringList {"--no-sound=1"} << QByteArray("no-sound");
         QTest::newRow("export without a value") << QStringList {"--export-history"} << QByteArray("export-history");
     }
     void badCommandLinesEndWithStatus2()
@@ -156,6 +159,23 @@ private Q_SLOTS:
             QVERIFY2(error.size() < 600, error.left(300).constData());
             QCOMPARE(FolderSnapshot(program.folder.path()), before);
         }
+    }
+
+    // With no sound server to answer, the game plays on and says so once,
+    // in its own words.
+    void soundlessMachineSaysSoOnce()
+    {
+        Program program;
+        program.environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + program.File(QStringLiteral("no-pulse")));
+        program.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.File(QStringLiteral("config")));
+        std::unique_ptr<QProcess> run = program.Start({}, true);
+        const QByteArray said = "zuppix: no sound server answered; the game plays without sound\n";
+        QByteArray error;
+        QTRY_VERIFY_WITH_TIMEOUT((error += run->readAllStandardError()).contains(said), 20000);
+        QCOMPARE(run->state(), QProcess::Running);
+        QCOMPARE(error.count(said), 1);
+        run->kill();
+        run->waitForFinished();
     }
 
     // The export is the readable records as CSV, to standard output or a

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ManualTimer.h"
 #include "PauseRows.h"
+#include "SavedGameOf.h"
 
 #include "control/GameController.h"
 #include "storage/DataFiles.h"
@@ -19,22 +20,6 @@
 
 using namespace zuppix;
 using game::Clock;
-
-namespace {
-
-SavedGame GameOf(Difficulty difficulty, int levels)
-{
-    SavedGame game;
-    game.difficulty = difficulty;
-    game.levels = static_cast<qint16>(levels);
-    for (int level = 1; level <= std::min(levels, LevelCount); ++level) {
-        game.tries[level] = 1;
-        game.levelScore[level] = ScoreFor(level, 1);
-    }
-    return game;
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(zuppix::SavedGame)
 Q_DECLARE_METATYPE(zuppix::FileResult)

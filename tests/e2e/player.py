@@ -8,13 +8,13 @@ listens to the sound server's monitor. desktop.sh starts the X server, the
 window manager and the sound server and passes their addresses in the
 environment.
 
-    desktop.sh player.py PROGRAM_DIR [--zoom=1|fit] [--pause]
+    desktop.sh player.py PROGRAM_DIR [--zoom=1|fit] [--pause | --german]
 
 Without --zoom the game is started at actual size (--zoom=1), where every
 pixel is where the reference layout puts it; at fit the same checks run on the scene as
 the game zooms it: the layout below is scaled and centred the way it is.
 With --pause it plays the pause instead: focus taken and given back, P, Space
-and a click on the board.
+and a click on the board. With --german it plays a game in German instead.
 """
 
 import array
@@ -112,6 +112,7 @@ def marker_box(level, target):
 
 # Boxes at the zoom in force.
 def PLAY_BOX(): return box(2400, 2640, 735, 735)
+def DUCK_BOX(): return box(5160, 5400, 1575, 1845)
 def PROCEED_BOX(): return box(2160, 5760, 1215, 495)
 def REPEAT_BOX(): return box(3720, 6360, 1215, 495)
 def EXIT_BOX(): return box(2160, 6360, 1215, 495)
@@ -411,7 +412,7 @@ def command_for(program):
 class Game:
     """A copy of the program folder and the zuppix running from it."""
 
-    def __init__(self, x, program_dir, folder, with_clips, zoom="1"):
+    def __init__(self, x, program_dir, folder, with_clips, zoom="1", language=None, prepare=None, args=()):
         self.x = x
         self.zoom = zoom
         shutil.copytree(program_dir, folder)
@@ -419,12 +420,16 @@ class Game:
             for name in os.listdir(folder):
                 if name.endswith(".wav"):
                     os.remove(os.path.join(folder, name))
+        if prepare:
+            prepare(folder)
         self.log = open(folder + ".log", "w+")
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the headless tests' setting; here the X server is real
+        if language:
+            env["LANGUAGE"] = language
         program = os.path.join(folder, "zuppix.exe" if os.path.exists(os.path.join(folder, "zuppix.exe")) else "zuppix")
         self.folder, self.program = folder, program
-        self.process = subprocess.Popen(command_for(program) + ["--zoom=" + zoom], cwd=folder, env=env,
+        self.process = subprocess.Popen(command_for(program) + ["--zoom=" + zoom, *args], cwd=folder, env=env,
                                         stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = None
         self.scene = (0, 0)
@@ -845,8 +850,8 @@ def keep_screen(x):
     print(f"e2e: the screen is in {path}")
 
 
-def start(x, program_dir, folder, with_clips, zoom):
-    game = Game(x, program_dir, folder, with_clips, zoom)
+def start(x, program_dir, folder, with_clips, zoom, language=None, prepare=None, args=()):
+    game = Game(x, program_dir, folder, with_clips, zoom, language, prepare, args)
     game.wait_shown()
     game.wait_maximised()
     eventually("the client area under the menu bar",
@@ -988,6 +993,8 @@ def scenario_play(x, program_dir, work, monitor, zoom):
 def scenario_silent(x, program_dir, work, monitor, zoom):
     print(f"e2e: run without the clips at zoom {zoom}: starts, plays silently, Exit")
     recorder = Recorder(monitor, os.path.join(work, "silent.raw"))
+    # The sound server plays a clip to its end, also after the run that asked for it has ended.
+    heard_from = recorder.wait_quiet()
     game = start(x, program_dir, os.path.join(work, "silent"), with_clips=False, zoom=zoom)
     try:
         eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
@@ -1022,12 +1029,74 @@ def scenario_silent(x, program_dir, work, monitor, zoom):
         print("e2e: the block's sunken edge on all four sides")
         time.sleep(1.0)
         check(game.process.poll() is None, "zuppix ended while playing")
-        peak = recorder.peak(0)
+        peak = recorder.peak(heard_from)
         check(peak <= QUIET, f"sound without the clips: peak {peak}")
         game.click(EXIT_BOX())
         status = game.wait_exit()
         check(status == 0, f"Exit ended zuppix with status {status}")
         print("e2e: silent run started, played a target and ended with status 0")
+    except Failure:
+        keep_screen(x)
+        print("zuppix said:\n" + game.output())
+        raise
+    finally:
+        game.kill()
+        recorder.stop()
+
+
+def scenario_no_sound(x, program_dir, work, monitor, zoom):
+    print(f"e2e: run with --no-sound at zoom {zoom}: silent; Game > Sound turns it on, Ctrl+M off")
+    recorder = Recorder(monitor, os.path.join(work, "nosound.raw"))
+    heard_from = recorder.wait_quiet()
+    game = start(x, program_dir, os.path.join(work, "nosound"), with_clips=True, zoom=zoom, args=["--no-sound"])
+    try:
+        eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
+        game.click(MASTER_BOX(), dx=8)
+        eventually("Play after choosing Master", lambda: probe_face(game, game.shot(), "Play", PLAY_BOX(), 0x00C000))
+        # The start-up and difficulty clips would sound by now.
+        time.sleep(1.0)
+        peak = recorder.peak(heard_from)
+        check(peak <= QUIET, f"sound with --no-sound: peak {peak}")
+        print("e2e: no start-up or difficulty clip with --no-sound")
+
+        key("alt+g")
+        time.sleep(0.3)
+        key("o")  # S&ound
+        time.sleep(0.3)
+        before = recorder.position()
+        game.click(DUCK_BOX())
+        eventually("the duck clip after Game > Sound", lambda: [] if recorder.loud(before) else ["not heard"],
+                   timeout=10)
+        print(f"e2e: Game > Sound on: the duck heard (peak {recorder.peak(before)})")
+
+        key("ctrl+m")
+        quiet = recorder.wait_quiet()
+        game.click(DUCK_BOX())
+        time.sleep(1.0)
+        peak = recorder.peak(quiet)
+        check(peak <= QUIET, f"the duck heard after Ctrl+M turned the sound off: peak {peak}")
+        print("e2e: Ctrl+M off: the duck silent")
+        game.click(EXIT_BOX())
+        status = game.wait_exit()
+        check(status == 0, f"Exit ended zuppix with status {status}")
+
+        # The choice is remembered: the next run starts silent; Ctrl+M turns
+        # the sound on again (and leaves it on for the runs that follow).
+        game = start(x, program_dir, os.path.join(work, "nosound2"), with_clips=True, zoom=zoom)
+        started = recorder.position()
+        eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
+        time.sleep(1.0)
+        peak = recorder.peak(started)
+        check(peak <= QUIET, f"the sound left off came back on at start-up: peak {peak}")
+        key("ctrl+m")
+        time.sleep(0.3)
+        before = recorder.position()
+        game.click(DUCK_BOX())
+        eventually("the duck clip after Ctrl+M", lambda: [] if recorder.loud(before) else ["not heard"], timeout=10)
+        print("e2e: the next run started silent as left; Ctrl+M on: the duck heard")
+        game.click(EXIT_BOX())
+        status = game.wait_exit()
+        check(status == 0, f"Exit ended zuppix with status {status}")
     except Failure:
         keep_screen(x)
         print("zuppix said:\n" + game.output())
@@ -1222,6 +1291,125 @@ def scenario_pause(x, program_dir, work, zoom):
         bells.close()
 
 
+def write_saved_game(folder, name, difficulty, levels):
+    """The only saved game, in the program folder the game keeps its files in:
+    the given levels done, each in one try."""
+    with open(os.path.join(folder, "filetable.dat"), "wb") as f:
+        f.write(b'1\r\n"%s"\r\n' % name.encode())
+    with open(os.path.join(folder, name + ".dat"), "wb") as f:
+        f.write(b"%d,%d\r\n" % (difficulty, levels))
+        for level in range(1, levels + 1):
+            f.write(b"1,%d\r\n" % score_for(level, 1))
+
+
+def menu(opener, entry):
+    """A menu entry by its access keys, once the menu is open."""
+    key(opener)
+    time.sleep(0.3)
+    key(entry)
+
+
+def other_window(game, pattern):
+    """A window of the game's other than the main one, by its title."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.process.pid), "--name", pattern],
+                         capture_output=True, text=True, timeout=10).stdout.split()
+    found = [int(w) for w in out if int(w) != game.window]
+    return found[0] if found else None
+
+
+def opens_and_closes(game, what, pattern, close):
+    eventually(what, lambda: [] if other_window(game, pattern) else ["not open"])
+    close()
+    eventually(f"{what} closed", lambda: ["still open"] if other_window(game, pattern) else [])
+
+
+def hit_until_over(game, level, over, deadline_seconds=20):
+    """Hits the level's blocks as they show until over() finds, while no block
+    shows, that the target's time is over."""
+    colour = LEVEL_COLORS[level - 1]
+    last_click = {}
+    deadline = time.monotonic() + deadline_seconds
+    while time.monotonic() < deadline:
+        shot = game.shot()
+        lit = [c for c in range(25) if game.colour(shot, centre(cell_box(c))) == colour]
+        for cell in lit:
+            now = time.monotonic()
+            if now - last_click.get(cell, 0) > 0.2:
+                game.click(cell_box(cell))
+                last_click[cell] = now
+        if not lit and over(shot):
+            return
+        time.sleep(0.005)
+    raise Failure(f"level {level} did not end in time")
+
+
+def play_last_level(game, prompt):
+    """Wins level 15, a Repeat after each miss; over when the name prompt comes."""
+    prompted = lambda: other_window(game, prompt)  # noqa: E731
+    return play_until_won(
+        "e2e", game,
+        lambda: hit_until_over(game, 15, lambda shot: prompted() or face_shows(game, shot, REPEAT_BOX(), MAUVE)),
+        lambda: [] if prompted() else ["no name prompt"])
+
+
+def scenario_german(x, program_dir, work, zoom):
+    """The game in German, as a German player runs it: its menus by their
+    German access keys, a message, a saved game loaded and its last level
+    won, the name prompt and the High Scores window by their German titles."""
+    print(f"e2e: a game in German (LANGUAGE=de) at zoom {zoom}")
+    program = os.path.join(program_dir, "zuppix")
+    out = subprocess.run([program, "--help"], env=dict(os.environ, LANGUAGE="de"), capture_output=True,
+                         text=True, timeout=60)
+    check("Zuppix, ein Spiel für schnelle Reaktionen." in out.stdout, f"--help is not in German:\n{out.stdout}")
+    print("e2e: --help speaks German")
+
+    game = start(x, program_dir, os.path.join(work, "german"), with_clips=False, zoom=zoom, language="de",
+                 prepare=lambda folder: write_saved_game(folder, "Schnell", 1, 14))
+    try:
+        eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
+        menu("alt+s", "e")  # Spiel, Bestenliste
+        opens_and_closes(game, "Zuppix-Bestenliste from the Spiel menu", "^Zuppix-Bestenliste$",
+                         lambda: key("alt+F4"))
+        print("e2e: Spiel > Bestenliste opened the High Scores window as Zuppix-Bestenliste")
+
+        menu("alt+s", "s")  # Spiel, Spiel speichern: no difficulty chosen yet
+        opens_and_closes(game, "the message that saving needs a difficulty", "^Zuppix$", lambda: key("Return"))
+        print("e2e: Spiel > Spiel speichern before a difficulty says so in a message box")
+
+        menu("alt+s", "l")  # Spiel, Spiel laden
+        eventually("Zuppix-Spielstände", lambda: [] if other_window(game, "^Zuppix-Spielst") else ["not open"])
+        key("Home")  # the list has the focus: Schnell, its only entry
+        key("space")
+        time.sleep(0.3)
+        menu("alt+d", "b")  # Datei, Beenden: loads the game picked
+        eventually("the file window closed", lambda: ["still open"] if other_window(game, "^Zuppix-Spielst") else [])
+        eventually("Play after loading", lambda: probe_face(game, game.shot(), "Play", PLAY_BOX(), 0x00C000))
+        print("e2e: Spiel > Spiel laden, Datei > Beenden loaded Schnell with 14 levels done")
+
+        game.click(PLAY_BOX())
+        prompt = "^Zuppix . Top Ten [(]Anf"
+        tries = play_last_level(game, prompt)
+        print(f"e2e: level 15 won in {tries} tries; the name prompt is titled Zuppix – Top Ten (Anfänger)")
+        subprocess.run(["xdotool", "type", "--delay", "50", "Ada"], check=True, timeout=30)
+        key("Return")
+        opens_and_closes(game, "Zuppix-Bestenliste after the won game", "^Zuppix-Bestenliste$",
+                         lambda: key("alt+F4"))
+        with open(os.path.join(game.folder, "HighScores.dat"), "rb") as f:
+            scores = f.read()
+        check(b'"Ada"' in scores, f"Ada is not in the top ten: {scores[:200]!r}")
+        print("e2e: Ada entered the top ten, and Zuppix-Bestenliste showed it")
+
+        game.click(EXIT_BOX())
+        status = game.wait_exit()
+        check(status == 0, f"Exit ended zuppix with status {status}")
+    except Failure:
+        keep_screen(x)
+        print("zuppix said:\n" + game.output())
+        raise
+    finally:
+        game.kill()
+
+
 def run_checks(name, scenario):
     """Runs the scenario; says how it went and returns the exit status. A time
     limit's TERM still ends the game and what the scenario started."""
@@ -1245,8 +1433,12 @@ def main():
         if "--pause" in sys.argv[2:]:
             scenario_pause(x, program_dir, work, zoom)
             return
+        if "--german" in sys.argv[2:]:
+            scenario_german(x, program_dir, work, zoom)
+            return
         scenario_play(x, program_dir, work, monitor, zoom)
         scenario_silent(x, program_dir, work, monitor, zoom)
+        scenario_no_sound(x, program_dir, work, monitor, zoom)
 
     return run_checks("e2e", scenarios)
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Plays the real zuppix on a private desktop (desktop.sh) with player.py.
 #
-#   run_e2e.sh PROGRAM_DIR [--zoom=1|fit] [--pause]   (ZUPPIX_DESKTOP_SIZE sets the screen)
+#   run_e2e.sh PROGRAM_DIR [--zoom=1|fit] [--pause | --german]   (ZUPPIX_DESKTOP_SIZE sets the screen)
 set -euo pipefail
 
 program_dir=$(cd "$1" && pwd)

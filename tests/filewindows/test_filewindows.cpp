@@ -10,12 +10,15 @@
 #include "storage/DataFiles.h"
 #include "storage/HighScores.h"
 #include "storage/SavedGames.h"
-#include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/dialogs/frmHighScores.h"
 #include "ui/IconAnimation.h"
 #include "ui/main/frmZuppix.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Painting.h"
 
 #include <QInputDialog>
 #include <QApplication>

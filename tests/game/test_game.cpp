@@ -156,24 +156,18 @@ private Q_SLOTS:
         QCOMPARE(ScoreFor(level, tries), score);
     }
 
-    // Wrong group boundaries or a swapped colour column would show here.
-    void levelTablesAndPalette()
+    // Wrong group boundaries or a swapped column would show here.
+    void levelTables()
     {
         const int blocks[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5};
         for (int level = 1; level <= LevelCount; ++level) {
             QCOMPARE(TargetsPerLevel(level), 16 - level);
             QCOMPARE(BlocksPerTarget(level), blocks[level - 1]);
         }
-        QCOMPARE(LevelColor(1), Bgr(0xC0E0FF));
-        QCOMPARE(LevelColor(15), Bgr(0x00C000));
         QCOMPARE(TargetTimeFor(Difficulty::Master, 3), 800);
         QCOMPARE(TargetTimeFor(Difficulty::Master, 13), 1400);
         QCOMPARE(TargetTimeFor(Difficulty::Beginner, 13), 3000);
         QCOMPARE(TargetTimeFor(Difficulty::Intermediate, 1), 1400);
-        const Bgr steps[] = {0x0080FF, 0x0080FF, 0x0080FF, 0x0080FF, 0x0080FF, 0x0000FF, 0x0000FF, 0x0000FF,
-                             0x0000FF, 0xFF00FF, 0xFF00FF, 0xFF00FF, 0xFF0000, 0xFF0000, 0x00C000};
-        for (int s = 0; s < 15; ++s)
-            QCOMPARE(StepColor(s), steps[s]);
     }
 
     void targetsUseDistinctCellsAndReachEveryCell()

@@ -5,14 +5,17 @@
 #include "RecordingSoundCue.h"
 
 #include "game/LevelTables.h"
-#include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Publisher.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmHowToPlay.h"
 #include "ui/dialogs/frmScoring.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -5,11 +5,14 @@
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
 
-#include "ui/Controls.h"
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/ReactionChart.h"
 #include "ui/dialogs/frmStatistics.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/OptionButton.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +58,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         LoadFonts();
+        // The figures follow the locale; these expect the C locale's.
+        QLocale::setDefault(QLocale::c());
         m_owner = std::make_unique<QWidget>();
         m_store = std::make_unique<ImageStore>();
     }

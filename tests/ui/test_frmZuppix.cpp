@@ -7,13 +7,16 @@
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
 
-#include "ui/Controls.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/frmFileHandler.h"
 #include "ui/dialogs/frmStatistics.h"
 #include "ui/main/frmZuppix.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/OptionButton.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QPaintEvent>
@@ -159,6 +163,17 @@ private Q_SLOTS:
     void cleanup()
     {
         m_w.reset();
+    }
+
+    // A wrong group boundary or a swapped colour column would show here.
+    void levelAndStaircaseColours()
+    {
+        QCOMPARE(LevelColor(1), Bgr(0xC0E0FF));
+        QCOMPARE(LevelColor(15), Bgr(0x00C000));
+        const Bgr steps[] = {0x0080FF, 0x0080FF, 0x0080FF, 0x0080FF, 0x0080FF, 0x0000FF, 0x0000FF, 0x0000FF,
+                             0x0000FF, 0xFF00FF, 0xFF00FF, 0xFF00FF, 0xFF0000, 0xFF0000, 0x00C000};
+        for (int s = 0; s < 15; ++s)
+            QCOMPARE(StepColor(s), steps[s]);
     }
 
     void startUpIsTheChoosingState()
@@ -818,6 +833,30 @@ private Q_SLOTS:
         clickMe->show();
         QTest::mouseClick(clickMe, Qt::LeftButton);
         QCOMPARE(m_w->sound.played.count(Cue::Duck), 2);
+    }
+
+    // Game > Sound, Ctrl+M: off silences the duck as every other cue, and the
+    // player's choice is said for the settings; the program's own is not.
+    void soundSwitchSilencesAndIsRemembered()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
+        QAction *sound = Menu("mnuSound");
+        QVERIFY(sound->isCheckable() && sound->isChecked());
+        QSignalSpy chosen(m_w->window.get(), &frmZuppix::soundChosen);
+        QTest::keyClick(m_w->window.get(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!sound->isChecked() && !m_w->window->soundOn());
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.takeFirst().at(0).toBool(), false);
+        m_w->sound.played.clear();
+        QTest::mouseClick(Text("imgDuck"), Qt::LeftButton);
+        Choose(0);
+        QVERIFY(m_w->sound.played.isEmpty());
+
+        m_w->window->setSoundOn(true);
+        QVERIFY(sound->isChecked());
+        QVERIFY(chosen.isEmpty());
+        QTest::mouseClick(Text("imgDuck"), Qt::LeftButton);
+        QCOMPARE(m_w->sound.played, QList<Cue>({Cue::Duck}));
     }
 
     void exitClearsTheBoardAndStopsEverything()

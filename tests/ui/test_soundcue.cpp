@@ -54,29 +54,31 @@ private slots:
 
         const QByteArray four("\x01\x02\x03\x04", 4);
         QTest::newRow("16-bit mono, as the clips are")
-            << Riff(Fmt(1, 1, 22050, 16) + Chunk("data", four)) << 1 << 22050 << int(QAudioFormat::Int16) << four;
+            << Riff(Fmt(1, 1, 22050, 16) + Chunk("data", four)) << 1 << 22050 << int(WaveClip::Format::Int16) << four;
         QTest::newRow("odd-sized chunk before the samples is skipped with its padding")
             << Riff(Fmt(1, 1, 22050, 16) + Chunk("LIST", "abc") + Chunk("data", four)) << 1 << 22050
-            << int(QAudioFormat::Int16) << four;
+            << int(WaveClip::Format::Int16) << four;
         QTest::newRow("cut-off samples keep whole frames")
             << Riff(Fmt(1, 2, 8000, 16) + Chunk("data", "\x01\x02\x03\x04\x05\x06", 400)) << 2 << 8000
-            << int(QAudioFormat::Int16) << four;
+            << int(WaveClip::Format::Int16) << four;
         QTest::newRow("8-bit stereo") << Riff(Fmt(1, 2, 11025, 8) + Chunk("data", four)) << 2 << 11025
-                                      << int(QAudioFormat::UInt8) << four;
+                                      << int(WaveClip::Format::UInt8) << four;
         QTest::newRow("float") << Riff(Fmt(3, 1, 44100, 32) + Chunk("data", four)) << 1 << 44100
-                               << int(QAudioFormat::Float) << four;
+                               << int(WaveClip::Format::Float) << four;
         QTest::newRow("extensible, PCM inside")
             << Riff(Fmt(0xFFFE, 1, 22050, 16, Le(22, 2) + Le(16, 2) + Le(0, 4) + Le(1, 2) + QByteArray(14, 'g'))
                     + Chunk("data", four))
-            << 1 << 22050 << int(QAudioFormat::Int16) << four;
+            << 1 << 22050 << int(WaveClip::Format::Int16) << four;
 
-        const int refused = int(QAudioFormat::Unknown);
+        const int refused = -1;
         QTest::newRow("not a wave file") << QByteArray("RIFX....WAVEfmt ") << 0 << 0 << refused << QByteArray();
         QTest::newRow("empty") << QByteArray() << 0 << 0 << refused << QByteArray();
         QTest::newRow("samples before their format") << Riff(Chunk("data", four) + Fmt(1, 1, 22050, 16)) << 0 << 0
                                                      << refused << QByteArray();
         QTest::newRow("24-bit") << Riff(Fmt(1, 1, 22050, 24) + Chunk("data", "\x01\x02\x03")) << 0 << 0 << refused
                                 << QByteArray();
+        QTest::newRow("no rate") << Riff(Fmt(1, 1, 0, 16) + Chunk("data", four)) << 0 << 0 << refused
+                                 << QByteArray();
         QTest::newRow("no channels") << Riff(Fmt(1, 0, 22050, 16) + Chunk("data", four)) << 0 << 0 << refused
                                      << QByteArray();
         QTest::newRow("no whole frame") << Riff(Fmt(1, 2, 22050, 16) + Chunk("data", "\x01\x02")) << 0 << 0 << refused
@@ -99,9 +101,9 @@ private slots:
         QCOMPARE(clip.has_value(), channels > 0);
         if (!clip)
             return;
-        QCOMPARE(clip->format.channelCount(), channels);
-        QCOMPARE(clip->format.sampleRate(), rate);
-        QCOMPARE(int(clip->format.sampleFormat()), sampleFormat);
+        QCOMPARE(clip->channels, channels);
+        QCOMPARE(clip->sampleRate, rate);
+        QCOMPARE(int(clip->format), sampleFormat);
         QCOMPARE(clip->samples, samples);
     }
 };

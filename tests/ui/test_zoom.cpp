@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "GameWindow.h"
 
-#include "ui/Controls.h"
 #include "ui/Look.h"
 #include "ui/Zoom.h"
 #include "ui/dialogs/frmHighScores.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/main/frmZuppix.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/CaptionFrame.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/OptionButton.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/GameDialog.h"
 
-#include "ui/Controls.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
 #include "ui/Zoom.h"
+#include "ui/widgets/Painting.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -3,6 +3,7 @@
 #include "ui/dialogs/ReactionChart.h"
 
 #include "ui/Look.h"
+#include "ui/Palette.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -36,7 +37,7 @@ int NiceCeiling(int value)
 
 QString Ms(int ms)
 {
-    return QStringLiteral("%1 ms").arg(ms);
+    return ReactionChart::tr("%1 ms").arg(QLocale().toString(ms));
 }
 
 } // namespace
@@ -49,7 +50,7 @@ ReactionChart::ReactionChart(QWidget *parent, const QRect &geometry, Kind kind)
     setFont(Font(Face::SansSerif, 8.25, false));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus); // a screen reader reaches the figures from the keyboard
-    setAccessibleName(kind == Kind::Histogram ? QStringLiteral("Reaction times") : QStringLiteral("Progress"));
+    setAccessibleName(kind == Kind::Histogram ? tr("Reaction times") : tr("Progress"));
 }
 
 void ReactionChart::setZoom(qreal zoom)
@@ -71,30 +72,33 @@ void ReactionChart::setStats(const HistoryStats &stats, bool byDay)
 
 QString ReactionChart::Describe() const
 {
+    const QLocale locale;
     if (m_kind == Kind::Histogram) {
         if (m_median < 0)
-            return QStringLiteral("No reactions recorded.");
+            return tr("No reactions recorded.");
         QStringList bins;
         for (int i = 0; i < HistoryStats::BinCount; ++i) {
             if (m_bins[size_t(i)] == 0)
                 continue;
             const int from = i * HistoryStats::BinMs;
             bins.append(i == HistoryStats::BinCount - 1
-                            ? QStringLiteral("%1 ms or slower: %2").arg(from).arg(m_bins[size_t(i)])
-                            : QStringLiteral("%1 to %2 ms: %3").arg(from).arg(from + HistoryStats::BinMs - 1).arg(m_bins[size_t(i)]));
+                            ? tr("%1 ms or slower: %2").arg(locale.toString(from), locale.toString(m_bins[size_t(i)]))
+                            : tr("%1 to %2 ms: %3")
+                                  .arg(locale.toString(from), locale.toString(from + HistoryStats::BinMs - 1),
+                                       locale.toString(m_bins[size_t(i)])));
         }
-        return QStringLiteral("Median %1, 90th percentile %2. %3.").arg(Ms(m_median), Ms(m_p90), bins.join(QStringLiteral("; ")));
+        return tr("Median %1, 90th percentile %2. %3.").arg(Ms(m_median), Ms(m_p90), bins.join(QStringLiteral("; ")));
     }
     if (m_points.isEmpty())
-        return QStringLiteral("No games recorded.");
-    const QLocale locale;
+        return tr("No games recorded.");
     QStringList points;
     for (const HistoryStats::Point &p : m_points) {
         if (p.median >= 0)
             points.append(QStringLiteral("%1: %2").arg(locale.toString(p.day, QLocale::ShortFormat), Ms(p.median)));
     }
-    return QStringLiteral("Median reaction of each %1, oldest first: %2.")
-        .arg(m_byDay ? QStringLiteral("day") : QStringLiteral("game"), points.join(QStringLiteral("; ")));
+    return (m_byDay ? tr("Median reaction of each day, oldest first: %1.")
+                    : tr("Median reaction of each game, oldest first: %1."))
+        .arg(points.join(QStringLiteral("; ")));
 }
 
 int ReactionChart::Top() const
@@ -117,7 +121,7 @@ void ReactionChart::paintEvent(QPaintEvent *)
     const int line = metrics.height();
     const int top = Top();
     // Room for the axis numbers on the left and below, and for the captions above.
-    const int left = metrics.horizontalAdvance(QString::number(top)) + line / 2;
+    const int left = metrics.horizontalAdvance(QLocale().toString(top)) + line / 2;
     const QRect plot = rect().adjusted(left, line * 2, -line, -line * 2);
     if (plot.width() < 10 || plot.height() < 10)
         return;
@@ -136,14 +140,14 @@ void ReactionChart::PaintFrame(QPainter &painter, const QRect &plot, int top, co
     painter.setPen(Color(LightGrey));
     const QFontMetrics metrics(font());
     const QRect topLabel(0, plot.top() - metrics.height() / 2, plot.left() - metrics.height() / 4, metrics.height());
-    painter.drawText(topLabel, Qt::AlignRight | Qt::AlignVCenter, QString::number(top));
+    painter.drawText(topLabel, Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(top));
     painter.drawText(topLabel.translated(0, plot.height()), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     painter.drawText(QRect(0, 0, width(), metrics.height()), Qt::AlignLeft | Qt::AlignTop, unit);
 }
 
 void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot, int top)
 {
-    PaintFrame(painter, plot, top, QStringLiteral("Reactions"));
+    PaintFrame(painter, plot, top, tr("Reactions"));
 
     // Whole-pixel edges shared by neighbouring bars: crisp at every zoom.
     const auto x = [&](int ms) {
@@ -165,8 +169,8 @@ void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot, int top
     const QFontMetrics metrics(font());
     painter.setPen(Color(LightGrey));
     for (int ms = 0; ms <= HistoryStats::BinMs * HistoryStats::BinCount; ms += 500) {
-        const QString text = ms == HistoryStats::BinMs * HistoryStats::BinCount ? QStringLiteral("%1+ ms").arg(ms)
-                                                                                : QString::number(ms);
+        const QString text = ms == HistoryStats::BinMs * HistoryStats::BinCount ? tr("%1+ ms").arg(QLocale().toString(ms))
+                                                                                : QLocale().toString(ms);
         const int w = metrics.horizontalAdvance(text);
         painter.drawText(QRect(std::clamp(x(ms) - w / 2, 0, width() - w), plot.bottom() + metrics.height() / 4, w,
                                metrics.height()),
@@ -176,8 +180,8 @@ void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot, int top
     // The marks, captioned in their colours at the top right, one line each.
     const int pen = ZoomedWidth(2, zoom());
     int row = 0;
-    for (const auto &[ms, color, name] : {std::tuple {m_median, MedianColor, QStringLiteral("median")},
-                                           std::tuple {m_p90, TailColor, QStringLiteral("90th percentile")}}) {
+    for (const auto &[ms, color, name] : {std::tuple {m_median, MedianColor, tr("median")},
+                                           std::tuple {m_p90, TailColor, tr("90th percentile")}}) {
         if (ms < 0)
             continue;
         const int at = x(ms);
@@ -191,7 +195,7 @@ void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot, int top
 
 void ReactionChart::PaintProgress(QPainter &painter, const QRect &plot, int top)
 {
-    PaintFrame(painter, plot, top, m_byDay ? QStringLiteral("Median per day (ms)") : QStringLiteral("Median per game (ms)"));
+    PaintFrame(painter, plot, top, m_byDay ? tr("Median per day (ms)") : tr("Median per game (ms)"));
 
     QList<QPoint> dots;
     const qsizetype n = m_points.size();

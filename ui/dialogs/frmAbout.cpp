@@ -3,11 +3,17 @@
 #include "ui/dialogs/frmAbout.h"
 
 #include "Version.h"
-#include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Publisher.h"
 #include "ui/IconAnimation.h"
-#include "ui/SoundCue.h"
+#include "control/SoundCues.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Line.h"
+#include "ui/widgets/Painting.h"
+#include "ui/widgets/Shape.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -21,14 +27,14 @@ LabelLook Centred(Bgr text, const QFont &font)
 }
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
+frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundPlayer &sound)
     : GameDialog(parent)
     , m_store(store)
     , m_sound(sound)
 {
     // A fixed dialog border and only a close box; as a child of the main
     // window it gets no entry of its own in the task bar.
-    SetUpWindow(QStringLiteral("About ") + ProgramTitle(), Qt::MSWindowsFixedSizeDialogHint);
+    SetUpWindow(tr("About %1").arg(ProgramTitle()), Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
     PaintBlack(this);
     const ZoomChoice zoom = SecondaryZoom(parent, Design());
@@ -42,7 +48,7 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
     lblVersion = new Label(this, Twips(5160, 960, 1485, 345), {},
                            Centred(0x0000C0, Font(Face::Serif, 9.75)));
     lblDisclaimer = new Label(this, Twips(3960, 1320, 3870, 345),
-                              QStringLiteral("A free game from the Zuppix team"),
+                              tr("A free game from the Zuppix team"),
                               Centred(0x000080, Font(Face::Serif, 9.75)));
     Image1 = new Image(this, Twips(5640, 1800, 495, 495), false);
     Image1->setPixmap(ImageStore::Staircase());
@@ -53,17 +59,17 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
 
     imgDuck = new Image(this, Twips(4560, 3360, 2400, 3000), false);
     imgDuck->setPixmap(m_store.DuckFrame(0));
-    imgDuck->setToolTip(QStringLiteral("Click Me"));
+    imgDuck->setToolTip(tr("Click Me"));
     imgClickMe = new Image(this, Twips(6960, 4080, 1065, 855), true);
     imgClickMe->setPixmap(ImageStore::ClickMe());
-    imgClickMe->setToolTip(QStringLiteral("Click me (or the duck)"));
+    imgClickMe->setToolTip(tr("Click me (or the duck)"));
 
     lblVisit = new Label(this, Twips(3720, 6720, 4215, 255),
-                         QStringLiteral("Click on link below to visit our Web Site"),
+                         tr("Click on link below to visit our Web Site"),
                          Centred(0x0000FF, Font(Face::Serif, 9.75)));
     lblVisitSite = new Label(this, Twips(4080, 6960, 3255, 375), PublisherAddress,
                              Centred(0x00FFFF, Font(Face::SansSerif, 12, true, true)));
-    lblVisitSite->setToolTip(QStringLiteral("Click to visit ") + PublisherDomain);
+    lblVisitSite->setToolTip(tr("Click to visit %1").arg(PublisherDomain));
     lblVisitSite->setCursor(Qt::PointingHandCursor);
     // A web address must not break across lines: when it is wider than its
     // box, the box grows to both sides around the same centre.
@@ -73,7 +79,7 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
     if (overflow > 0)
         lblVisitSite->setGeometry(lblVisitSite->geometry().adjusted(-(overflow + 1) / 2, 0, overflow / 2, 0));
 
-    cmdClose = new Button(this, Twips(4920, 7680, 1620, 495), QStringLiteral("Close"),
+    cmdClose = new Button(this, Twips(4920, 7680, 1620, 495), tr("Close"),
                           Font(Face::Serif, 9.75), Color(0x0000FF));
     // Enter presses it; Esc arrives through reject().
     cmdClose->setDefault(true);
@@ -98,7 +104,7 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound)
 
 frmAbout::~frmAbout() = default;
 
-void frmAbout::ShowModal(QWidget *parent, ImageStore &store, SoundCue &sound)
+void frmAbout::ShowModal(QWidget *parent, ImageStore &store, SoundPlayer &sound)
 {
     auto *about = new frmAbout(parent, store, sound);
     about->FollowZoom();
@@ -109,12 +115,12 @@ void frmAbout::ShowModal(QWidget *parent, ImageStore &store, SoundCue &sound)
 
 QString frmAbout::ProgramTitle()
 {
-    return QStringLiteral("Zuppix");
+    return tr("Zuppix");
 }
 
 QString frmAbout::VersionText()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionPatch);
+    return tr("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionPatch);
 }
 
 QSize frmAbout::Design()
@@ -130,7 +136,7 @@ void frmAbout::FollowZoom()
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(QStringLiteral("About ") + ProgramTitle());
+    setWindowTitle(tr("About %1").arg(ProgramTitle()));
     lblVersion->setText(VersionText());
     lblTitle->setText(ProgramTitle());
     m_duckFrame = -1;

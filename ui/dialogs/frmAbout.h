@@ -10,6 +10,10 @@
 
 #include <array>
 
+namespace zuppix {
+class SoundPlayer;
+}
+
 namespace zuppix::ui {
 
 class Button;
@@ -18,7 +22,6 @@ class Label;
 class Line;
 class Scene;
 class Shape;
-class SoundCue;
 
 // The About window: title, version, the duck and the web link, its
 // animations drawn from the image store. Unlike the other windows it closes
@@ -27,12 +30,12 @@ class frmAbout : public GameDialog
 {
     Q_OBJECT
 public:
-    frmAbout(QWidget *parent, ImageStore &store, SoundCue &sound);
+    frmAbout(QWidget *parent, ImageStore &store, SoundPlayer &sound);
     ~frmAbout() override;
 
     // Opens the window modally and maximised, at the zoom of its parent;
     // returns once the player has closed it.
-    static void ShowModal(QWidget *parent, ImageStore &store, SoundCue &sound);
+    static void ShowModal(QWidget *parent, ImageStore &store, SoundPlayer &sound);
 
     static QString ProgramTitle();
     // "Version 2.3.1": major, minor and revision without leading zeros.
@@ -79,7 +82,7 @@ protected:
 
 private:
     ImageStore &m_store;
-    SoundCue &m_sound;
+    SoundPlayer &m_sound;
     static QSize Design();
 
     Scene *m_scene = nullptr;

@@ -4,11 +4,16 @@
 
 #include "control/GameController.h"
 #include "storage/SavedGames.h"
-#include "ui/Controls.h"
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Painting.h"
+#include "ui/widgets/Shape.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -36,13 +41,13 @@ frmFileHandler::frmFileHandler(QWidget *parent, GameController &game, FileMode m
     , m_game(game)
     , m_mode(mode)
 {
-    SetUpWindow(QStringLiteral("Zuppix File Handler"));
+    SetUpWindow(tr("Zuppix File Handler"));
 
     // A dialog has no menu bar of its own: this one sits above the black area
     // that holds the controls, and keeps the standard look.
     menuBar = new QMenuBar(this);
-    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmFileHandler::mnuExit_Click);
+    mnuFile = menuBar->addMenu(tr("&File"));
+    mnuExit = mnuFile->addAction(tr("E&xit"), this, &frmFileHandler::mnuExit_Click);
     const int menuHeight = menuBar->sizeHint().height();
     const QSize design = TwipsSize(11880, 8310);
     const ZoomChoice zoom = SecondaryZoom(parent, design, menuHeight);
@@ -78,13 +83,13 @@ void frmFileHandler::CreateControls(QWidget *client)
     const QFont large = Font(Face::SansSerif, 12);
     const QFont buttonFont = Font(Face::SansSerif, 9.75);
 
-    lbls = new Label(client, Twips(4680, 360, 2655, 255), QStringLiteral("Zuppix File Handler"),
+    lbls = new Label(client, Twips(4680, 360, 2655, 255), tr("Zuppix File Handler"),
                      {Color(Red), Color(Black), Font(Face::Serif, 12), true, false});
     Shape1 = new Shape(client, Twips(4680, 240, 2655, 1095), Color(DarkRed));
     image1 = new Image(client, Twips(5760, 720, 480, 480), false);
     image1->setPixmap(ImageStore::ProgramIcon());
 
-    lblFileName = new Label(client, Twips(1440, 2040, 3855, 375), QStringLiteral("Click here and type a File Name"),
+    lblFileName = new Label(client, Twips(1440, 2040, 3855, 375), tr("Click here and type a File Name"),
                             {Color(MidRed), Color(Black), large, true, false});
     lblFileName->hide();
     txtFileName = new QLineEdit(client);
@@ -128,7 +133,7 @@ void frmFileHandler::CreateControls(QWidget *client)
         }
     }
 
-    Label1 = new Label(client, Twips(8400, 3960, 1215, 255), QStringLiteral("Click Here To"),
+    Label1 = new Label(client, Twips(8400, 3960, 1215, 255), tr("Click Here To"),
                        {Color(Yellow), Color(Black), Font(Face::SansSerif, 8.25), true, false});
     lblMsg = new Label(client, Twips(8160, 4320, 1575, 375), {}, {Color(Yellow), Color(Black), large, true, false});
     // Over the squares and the words, so that a click anywhere there lands here.
@@ -138,19 +143,19 @@ void frmFileHandler::CreateControls(QWidget *client)
     connect(lblCover, &Label::clicked, this, &frmFileHandler::lblCover_Click);
 
     Shape2 = new Shape(client, Twips(6000, 5040, 4575, 1215), Color(Red));
-    lblFileSelected = new Label(client, Twips(6720, 5160, 3015, 375), QStringLiteral("File Selected"),
+    lblFileSelected = new Label(client, Twips(6720, 5160, 3015, 375), tr("File Selected"),
                                 {Color(Olive), Color(Black), buttonFont, true, false});
     lblFile = new Label(client, Twips(6120, 5640, 4335, 495), {},
                         {Color(Red), std::nullopt, Font(Face::SansSerif, 18, false), true, false});
 
-    cmdDelete = new Button(client, Twips(6360, 6360, 1935, 495), QStringLiteral("Delete "), buttonFont);
-    cmdDelete->setToolTip(QStringLiteral("Click to delete the File Selected"));
+    cmdDelete = new Button(client, Twips(6360, 6360, 1935, 495), tr("Delete "), buttonFont);
+    cmdDelete->setToolTip(tr("Click to delete the File Selected"));
     cmdDelete->hide();
-    cmdClear = new Button(client, Twips(8280, 6360, 1935, 495), QStringLiteral("Clear"), buttonFont);
-    cmdClear->setToolTip(QStringLiteral("Click to clear selected file"));
-    cmdConfirm = new Button(client, Twips(6360, 6840, 1935, 495), QStringLiteral("Confirm"), buttonFont);
+    cmdClear = new Button(client, Twips(8280, 6360, 1935, 495), tr("Clear"), buttonFont);
+    cmdClear->setToolTip(tr("Click to clear selected file"));
+    cmdConfirm = new Button(client, Twips(6360, 6840, 1935, 495), tr("Confirm"), buttonFont);
     cmdConfirm->hide();
-    cmdCancel = new Button(client, Twips(8280, 6840, 1935, 495), QStringLiteral("Cancel"), buttonFont);
+    cmdCancel = new Button(client, Twips(8280, 6840, 1935, 495), tr("Cancel"), buttonFont);
     cmdCancel->hide();
     cmdExit = new Button(client, Twips(120, 120, 975, 375), QStringLiteral("cmdExit"), font());
     cmdExit->hide();
@@ -175,15 +180,15 @@ void frmFileHandler::Form_Load()
     m_fileChosen = false;
 
     if (m_mode == FileMode::Load) {
-        lblHeader->setText(QStringLiteral("Load A Game"));
+        lblHeader->setText(tr("Load A Game"));
     } else {
-        lblHeader->setText(QStringLiteral("Save A Game"));
+        lblHeader->setText(tr("Save A Game"));
         lblFileName->show();
         txtFileName->show();
     }
 
     lblFile->clear();
-    lblMsg->setText(QStringLiteral("Cancel"));
+    lblMsg->setText(tr("Cancel"));
     cmdDelete->hide();
     cmdClear->hide();
     tmrUnload.stop();
@@ -199,7 +204,7 @@ void frmFileHandler::Form_Load()
 void frmFileHandler::txtFileName_Change()
 {
     lblFile->setText(txtFileName->text());
-    lblMsg->setText(QStringLiteral("Save Game"));
+    lblMsg->setText(tr("Save Game"));
     cmdClear->show();
     m_fileChosen = true;
 }
@@ -214,10 +219,10 @@ void frmFileHandler::lstFiles_Click()
     m_fileChosen = true;
     if (m_mode == FileMode::Load) {
         cmdDelete->show();
-        lblMsg->setText(QStringLiteral("Load Game"));
+        lblMsg->setText(tr("Load Game"));
     } else {
         // Saving under a listed name replaces that game.
-        lblMsg->setText(QStringLiteral("Save Game"));
+        lblMsg->setText(tr("Save Game"));
     }
 }
 
@@ -226,7 +231,7 @@ void frmFileHandler::cmdClear_Click()
     lblFile->clear();
     cmdClear->hide();
     cmdDelete->hide();
-    lblMsg->setText(QStringLiteral("Cancel"));
+    lblMsg->setText(tr("Cancel"));
     // Emptying a box that held text runs its change handler, which shows
     // "Save Game" and Clear again with the chosen name still empty.
     if (m_mode == FileMode::Save)
@@ -260,7 +265,7 @@ void frmFileHandler::cmdDelete_Click()
     cmdDelete->setEnabled(true);
     cmdClear->hide();
     cmdClear->setEnabled(true);
-    lblMsg->setText(QStringLiteral("Cancel"));
+    lblMsg->setText(tr("Cancel"));
     m_fileChosen = false;
     ClearGrid();
 }
@@ -352,7 +357,7 @@ bool frmFileHandler::SaveDone(const FileResult &saved)
     }
     // What was under the name and could not simply be replaced is told once.
     if (const QString kept = KeptMessage(saved); !kept.isEmpty())
-        QMessageBox::information(this, QStringLiteral("Zuppix"), kept);
+        QMessageBox::information(this, tr("Zuppix"), kept);
     // The window closes shortly; the list keeps showing what it showed.
     return true;
 }
@@ -419,7 +424,7 @@ void frmFileHandler::ClearGrid()
 
 void frmFileHandler::Warn(const QString &message)
 {
-    QMessageBox::warning(isVisible() ? static_cast<QWidget *>(this) : parentWidget(), QStringLiteral("Zuppix"), message);
+    QMessageBox::warning(isVisible() ? static_cast<QWidget *>(this) : parentWidget(), tr("Zuppix"), message);
 }
 
 } // namespace zuppix::ui

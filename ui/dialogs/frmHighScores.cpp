@@ -5,12 +5,17 @@
 #include "control/GameController.h"
 
 #include "storage/HighScores.h"
-#include "ui/Controls.h"
 #include "ui/FileMessages.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Session.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Painting.h"
+#include "ui/widgets/Shape.h"
 
 #include <QListWidget>
 #include <QMessageBox>
@@ -52,7 +57,7 @@ void Append(QListWidget *list, const QString &text)
 
 void Warn(QWidget *parent, const QString &message)
 {
-    QMessageBox::warning(parent, QStringLiteral("Zuppix"), message);
+    QMessageBox::warning(parent, frmHighScores::tr("Zuppix"), message);
 }
 
 } // namespace
@@ -62,7 +67,7 @@ frmHighScores::frmHighScores(QWidget *parent, GameController &game, Session &ses
     , m_game(game)
     , m_session(session)
 {
-    SetUpWindow(QStringLiteral("Zuppix High Scores"));
+    SetUpWindow(tr("Zuppix High Scores"));
     PaintBlack(this);
     const QSize design = TwipsSize(11880, 8595);
     const ZoomChoice zoom = SecondaryZoom(parent, design);
@@ -72,16 +77,17 @@ frmHighScores::frmHighScores(QWidget *parent, GameController &game, Session &ses
     const QFont buttonFont = Font(Face::SansSerif, 9.75);
 
     Shape1 = new Shape(this, Twips(4560, 240, 2895, 1455), Color(DarkRed));
-    lblTitle = new Label(this, Twips(4800, 480, 2415, 375), QStringLiteral("Zuppix High Scores"),
+    lblTitle = new Label(this, Twips(4800, 480, 2415, 375), tr("Zuppix High Scores"),
                          {Color(Red), Color(Black), large, true, false});
     imgIcon = new Image(this, Twips(5760, 960, 480, 480), false);
     imgIcon->setPixmap(ImageStore::ProgramIcon());
     Shape2 = new Shape(this, Twips(4560, 2040, 2895, 615), Color(DarkRed));
-    lblLevel = new Label(this, Twips(4680, 2160, 2535, 375), QStringLiteral("Choose A Level"),
+    lblLevel = new Label(this, Twips(4680, 2160, 2535, 375), tr("Choose A Level"),
                          {Color(0x00C0C0), Color(Black), large, true, false});
     // The spaces stand the headings over the three lists below.
     Label1 = new Label(this, Twips(3600, 2880, 4815, 375),
-                       QStringLiteral("Rank                      Name                             Score"),
+                       //: Three words over the rank, name and score lists; the spaces are widened to fit.
+                       tr("Rank                      Name                             Score"),
                        {Color(0xE0E0E0), Color(DarkRed), Font(Face::SansSerif, 8.25), false, true});
     Label1->setWordWrap(false);
     lstRank = MakeList(this, Twips(3600, 3240, 495, 3060));
@@ -89,15 +95,15 @@ frmHighScores::frmHighScores(QWidget *parent, GameController &game, Session &ses
     lstScores = MakeList(this, Twips(7440, 3240, 975, 3060));
     SpaceHeadings();
 
-    cmdBeginner = new Button(this, Twips(3600, 6360, 1575, 495), QStringLiteral("Beginner"), buttonFont);
-    cmdIntermediate = new Button(this, Twips(5160, 6360, 1575, 495), QStringLiteral("Intermediate"), buttonFont);
-    cmdMaster = new Button(this, Twips(6720, 6360, 1695, 495), QStringLiteral("Master"), buttonFont);
-    cmdAllLevels = new Button(this, Twips(3600, 6840, 1575, 495), QStringLiteral("All Levels"), buttonFont);
-    cmdClear = new Button(this, Twips(5160, 6840, 1575, 495), QStringLiteral("Clear"), buttonFont);
-    cmdSelected = new Button(this, Twips(6720, 6840, 1695, 495), QStringLiteral("Selected"), buttonFont);
-    cmdConfirm = new Button(this, Twips(3600, 7320, 1575, 495), QStringLiteral("Confirm"), buttonFont);
-    cmdClose = new Button(this, Twips(5160, 7320, 1575, 495), QStringLiteral("Close"), buttonFont, Color(Red));
-    cmdCancel = new Button(this, Twips(6720, 7320, 1695, 495), QStringLiteral("Cancel"), buttonFont);
+    cmdBeginner = new Button(this, Twips(3600, 6360, 1575, 495), tr("Beginner"), buttonFont);
+    cmdIntermediate = new Button(this, Twips(5160, 6360, 1575, 495), tr("Intermediate"), buttonFont);
+    cmdMaster = new Button(this, Twips(6720, 6360, 1695, 495), tr("Master"), buttonFont);
+    cmdAllLevels = new Button(this, Twips(3600, 6840, 1575, 495), tr("All Levels"), buttonFont);
+    cmdClear = new Button(this, Twips(5160, 6840, 1575, 495), tr("Clear"), buttonFont);
+    cmdSelected = new Button(this, Twips(6720, 6840, 1695, 495), tr("Selected"), buttonFont);
+    cmdConfirm = new Button(this, Twips(3600, 7320, 1575, 495), tr("Confirm"), buttonFont);
+    cmdClose = new Button(this, Twips(5160, 7320, 1575, 495), tr("Close"), buttonFont, Color(Red));
+    cmdCancel = new Button(this, Twips(6720, 7320, 1695, 495), tr("Cancel"), buttonFont);
     cmdAllLevels->hide();
     cmdClear->hide();
     cmdSelected->hide();
@@ -169,15 +175,15 @@ void frmHighScores::LevelSelect()
 
     switch (m_session.ViewLevel) {
     case Difficulty::Beginner:
-        lblLevel->setText(QStringLiteral("Beginner Level"));
+        lblLevel->setText(tr("Beginner Level"));
         cmdBeginner->setEnabled(false);
         break;
     case Difficulty::Intermediate:
-        lblLevel->setText(QStringLiteral("Intermediate Level"));
+        lblLevel->setText(tr("Intermediate Level"));
         cmdIntermediate->setEnabled(false);
         break;
     case Difficulty::Master:
-        lblLevel->setText(QStringLiteral("Master Level"));
+        lblLevel->setText(tr("Master Level"));
         cmdMaster->setEnabled(false);
         break;
     case Difficulty::None:

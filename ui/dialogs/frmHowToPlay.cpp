@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dialogs/frmHowToPlay.h"
 
-#include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/IconAnimation.h"
 #include "ui/ImageStore.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Shape.h"
 
 #include <QStringList>
 
@@ -14,18 +18,18 @@ namespace zuppix::ui {
 frmHowToPlay::frmHowToPlay(QWidget *parent, ImageStore &store)
     : GameDialog(parent)
 {
-    const ZoomChoice zoom = BeginInfoWindow(QStringLiteral("How To Play Zuppix"));
+    const ZoomChoice zoom = BeginInfoWindow(tr("How To Play Zuppix"));
 
     Shape1 = new Shape(this, Twips(4440, 240, 2895, 1095), Color(0x000080));
-    lblHeader = new Label(this, Twips(4560, 360, 2535, 255), QStringLiteral("How To Play Zuppix"),
+    lblHeader = new Label(this, Twips(4560, 360, 2535, 255), tr("How To Play Zuppix"),
                           {Color(0x0000FF), std::nullopt, Font(Face::Serif, 12), true, false});
     Image1 = new Image(this, Twips(5640, 720, 480, 480), false);
     Image1->setPixmap(ImageStore::ProgramIcon());
     lblData = new Label(this, Twips(2520, 1680, 7815, 5775), {},
                         {Color(0xC0C0C0), std::nullopt, Font(Face::Serif, 9.75), false, false});
-    Label1 = new Label(this, Twips(2760, 7800, 1815, 495), QStringLiteral("Good Luck!"),
+    Label1 = new Label(this, Twips(2760, 7800, 1815, 495), tr("Good Luck!"),
                        {Color(0x00FFFF), std::nullopt, Font(Face::SansSerif, 13.5), false, false});
-    cmdClose = new Button(this, Twips(5400, 7800, 1215, 495), QStringLiteral("Close"),
+    cmdClose = new Button(this, Twips(5400, 7800, 1215, 495), tr("Close"),
                           Font(Face::Serif, 9.75), Color(0x0000FF));
     connect(cmdClose, &QPushButton::clicked, this, &frmHowToPlay::cmdClose_Click);
 
@@ -43,29 +47,29 @@ frmHowToPlay::~frmHowToPlay() = default;
 QString frmHowToPlay::HelpText()
 {
     const QStringList lines = {
-        QStringLiteral("o Each new game begins at level 1."),
-        QStringLiteral("    You proceed through the levels by clicking on each levels targets."),
+        tr("o Each new game begins at level 1."),
+        tr("    You proceed through the levels by clicking on each levels targets."),
         QString(),
-        QStringLiteral("    Level 1 has 15 targets, level 2 has 14, ... level 15 has 1 target."),
-        QStringLiteral("    As you progress through each level, the difficulty increases."),
+        tr("    Level 1 has 15 targets, level 2 has 14, ... level 15 has 1 target."),
+        tr("    As you progress through each level, the difficulty increases."),
         QString(),
-        QStringLiteral("o Zuppix pauses play after you complete each level."),
-        QStringLiteral("    The score and number of tries to complete the level are displayed ."),
-        QStringLiteral("    Click Continue to restart the next level. Play will resume in 3 seconds."),
+        tr("o Zuppix pauses play after you complete each level."),
+        tr("    The score and number of tries to complete the level are displayed ."),
+        tr("    Click Continue to restart the next level. Play will resume in 3 seconds."),
         QString(),
-        QStringLiteral("o Target markers are displayed for each target eliminated at each level."),
+        tr("o Target markers are displayed for each target eliminated at each level."),
         QString(),
-        QStringLiteral("o If you lose on any given level, you have the opportunity to Repeat the"),
-        QStringLiteral("    level or Restart a new game."),
+        tr("o If you lose on any given level, you have the opportunity to Repeat the"),
+        tr("    level or Restart a new game."),
         QString(),
-        QStringLiteral("o You may choose to Save the game in play by selecting Save Game from the"),
-        QStringLiteral("    Game Menu. The player will be required to enter a name in which to save"),
-        QStringLiteral("    the game, or select a saved game to overwrite. Only completed levels will"),
-        QStringLiteral("    be saved."),
+        tr("o You may choose to Save the game in play by selecting Save Game from the"),
+        tr("    Game Menu. The player will be required to enter a name in which to save"),
+        tr("    the game, or select a saved game to overwrite. Only completed levels will"),
+        tr("    be saved."),
         QString(),
-        QStringLiteral("o You may choose to Load the saved game by selecting Load Game from the"),
-        QStringLiteral("    Game Menu. The player will be required to select the game to load."),
-        QStringLiteral("    Game play will start from where the saved game left off."),
+        tr("o You may choose to Load the saved game by selecting Load Game from the"),
+        tr("    Game Menu. The player will be required to select the game to load."),
+        tr("    Game play will start from where the saved game left off."),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

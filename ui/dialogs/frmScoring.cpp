@@ -3,9 +3,13 @@
 #include "ui/dialogs/frmScoring.h"
 
 #include "game/LevelTables.h"
-#include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/ImageStore.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Shape.h"
 
 namespace zuppix::ui {
 
@@ -43,23 +47,23 @@ LabelLook Look(Bgr text, const QFont &font, bool centred)
 frmScoring::frmScoring(QWidget *parent, ImageStore &store)
     : GameDialog(parent)
 {
-    const ZoomChoice zoom = BeginInfoWindow(QStringLiteral("Zuppix Scoring System"));
+    const ZoomChoice zoom = BeginInfoWindow(tr("Zuppix Scoring System"));
 
     Shape1 = new Shape(this, Twips(4200, 240, 3495, 1215), Color(0x000080));
-    lblHeader = new Label(this, Twips(4440, 360, 3015, 375), QStringLiteral("Zuppix Scoring System"),
+    lblHeader = new Label(this, Twips(4440, 360, 3015, 375), tr("Zuppix Scoring System"),
                           Look(0x0000FF, Font(Face::Serif, 13.5), true));
     Image1 = new Image(this, Twips(5640, 840, 480, 480), false);
     Image1->setPixmap(ImageStore::ProgramIcon());
 
     const QFont header = Font(Face::Serif, 9.75);
-    lbls[0] = new Label(this, Twips(2040, 1800, 615, 495), QStringLiteral("Play Level"),
+    lbls[0] = new Label(this, Twips(2040, 1800, 615, 495), tr("Play Level"),
                         Look(0xE0E0E0, header, true));
-    lbls[1] = new Label(this, Twips(3360, 1800, 1815, 615), QStringLiteral("Points For Completing Level"),
+    lbls[1] = new Label(this, Twips(3360, 1800, 1815, 615), tr("Points For Completing Level"),
                         Look(0xE0E0E0, header, true));
     lbls[2] = new Label(this, Twips(5640, 1800, 2415, 495),
-                        QStringLiteral("Maximum Bonus Points Awarded For Level"),
+                        tr("Maximum Bonus Points Awarded For Level"),
                         Look(0xE0E0E0, header, true));
-    lbls[4] = new Label(this, Twips(8520, 1800, 1575, 495), QStringLiteral("Maximum Points Per Level"),
+    lbls[4] = new Label(this, Twips(8520, 1800, 1575, 495), tr("Maximum Points Per Level"),
                         Look(0xE0E0E0, header, true));
 
     const QFont row = Font(Face::SansSerif, 9.75);
@@ -76,14 +80,14 @@ frmScoring::frmScoring(QWidget *parent, ImageStore &store)
     }
 
     lbls[19] = new Label(this, Twips(2880, 6720, 6135, 615),
-                         QStringLiteral("Bonus points are only awarded for levels completed within 1 to 15 "
+                         tr("Bonus points are only awarded for levels completed within 1 to 15 "
                                         "tries.  The Fewer the tries, the larger the bonus."),
                          Look(0x0000C0, row, true));
     lbls[20] = new Label(this, Twips(3960, 7320, 3975, 495),
-                         QStringLiteral("Highest Possible Score Is 21000"),
+                         tr("Highest Possible Score Is 21000"),
                          Look(0x00FFFF, Font(Face::SansSerif, 12), true));
 
-    Command1 = new Button(this, Twips(5280, 7800, 1455, 495), QStringLiteral("Close"), row,
+    Command1 = new Button(this, Twips(5280, 7800, 1455, 495), tr("Close"), row,
                           Color(0x0000FF));
     connect(Command1, &QPushButton::clicked, this, &frmScoring::command1_click);
 

@@ -3,11 +3,15 @@
 #include "ui/dialogs/frmStatistics.h"
 
 #include "storage/HistoryExport.h"
-#include "ui/Controls.h"
 #include "ui/FileMessages.h"
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/dialogs/ReactionChart.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/OptionButton.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -29,27 +33,28 @@ LabelLook Look(Bgr text, const QFont &font, bool centred = false)
 
 QString Ms(int ms)
 {
-    return ms < 0 ? QStringLiteral("none yet") : QStringLiteral("%1 ms").arg(ms);
+    return ms < 0 ? frmStatistics::tr("none yet") : frmStatistics::tr("%1 ms").arg(QLocale().toString(ms));
 }
 
 QString Percent(double rate)
 {
-    return QStringLiteral("%1%").arg(rate * 100, 0, 'f', 1);
+    //: A hit rate; the number is already written in the player's locale.
+    return frmStatistics::tr("%1%").arg(QLocale().toString(rate * 100, 'f', 1));
 }
 
 QString SummaryText(const QString &what, const ReactionSummary &summary)
 {
     if (summary.hits + summary.misses == 0)
-        return QStringLiteral("%1: no reactions yet").arg(what);
-    return QStringLiteral("%1: median %2,  90th percentile %3,  hit rate %4")
+        return frmStatistics::tr("%1: no reactions yet").arg(what);
+    return frmStatistics::tr("%1: median %2,  90th percentile %3,  hit rate %4")
         .arg(what, Ms(summary.median), Ms(summary.p90), Percent(summary.hitRate()));
 }
 
 QString AskExportFile(QWidget *parent)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Reaction History"),
+    return QFileDialog::getSaveFileName(parent, frmStatistics::tr("Export Reaction History"),
                                         QDir::home().filePath(QStringLiteral("zuppix-reactions.csv")),
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+                                        frmStatistics::tr("CSV files (*.csv);;All files (*)"));
 }
 
 } // namespace
@@ -61,17 +66,17 @@ frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionH
     , m_figures(SummariseHistory(history, currentGame))
     , m_exportPrompt(AskExportFile)
 {
-    const ZoomChoice zoom = BeginInfoWindow(QStringLiteral("Zuppix Statistics"));
+    const ZoomChoice zoom = BeginInfoWindow(tr("Zuppix Statistics"));
 
     Image1 = new Image(this, Twips(360, 120, 480, 480), false);
     Image1->setPixmap(ImageStore::ProgramIcon());
-    lblHeader = new Label(this, Twips(2400, 120, 7080, 435), QStringLiteral("Your Reaction Times"),
+    lblHeader = new Label(this, Twips(2400, 120, 7080, 435), tr("Your Reaction Times"),
                           Look(Yellow, Font(Face::Serif, 13.5), true));
 
     const QFont options = Font(Face::SansSerif, 9.75);
     m_showGroup = new QButtonGroup(this);
-    const QStringList captions = {QStringLiteral("All"), QStringLiteral("Beginner"), QStringLiteral("Intermediate"),
-                                  QStringLiteral("Master")};
+    const QStringList captions = {tr("All"), tr("Beginner"), tr("Intermediate"),
+                                  tr("Master")};
     for (int i = 0; i <= DifficultyCount; ++i) {
         optShow[size_t(i)] = new OptionButton(this, Twips(1560 + 2400 * i, 720, 2160, 315), captions[i], options,
                                               Color(LightGrey));
@@ -83,8 +88,8 @@ frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionH
     chrHistogram = new ReactionChart(this, Twips(240, 1200, 5580, 3120), ReactionChart::Kind::Histogram);
     chrProgress = new ReactionChart(this, Twips(6060, 1200, 5580, 3120), ReactionChart::Kind::Progress);
     m_progressGroup = new QButtonGroup(this);
-    optByGame = new OptionButton(this, Twips(7200, 4380, 1680, 315), QStringLiteral("By game"), options, Color(LightGrey));
-    optByDay = new OptionButton(this, Twips(9120, 4380, 1680, 315), QStringLiteral("By day"), options, Color(LightGrey));
+    optByGame = new OptionButton(this, Twips(7200, 4380, 1680, 315), tr("By game"), options, Color(LightGrey));
+    optByDay = new OptionButton(this, Twips(9120, 4380, 1680, 315), tr("By day"), options, Color(LightGrey));
     m_progressGroup->addButton(optByGame, 0);
     m_progressGroup->addButton(optByDay, 1);
     optByGame->setChecked(true);
@@ -104,31 +109,31 @@ frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionH
     lblWhere = new Label(this, Twips(480, 7230, 10920, 495), QString(), Look(Grey, Font(Face::SansSerif, 8.25, false)));
     lblWhere->setWordWrap(true);
     lblWhere->setText(m_history.path().isEmpty()
-                          ? QStringLiteral("With no data folder nothing is recorded.")
-                          : QStringLiteral("Recorded in %1. Nothing of it leaves this computer.")
+                          ? tr("With no data folder nothing is recorded.")
+                          : tr("Recorded in %1. Nothing of it leaves this computer.")
                                 .arg(QDir::toNativeSeparators(m_history.path())));
 
     const HistoryScan &read = m_figures.read;
     QStringList notes;
     if (read.damaged > 0)
-        notes.append(QStringLiteral("%1 damaged lines of the history were skipped.").arg(read.damaged));
+        notes.append(tr("%Ln damaged lines of the history were skipped.", nullptr, read.damaged));
     if (!read.result.ok)
         notes.append(FailureMessage(read.result).simplified());
     if (read.header == HistoryHeader::Damaged)
-        notes.append(QStringLiteral("The history does not begin as Zuppix's histories do: it will be kept aside, "
+        notes.append(tr("The history does not begin as Zuppix's histories do: it will be kept aside, "
                                     "and a new one begun, when the next reaction is recorded."));
     const bool newerTold = !writeProblem.ok && writeProblem.cause == FileCause::NewerVersion;
     if (read.header == HistoryHeader::Newer && !newerTold)
-        notes.append(QStringLiteral("The history was written by a newer version of Zuppix: what this version can "
+        notes.append(tr("The history was written by a newer version of Zuppix: what this version can "
                                     "read is shown, and no reactions are added to it."));
     if (!writeProblem.ok)
-        notes.append(QStringLiteral("Recent reactions could not be kept: %1").arg(FailureMessage(writeProblem).simplified()));
+        notes.append(tr("Recent reactions could not be kept: %1").arg(FailureMessage(writeProblem).simplified()));
     lblNote->setText(notes.join(QLatin1Char(' ')));
     lblNote->setVisible(!notes.isEmpty());
 
-    cmdExport = new Button(this, Twips(3600, 7800, 1935, 495), QStringLiteral("Export..."), figures, Color(LevelColor(13)));
-    cmdClose = new Button(this, Twips(6360, 7800, 1935, 495), QStringLiteral("Close"), figures, Color(Red));
-    cmdExport->setAccessibleDescription(QStringLiteral("Save every recorded reaction as a CSV file"));
+    cmdExport = new Button(this, Twips(3600, 7800, 1935, 495), tr("Export..."), figures, Color(LevelColor(13)));
+    cmdClose = new Button(this, Twips(6360, 7800, 1935, 495), tr("Close"), figures, Color(Red));
+    cmdExport->setAccessibleDescription(tr("Save every recorded reaction as a CSV file"));
     connect(cmdExport, &QPushButton::clicked, this, &frmStatistics::cmdExport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmStatistics::cmdClose_Click);
 
@@ -172,9 +177,9 @@ void frmStatistics::Refresh()
     cmdExport->setEnabled(!nothing);
     if (empty) {
         lblEmpty->setText(nothing
-                              ? QStringLiteral("No reactions recorded yet. Choose a difficulty and click Play: every "
+                              ? tr("No reactions recorded yet. Choose a difficulty and click Play: every "
                                                "block you click is timed, and your times show here.")
-                              : QStringLiteral("No reactions at this difficulty yet. Play a game at it, or choose "
+                              : tr("No reactions at this difficulty yet. Play a game at it, or choose "
                                                "All to see every difficulty."));
         return;
     }
@@ -184,17 +189,15 @@ void frmStatistics::Refresh()
     if (figures.bestGameMedian >= 0)
         bestGame += QStringLiteral(" (%1)").arg(
             locale.toString(QDateTime::fromSecsSinceEpoch(figures.bestGameUtc).date(), QLocale::ShortFormat));
-    lblBests->setText(QStringLiteral("Fastest reaction: %1     Best game median: %2     Best level: %3")
+    lblBests->setText(tr("Fastest reaction: %1     Best game median: %2     Best level: %3")
                           .arg(Ms(figures.fastest), bestGame,
-                               figures.bestLevel > 0 ? QString::number(figures.bestLevel) : QStringLiteral("none yet")));
-    lblCounts->setText(QStringLiteral("Games: %1     Targets: %2     Hits: %3     Misses: %4     Hit rate: %5")
-                           .arg(figures.games)
-                           .arg(figures.targets)
-                           .arg(figures.allTime.hits)
-                           .arg(figures.allTime.misses)
-                           .arg(Percent(figures.allTime.hitRate())));
-    lblThisGame->setText(SummaryText(QStringLiteral("This game"), figures.thisGame));
-    lblAllTime->setText(SummaryText(QStringLiteral("All time"), figures.allTime));
+                               figures.bestLevel > 0 ? locale.toString(figures.bestLevel) : tr("none yet")));
+    lblCounts->setText(tr("Games: %1     Targets: %2     Hits: %3     Misses: %4     Hit rate: %5")
+                           .arg(locale.toString(figures.games), locale.toString(figures.targets),
+                                locale.toString(figures.allTime.hits), locale.toString(figures.allTime.misses),
+                                Percent(figures.allTime.hitRate())));
+    lblThisGame->setText(SummaryText(tr("This game"), figures.thisGame));
+    lblAllTime->setText(SummaryText(tr("All time"), figures.allTime));
 }
 
 void frmStatistics::cmdExport_Click()

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/main/Board.h"
 
-#include "ui/Controls.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/main/BoardAccessible.h"
+#include "ui/widgets/Line.h"
+#include "ui/widgets/Painting.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -36,8 +38,8 @@ int MarkerLeft(int target)
 QString LevelTip(int level)
 {
     const int blocks = BlocksPerTarget(level);
-    return blocks == 1 ? QStringLiteral("Each target consists of 1 block")
-                       : QStringLiteral("Each target consists of %1 blocks").arg(blocks);
+    return blocks == 1 ? Board::tr("Each target consists of 1 block")
+                       : Board::tr("Each target consists of %1 blocks").arg(blocks);
 }
 
 constexpr int BoxesPerLevel = 3 + MarkersPerLevel; // score, tries, level, markers
@@ -99,16 +101,16 @@ Board::Board(QWidget *frame)
             box.text = text;
             box.tip = tip;
         };
-        entry(Kind::Score, 5400, 615, Black, QStringLiteral("0"), QStringLiteral("Total points for this level"));
-        entry(Kind::Tries, 6000, 495, Black, QStringLiteral("0"), QStringLiteral("Number of tries to complete this level"));
-        entry(Kind::Level, 6600, 855, LevelColor(level), QStringLiteral("Level %1").arg(level), LevelTip(level));
+        entry(Kind::Score, 5400, 615, Black, QStringLiteral("0"), tr("Total points for this level"));
+        entry(Kind::Tries, 6000, 495, Black, QStringLiteral("0"), tr("Number of tries to complete this level"));
+        entry(Kind::Level, 6600, 855, LevelColor(level), tr("Level %1").arg(level), LevelTip(level));
         for (int target = 1; target <= MarkersPerLevel; ++target) {
             Box &marker = add(Kind::Marker, Twips(MarkerLeft(target), top, 255, 255), Black, false);
             marker.level = level;
             marker.index = target;
         }
     }
-    add(Kind::Heading, Twips(5400, 360, 1095, 255), Black).text = QStringLiteral(" Score    Tries");
+    add(Kind::Heading, Twips(5400, 360, 1095, 255), Black).text = tr(" Score    Tries");
 
     for (const Box &box : m_boxes)
         m_design |= box.design;
@@ -227,7 +229,7 @@ QString Board::ShownText(const Box &box)
         // Black on black until the level is tried or done.
         return box.fill == Qt::black ? QString() : box.text;
     case Kind::Marker:
-        return box.shown && box.fill != Qt::black ? QStringLiteral("cleared") : QString();
+        return box.shown && box.fill != Qt::black ? tr("cleared") : QString();
     default:
         return box.text;
     }
@@ -281,20 +283,27 @@ void Board::PaintBox(QPainter &painter, const Box &box) const
     painter.fillRect(box.placed, box.fill);
     if (box.kind == Kind::Line)
         return;
+    const Caption caption = CaptionOf(box);
     if (box.kind == Kind::Heading) {
-        painter.setFont(m_headingFont);
+        painter.setFont(caption.font);
         painter.setPen(Color(Yellow));
-        painter.drawText(box.placed, Qt::AlignLeft | TextFlags, box.text);
+        painter.drawText(caption.area, caption.flags, box.text);
         return;
     }
-    const qreal edge = EdgeWidth(this, zoom());
     if (!box.text.isEmpty()) {
-        const int margin = qCeil(2 * edge);
-        painter.setFont(m_ladderFont);
+        painter.setFont(caption.font);
         painter.setPen(Qt::black);
-        painter.drawText(box.placed.adjusted(margin, margin, -margin, -margin), Qt::AlignHCenter | TextFlags, box.text);
+        painter.drawText(caption.area, caption.flags, box.text);
     }
-    PaintSunkenEdge(painter, QRectF(box.placed), edge);
+    PaintSunkenEdge(painter, QRectF(box.placed), EdgeWidth(this, zoom()));
+}
+
+Board::Caption Board::CaptionOf(const Box &box) const
+{
+    if (box.kind == Kind::Heading)
+        return {box.placed, m_headingFont, Qt::AlignLeft | TextFlags};
+    const int margin = qCeil(2 * EdgeWidth(this, zoom()));
+    return {box.placed.adjusted(margin, margin, -margin, -margin), m_ladderFont, Qt::AlignHCenter | TextFlags};
 }
 
 } // namespace zuppix::ui

@@ -65,6 +65,13 @@ public:
     const std::vector<Box> &boxes() const { return m_boxes; }
     // The text a box shows the player: none where its caption is drawn on its own colour.
     static QString ShownText(const Box &box);
+    // Where a box's caption is drawn, in which font and with which flags.
+    struct Caption {
+        QRect area;
+        QFont font;
+        int flags = 0;
+    };
+    Caption CaptionOf(const Box &box) const;
 
 Q_SIGNALS:
     // A mouse-down on a shown cell, with the input event's own time.

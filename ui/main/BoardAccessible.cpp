@@ -86,13 +86,13 @@ private:
     {
         switch (box.kind) {
         case Kind::Cell:
-            return QStringLiteral("Cell %1").arg(box.index + 1);
+            return Board::tr("Cell %1").arg(box.index + 1);
         case Kind::Score:
-            return QStringLiteral("Level %1 score").arg(box.level);
+            return Board::tr("Level %1 score").arg(box.level);
         case Kind::Tries:
-            return QStringLiteral("Level %1 tries").arg(box.level);
+            return Board::tr("Level %1 tries").arg(box.level);
         case Kind::Marker:
-            return QStringLiteral("Level %1 target %2").arg(box.level).arg(box.index);
+            return Board::tr("Level %1 target %2").arg(box.level).arg(box.index);
         default:
             return box.text.trimmed();
         }
@@ -105,7 +105,7 @@ private:
 } // namespace
 
 BoardAccessible::BoardAccessible(Board *board)
-    : QAccessibleWidget(board, QAccessible::Grouping, QStringLiteral("Board"))
+    : QAccessibleWidget(board, QAccessible::Grouping, Board::tr("Board"))
     , m_children(board->boxes().size() - Board::LineCount, 0)
 {
 }
@@ -170,8 +170,8 @@ QString BoardAccessible::text(QAccessible::Text t) const
         if (box.kind == Kind::Cell && box.shown)
             cells.append(QString::number(box.index + 1));
     }
-    return cells.isEmpty() ? QStringLiteral("No block shown")
-                           : QStringLiteral("Blocks shown in cells %1").arg(cells.join(QStringLiteral(", ")));
+    return cells.isEmpty() ? Board::tr("No block shown")
+                           : Board::tr("Blocks shown in cells %1").arg(cells.join(QStringLiteral(", ")));
 }
 
 QAccessibleInterface *BoardAccessible::Factory(const QString &, QObject *object)

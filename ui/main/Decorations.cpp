@@ -3,11 +3,12 @@
 #include "ui/main/Decorations.h"
 
 #include "game/LevelTables.h"
-#include "ui/Controls.h"
 #include "ui/IconAnimation.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Zoom.h"
 #include "ui/main/Board.h"
+#include "ui/widgets/Label.h"
 
 #include <QDateTime>
 #include <QEvent>

@@ -3,10 +3,11 @@
 #include "ui/main/frmZuppix.h"
 
 #include "control/GameController.h"
-#include "ui/Controls.h"
+#include "control/SoundCues.h"
 #include "ui/FileMessages.h"
 #include "ui/FolderWait.h"
 #include "ui/Look.h"
+#include "ui/Palette.h"
 #include "ui/Publisher.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmFileHandler.h"
@@ -15,10 +16,16 @@
 #include "ui/dialogs/frmScoring.h"
 #include "ui/dialogs/frmStatistics.h"
 #include "ui/ImageStore.h"
-#include "ui/SoundCue.h"
 #include "ui/main/Board.h"
 #include "ui/main/Decorations.h"
 #include "ui/main/PauseWatch.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/CaptionFrame.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/OptionButton.h"
+#include "ui/widgets/Painting.h"
+#include "ui/widgets/Shape.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -37,11 +44,11 @@ QString NameBoxTitle(Difficulty difficulty)
 {
     switch (difficulty) {
     case Difficulty::Beginner:
-        return QStringLiteral("Zuppix (Beginner Level) Top Ten");
+        return frmZuppix::tr("Zuppix (Beginner Level) Top Ten");
     case Difficulty::Intermediate:
-        return QStringLiteral("Zuppix (Intermediate Level) Top Ten");
+        return frmZuppix::tr("Zuppix (Intermediate Level) Top Ten");
     case Difficulty::Master:
-        return QStringLiteral("Zuppix (Master Level) Top Ten");
+        return frmZuppix::tr("Zuppix (Master Level) Top Ten");
     case Difficulty::None:
         break;
     }
@@ -50,8 +57,10 @@ QString NameBoxTitle(Difficulty difficulty)
 
 QString DifficultyCaption(int index)
 {
-    static const char *const captions[] = {"BEGINNER   LEVEL", "INTERMEDIATE   LEVEL", "MASTER   LEVEL"};
-    return QString::fromLatin1(captions[index]);
+    static const char *const captions[] = {QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", "BEGINNER   LEVEL"),
+                                           QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", "INTERMEDIATE   LEVEL"),
+                                           QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", "MASTER   LEVEL")};
+    return frmZuppix::tr(captions[index]);
 }
 
 // A control's name, by which tests and screen readers find it.
@@ -64,13 +73,13 @@ Widget *Named(Widget *widget, const QString &name, int index = -1)
 
 } // namespace
 
-frmZuppix::frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameController &controller)
+frmZuppix::frmZuppix(const ProgramFolders &folders, SoundPlayer &sound, GameController &controller, bool soundOn)
     : m_folders(folders)
-    , m_sound(sound)
     , m_controller(controller)
+    , m_cues(new SoundCues(controller, sound, folders.clips, soundOn, this))
     , m_store(std::make_unique<ImageStore>())
 {
-    setWindowTitle(QStringLiteral("  Zuppix"));
+    setWindowTitle(tr("  Zuppix"));
     setWindowIcon(ImageStore::WindowIcon());
 
     CreateControls();
@@ -102,8 +111,6 @@ void frmZuppix::Subscribe()
     connect(&game, &GameController::levelLost, this, &frmZuppix::ShowLevelLost);
     connect(&game, &GameController::levelReset, this, &frmZuppix::BlackenMarkers);
     connect(&game, &GameController::recordReplaced, this, &frmZuppix::ShowRecord);
-    connect(&game, &GameController::gameWon, this, [this] { m_sound.Play(Cue::GameWon); });
-    connect(&game, &GameController::quietEnded, this, [] { QApplication::beep(); });
     // The controller holds nothing locked while the player types.
     connect(&game, &GameController::nameWanted, this,
             [this](Difficulty difficulty) { m_controller.EnterName(AskName(NameBoxTitle(difficulty))); });
@@ -130,7 +137,7 @@ void frmZuppix::CreateControls()
     PaintBlack(client);
     setCentralWidget(client);
 
-    m_frame = new CaptionFrame(client, Twips(120, 240, 11655, 7695), QStringLiteral("        Zuppix "),
+    m_frame = new CaptionFrame(client, Twips(120, 240, 11655, 7695), tr("        Zuppix "),
                                  Font(Face::SansSerif, 18), Color(Red));
     Named(m_frame, QStringLiteral("fraZuppix"));
     QWidget *frame = m_frame;
@@ -146,21 +153,21 @@ void frmZuppix::CreateControls()
     m_finalScorePanel->hide();
     m_finalScore = new Label(frame, Twips(9480, 6120, 1695, 495), QString(),
                               {Color(0xC0C0FF), std::nullopt, Font(Face::SansSerif, 24), true, false});
-    m_finalScore->setToolTip(QStringLiteral("Your final score"));
+    m_finalScore->setToolTip(tr("Your final score"));
     m_finalScore->hide();
 
     m_duck = new Image(frame, Twips(5160, 5400, 1575, 1845), true);
     m_duck->setPixmap(ImageStore::DecodedDuckFrame(0));
-    m_duck->setToolTip(QStringLiteral("Click Me"));
+    m_duck->setToolTip(tr("Click Me"));
     connect(m_duck, &Label::clicked, this, &frmZuppix::ClickDuck);
     m_clickMe = new Image(frame, Twips(6720, 5760, 855, 615), true);
     m_clickMe->setPixmap(ImageStore::ClickMe());
-    m_clickMe->setToolTip(QStringLiteral("Click me (or the duck)"));
+    m_clickMe->setToolTip(tr("Click me (or the duck)"));
     connect(m_clickMe, &Label::clicked, this, &frmZuppix::ClickDuck);
 
     m_siteLink = new Label(frame, Twips(4920, 7320, 2175, 255), PublisherAddress,
                              {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75, true, true), true, false});
-    m_siteLink->setToolTip(QStringLiteral("Click to visit ") + PublisherDomain);
+    m_siteLink->setToolTip(tr("Click to visit %1").arg(PublisherDomain));
     m_siteLink->setCursor(Qt::PointingHandCursor);
     connect(m_siteLink, &Label::clicked, this, &frmZuppix::VisitSite);
 
@@ -179,20 +186,20 @@ void frmZuppix::CreateControls()
 
     // Buttons and options lie above every label, picture, shape and line.
     const QFont buttonFont = Font(Face::Serif, 9.75);
-    m_playButton = new Button(frame, Twips(2400, 2640, 735, 735), QStringLiteral("Play"), Font(Face::Serif, 12), Color(0x00C000));
-    m_playButton->setToolTip(QStringLiteral("Click to start palying Zuppix"));
-    m_continueButton = new Button(frame, Twips(2160, 5760, 1215, 495), QStringLiteral("Continue"), buttonFont, Color(Mauve));
-    m_continueButton->setToolTip(QStringLiteral("Click to start next level"));
+    m_playButton = new Button(frame, Twips(2400, 2640, 735, 735), tr("Play"), Font(Face::Serif, 12), Color(0x00C000));
+    m_playButton->setToolTip(tr("Click to start palying Zuppix"));
+    m_continueButton = new Button(frame, Twips(2160, 5760, 1215, 495), tr("Continue"), buttonFont, Color(Mauve));
+    m_continueButton->setToolTip(tr("Click to start next level"));
     m_continueButton->hide();
-    m_restartButton = new Button(frame, Twips(600, 6360, 1215, 495), QStringLiteral("Restart"), buttonFont, Color(Mauve));
-    m_restartButton->setToolTip(QStringLiteral("Click to restart game"));
-    m_exitButton = new Button(frame, Twips(2160, 6360, 1215, 495), QStringLiteral("Exit"), buttonFont, Color(Red));
-    m_exitButton->setToolTip(QStringLiteral("Click to exit game"));
-    m_repeatButton = new Button(frame, Twips(3720, 6360, 1215, 495), QStringLiteral("Repeat"), buttonFont, Color(Mauve));
-    m_repeatButton->setToolTip(QStringLiteral("Click to repeat current level"));
-    m_helpButton = new Button(frame, Twips(2160, 6960, 1215, 495), QStringLiteral("Help"), buttonFont, Color(Mauve));
-    m_helpButton->setToolTip(QStringLiteral("Click for game instructions"));
-    m_loadButton = new Button(frame, Twips(9480, 7080, 1815, 375), QStringLiteral("Load Saved Game"),
+    m_restartButton = new Button(frame, Twips(600, 6360, 1215, 495), tr("Restart"), buttonFont, Color(Mauve));
+    m_restartButton->setToolTip(tr("Click to restart game"));
+    m_exitButton = new Button(frame, Twips(2160, 6360, 1215, 495), tr("Exit"), buttonFont, Color(Red));
+    m_exitButton->setToolTip(tr("Click to exit game"));
+    m_repeatButton = new Button(frame, Twips(3720, 6360, 1215, 495), tr("Repeat"), buttonFont, Color(Mauve));
+    m_repeatButton->setToolTip(tr("Click to repeat current level"));
+    m_helpButton = new Button(frame, Twips(2160, 6960, 1215, 495), tr("Help"), buttonFont, Color(Mauve));
+    m_helpButton->setToolTip(tr("Click for game instructions"));
+    m_loadButton = new Button(frame, Twips(9480, 7080, 1815, 375), tr("Load Saved Game"),
                              Font(Face::SansSerif, 8.25), Color(Mauve));
     m_loadButton->hide();
     for (auto [button, name] : std::initializer_list<std::pair<Button *, const char *>> {
@@ -212,15 +219,15 @@ void frmZuppix::CreateControls()
         const char *tip;
     };
     static const DifficultyOption options[] = {
-        {"Beginner ", 5520, 1455, 0xC0C0FF, "Recommended for new players"},
-        {"Intermediate", 6000, 1815, 0x8080FF, "Recommended for those who like to rock"},
-        {"Master", 6480, 1215, 0x0000FF, "Recommended for the insane"},
+        {QT_TR_NOOP("Beginner "), 5520, 1455, 0xC0C0FF, QT_TR_NOOP("Recommended for new players")},
+        {QT_TR_NOOP("Intermediate"), 6000, 1815, 0x8080FF, QT_TR_NOOP("Recommended for those who like to rock")},
+        {QT_TR_NOOP("Master"), 6480, 1215, 0x0000FF, QT_TR_NOOP("Recommended for the insane")},
     };
     for (int i = 0; i < DifficultyCount; ++i) {
         const DifficultyOption &o = options[i];
-        m_difficultyOptions[i] = new OptionButton(frame, Twips(9480, o.top, o.width, 375), QString::fromLatin1(o.caption),
+        m_difficultyOptions[i] = new OptionButton(frame, Twips(9480, o.top, o.width, 375), tr(o.caption),
                                       Font(Face::Serif, 12), Color(o.text));
-        m_difficultyOptions[i]->setToolTip(QString::fromLatin1(o.tip));
+        m_difficultyOptions[i]->setToolTip(tr(o.tip));
         Named(m_difficultyOptions[i], QStringLiteral("optDiff"), i);
         m_difficultyOptions[i]->hide();
         // Turning an option on is the choice of difficulty.
@@ -261,27 +268,39 @@ void frmZuppix::CreateCommands()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    m_newGameAction = command(QStringLiteral("&New Game"), &frmZuppix::NewGame, "mnuNewGame");
-    m_saveAction = command(QStringLiteral("&Save Game"), &frmZuppix::SaveGame, "mnuSave");
-    m_loadAction = command(QStringLiteral("&Load Game"), &frmZuppix::LoadGame, "mnuLoad");
-    m_highScoresAction = command(QStringLiteral("&High Scores"), &frmZuppix::OpenHighScores, "mnuHighScores");
-    m_statisticsAction = command(QStringLiteral("S&tatistics"), &frmZuppix::OpenStatistics, "mnuStatistics");
+    m_newGameAction = command(tr("&New Game"), &frmZuppix::NewGame, "mnuNewGame");
+    m_saveAction = command(tr("&Save Game"), &frmZuppix::SaveGame, "mnuSave");
+    m_loadAction = command(tr("&Load Game"), &frmZuppix::LoadGame, "mnuLoad");
+    m_highScoresAction = command(tr("&High Scores"), &frmZuppix::OpenHighScores, "mnuHighScores");
+    m_statisticsAction = command(tr("S&tatistics"), &frmZuppix::OpenStatistics, "mnuStatistics");
     // F4, as the games that came with Windows open their statistics.
     m_statisticsAction->setShortcut(QKeySequence(Qt::Key_F4));
-    m_exitAction = command(QStringLiteral("E&xit"), &frmZuppix::Exit, "mnuExit");
-    m_howToPlayAction = command(QStringLiteral("&How To Play Zuppix"), &frmZuppix::OpenHowToPlay, "mnuHowToPlay");
-    m_scoringAction = command(QStringLiteral("&Zuppix Scoring System"), &frmZuppix::OpenScoring, "mnuScoring");
-    m_aboutAction = command(QStringLiteral("&About Zuppix"), &frmZuppix::OpenAbout, "mnuAbout");
+    m_soundAction = new QAction(tr("S&ound"), this);
+    m_soundAction->setObjectName(QStringLiteral("mnuSound"));
+    m_soundAction->setCheckable(true);
+    m_soundAction->setChecked(m_cues->on());
+    // M for mute, as media players have it.
+    m_soundAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(m_soundAction, &QAction::toggled, this, [this](bool on) {
+        m_cues->setOn(on);
+        Q_EMIT soundChosen(on);
+    });
+    m_exitAction = command(tr("E&xit"), &frmZuppix::Exit, "mnuExit");
+    m_howToPlayAction = command(tr("&How To Play Zuppix"), &frmZuppix::OpenHowToPlay, "mnuHowToPlay");
+    m_scoringAction = command(tr("&Zuppix Scoring System"), &frmZuppix::OpenScoring, "mnuScoring");
+    m_aboutAction = command(tr("&About Zuppix"), &frmZuppix::OpenAbout, "mnuAbout");
 
-    QMenu *game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu *game = menuBar()->addMenu(tr("&Game"));
     game->addAction(m_newGameAction);
     game->addSeparator();
     game->addActions({m_saveAction, m_loadAction});
     game->addSeparator();
     game->addActions({m_highScoresAction, m_statisticsAction});
     game->addSeparator();
+    game->addAction(m_soundAction);
+    game->addSeparator();
     game->addAction(m_exitAction);
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addActions({m_howToPlayAction, m_scoringAction});
     help->addSeparator();
     help->addAction(m_aboutAction);
@@ -309,6 +328,19 @@ void frmZuppix::setZoomChoice(ZoomChoice choice)
     m_scene->setChoice(choice);
 }
 
+void frmZuppix::setSoundOn(bool on)
+{
+    // Said by the program, not chosen by the player: nothing to remember.
+    const QSignalBlocker quiet(m_soundAction);
+    m_soundAction->setChecked(on);
+    m_cues->setOn(on);
+}
+
+bool frmZuppix::soundOn() const
+{
+    return m_cues->on();
+}
+
 void frmZuppix::ZoomToggle()
 {
     setZoomChoice(zoomChoice().toggled());
@@ -331,7 +363,7 @@ QString frmZuppix::AskName(const QString &title)
 {
     QInputDialog dialog(this);
     dialog.setWindowTitle(title);
-    dialog.setLabelText(QStringLiteral("Enter name:"));
+    dialog.setLabelText(tr("Enter name:"));
     dialog.setTextValue(QString());
     // The box is as wide as its text field: wide enough for the whole title
     // beside the title bar's icon and buttons.
@@ -349,9 +381,6 @@ void frmZuppix::NewGame()
     m_decorations->Restart();
     if (const FileResult read = m_controller.NewGame(); !read.ok)
         QMessageBox::warning(this, windowTitle(), FailureMessage(read));
-
-    m_sound.Open(m_folders.clips);
-    m_sound.Play(Cue::StartUp);
 }
 
 namespace {
@@ -371,20 +400,20 @@ PhaseLook LookOf(Phase phase)
 {
     switch (phase) {
     case Phase::Choosing:
-        return {.options = true, .message = "Choose A Difficulty Level"};
+        return {.options = true, .message = QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", "Choose A Difficulty Level")};
     case Phase::Ready:
         return {.play = true};
     case Phase::Playing:
     case Phase::Quiet:
         return {};
     case Phase::Failed:
-        return {.repeat = true, .restart = true, .message = " Too Slow!   Try Again"};
+        return {.repeat = true, .restart = true, .message = QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", " Too Slow!   Try Again")};
     case Phase::LevelDone:
         return {.proceed = true, .restart = true};
     case Phase::Won:
-        return {.restart = true, .message = " Good Job!   You  Win", .finalScore = true};
+        return {.restart = true, .message = QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", " Good Job!   You  Win"), .finalScore = true};
     case Phase::Suspended:
-        return {.message = " Paused   Press P To Go On"};
+        return {.message = QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", " Paused   Press P To Go On")};
     }
     return {};
 }
@@ -411,7 +440,7 @@ void frmZuppix::ShowPhase(Phase phase)
     m_restartButton->setVisible(look.restart);
 
     if (look.message)
-        m_message->setText(QString::fromLatin1(look.message));
+        m_message->setText(tr(look.message));
     if (look.finalScore)
         m_finalScore->setText(QString::number(m_controller.state().finalScore));
     m_message->setVisible(look.message != nullptr);
@@ -464,8 +493,6 @@ void frmZuppix::ShowLevelDone(int level, int tries, int score)
 {
     ShowTries(level, tries);
     ShowScore(level, score);
-    if (level < LevelCount)
-        m_sound.Play(Cue::LevelCompleted);
 }
 
 void frmZuppix::ShowLevelLost(int level, int tries)
@@ -538,14 +565,12 @@ void frmZuppix::SetOption(int index, bool on)
 
 void frmZuppix::ChooseDifficulty(int index)
 {
-    m_sound.Play(Cue::Difficulty);
     m_controller.ChooseDifficulty(static_cast<Difficulty>(index + 1));
 }
 
 void frmZuppix::Restart()
 {
     m_controller.Restart();
-    m_sound.Play(Cue::Restart);
 }
 
 void frmZuppix::PressCell(int index, quint64 pressedAt)
@@ -579,7 +604,7 @@ void frmZuppix::Exit()
 
 void frmZuppix::ClickDuck()
 {
-    m_sound.Play(Cue::Duck);
+    m_cues->Play(Cue::Duck);
 }
 
 void frmZuppix::VisitSite()
@@ -595,7 +620,7 @@ void frmZuppix::PauseForWindow()
 void frmZuppix::Notify(const QString &message)
 {
     PauseForWindow();
-    QMessageBox::information(this, QStringLiteral("Zuppix"), message);
+    QMessageBox::information(this, tr("Zuppix"), message);
 }
 
 void frmZuppix::SaveGame()
@@ -613,10 +638,10 @@ void frmZuppix::LoadGame()
         Notify(FailureMessage(problem));
         return;
     }
-    if (RunFileHandler(FileMode::Load)) {
-        m_sound.Play(Cue::Difficulty);
+    const bool loaded = RunFileHandler(FileMode::Load);
+    m_cues->LoadWindowClosed();
+    if (loaded)
         ClearGrid();
-    }
     // The won game's final score and winner animation end here, loaded or not.
     m_finalScorePanel->hide();
     m_finalScore->hide();
@@ -675,7 +700,7 @@ void frmZuppix::OpenScoring()
 void frmZuppix::OpenAbout()
 {
     PauseForWindow();
-    frmAbout::ShowModal(this, *m_store, m_sound);
+    frmAbout::ShowModal(this, *m_store, *m_cues);
 }
 
 } // namespace zuppix::ui

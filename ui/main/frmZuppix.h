@@ -19,6 +19,8 @@ class QAction;
 
 namespace zuppix {
 class GameController;
+class SoundCues;
+class SoundPlayer;
 }
 
 namespace zuppix::ui {
@@ -33,7 +35,6 @@ class Label;
 class OptionButton;
 class PauseWatch;
 class Shape;
-class SoundCue;
 class frmHighScores;
 enum class FileMode;
 
@@ -44,7 +45,8 @@ class frmZuppix : public QMainWindow
 {
     Q_OBJECT
 public:
-    frmZuppix(const ProgramFolders &folders, SoundCue &sound, GameController &controller);
+    // The sound starts on or off (the settings, or --no-sound for one run).
+    frmZuppix(const ProgramFolders &folders, SoundPlayer &sound, GameController &controller, bool soundOn = true);
     ~frmZuppix() override;
 
     GameController &controller() { return m_controller; }
@@ -58,9 +60,15 @@ public:
     ZoomChoice zoomChoice() const { return m_scene->choice(); }
     Scene &scene() { return *m_scene; }
 
+    // Game > Sound: off silences every clip and the beep.
+    void setSoundOn(bool on);
+    bool soundOn() const;
+
 Q_SIGNALS:
     // The player changed the zoom (for the settings to remember).
     void zoomChosen(zuppix::ui::ZoomChoice choice);
+    // The player turned the sound on or off (for the settings to remember).
+    void soundChosen(bool on);
 
 private:
     void CreateControls();
@@ -122,8 +130,8 @@ private:
     QString AskName(const QString &title);
 
     ProgramFolders m_folders;
-    SoundCue &m_sound;
     GameController &m_controller;
+    SoundCues *m_cues; // which clip sounds when, and whether any does
     Session m_session;
     std::unique_ptr<ImageStore> m_store;
     QPointer<frmHighScores> m_openHighScores;
@@ -160,6 +168,7 @@ private:
     QAction *m_loadAction = nullptr;       // mnuLoad, cmdLoadGame
     QAction *m_highScoresAction = nullptr; // mnuHighScores
     QAction *m_statisticsAction = nullptr; // mnuStatistics, F4
+    QAction *m_soundAction = nullptr;      // mnuSound, Ctrl+M
     QAction *m_exitAction = nullptr;       // mnuExit, cmdExit
     QAction *m_howToPlayAction = nullptr;  // mnuHowToPlay, cmdHelp
     QAction *m_scoringAction = nullptr;    // mnuScoring

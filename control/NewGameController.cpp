@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
-#include "ui/PlayTimers.h"
+#include "control/NewGameController.h"
 
+#include "control/DeadlineTimer.h"
 #include "control/GameController.h"
-#include "ui/DeadlineTimer.h"
 
-namespace zuppix::ui {
+namespace zuppix {
 
 std::unique_ptr<GameController> NewGameController(const QString &dataFolder, QObject *parent)
 {
@@ -17,4 +17,4 @@ std::unique_ptr<GameController> NewGameController(const QString &dataFolder, QOb
                                             RandomSource {}, parent);
 }
 
-} // namespace zuppix::ui
+} // namespace zuppix

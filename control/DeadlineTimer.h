@@ -12,7 +12,7 @@
 
 class QSocketNotifier;
 
-namespace zuppix::ui {
+namespace zuppix {
 
 // A timer for the times a player is judged by. Qt's event loop waits for its
 // timers in whole milliseconds, so even a precise QTimer lands up to a
@@ -66,4 +66,4 @@ private:
     QTimer m_catchUp; // waits out what is left when the fallback wakes early
 };
 
-} // namespace zuppix::ui
+} // namespace zuppix

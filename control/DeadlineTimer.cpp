@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
-#include "ui/DeadlineTimer.h"
+#include "control/DeadlineTimer.h"
 
 #include <QSocketNotifier>
 
@@ -13,7 +13,7 @@
 #define ZUPPIX_HAVE_TIMERFD 1
 #endif
 
-namespace zuppix::ui {
+namespace zuppix {
 
 namespace {
 
@@ -181,4 +181,4 @@ void DeadlineTimer::Expired()
 #endif
 }
 
-} // namespace zuppix::ui
+} // namespace zuppix

@@ -9,13 +9,11 @@
 class QObject;
 
 namespace zuppix {
-class GameController;
-}
 
-namespace zuppix::ui {
+class GameController;
 
 // The program's game controller: its targets and pauses timed by the
 // kernel's clock.
 std::unique_ptr<GameController> NewGameController(const QString &dataFolder, QObject *parent = nullptr);
 
-} // namespace zuppix::ui
+} // namespace zuppix

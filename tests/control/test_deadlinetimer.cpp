@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
-#include "ui/DeadlineTimer.h"
+#include "control/DeadlineTimer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
-namespace zuppix::ui {
+namespace zuppix {
 
 // Each case runs on the kernel timer and on the QTimer that stands in for it,
 // with intervals of a few milliseconds.
@@ -159,7 +159,7 @@ private slots:
     }
 };
 
-} // namespace zuppix::ui
+} // namespace zuppix
 
-QTEST_GUILESS_MAIN(zuppix::ui::TestDeadlineTimer)
+QTEST_GUILESS_MAIN(zuppix::TestDeadlineTimer)
 #include "test_deadlinetimer.moc"
