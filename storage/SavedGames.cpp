@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "storage/SavedGames.h"
 
+#include "storage/FolderLock.h"
 #include "storage/OwnFiles.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "storage/DataFiles.h"
 #include "storage/RecordFormat.h"
+#include "storage/Replacement.h"
 #include "storage/SavedGame.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "PauseRows.h"
 
 #include "control/GameController.h"
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
 #include "storage/SavedGames.h"
 
 #include <QDir>
