@@ -26,7 +26,7 @@ bool NameKind(const QString &path, Kind &kind, unsigned &mode);
 // A new file, never one that is there already: the handle, or -1.
 int OpenNew(const QString &path, unsigned mode);
 // An existing file opened to read and write, or with `create` a new one: the
-// handle, or -1. A link is not followed.
+// handle, or -1. Where the system can say so, a link is refused.
 int OpenForUpdate(const QString &path, bool create);
 int Close(int handle);
 // The new file keeps the old one's permissions, but always stays readable
