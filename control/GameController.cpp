@@ -3,7 +3,7 @@
 #include "control/GameController.h"
 
 #include "game/GameTimer.h"
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
 
 #include <QDateTime>
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "storage/HighScores.h"
 
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
 #include "storage/OwnFiles.h"
+#include "storage/Replacement.h"
 
 #include <QDir>
 

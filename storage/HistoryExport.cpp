@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "storage/HistoryExport.h"
 
-#include "storage/DataFiles.h"
 #include "storage/OwnFiles.h"
+#include "storage/TemporaryFile.h"
+#include "storage/files/SystemFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +24,8 @@
 #endif
 
 namespace zuppix {
+
+using SystemFiles::WriteError;
 
 namespace {
 
@@ -157,10 +160,9 @@ std::optional<Target> Resolve(const QString &given, FileResult &problem)
             return target;
         }
         if (info.isDir())
-            problem = FileResult::Failed(FileProblem::CannotWrite, given, FileCause::IsFolder);
+            problem = WriteError(given, FileCause::IsFolder);
         else
-            problem = FileResult::Failed(FileProblem::CannotWrite, given, FileCause::System,
-                                         DataFiles::SystemText(ErrnoFor(error)));
+            problem = WriteError(given, ErrnoFor(error));
         return std::nullopt;
     }
     Target target;
@@ -217,13 +219,13 @@ int LastError()
 std::optional<Target> Resolve(const QString &given, FileResult &problem)
 {
     const auto failed = [&](int error) {
-        problem = FileResult::Failed(FileProblem::CannotWrite, given, FileCause::System, DataFiles::SystemText(error));
+        problem = WriteError(given, error);
         return std::nullopt;
     };
     struct stat info {};
     if (::stat(QFile::encodeName(given).constData(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) {
-            problem = FileResult::Failed(FileProblem::CannotWrite, given, FileCause::IsFolder);
+            problem = WriteError(given, FileCause::IsFolder);
             return std::nullopt;
         }
         Target target;
@@ -316,17 +318,12 @@ int Stream(HistoryReader &reader, int handle)
     while (reader.Next(record)) {
         ReactionHistory::AppendCsv(out, record);
         if (out.size() >= OutputChunk) {
-            if (const int error = DataFiles::WriteAll(handle, out); error != 0)
+            if (const int error = SystemFiles::WriteAll(handle, out); error != 0)
                 return error;
             out.resize(0);
         }
     }
-    return DataFiles::WriteAll(handle, out);
-}
-
-FileResult WriteError(const QString &target, int error)
-{
-    return FileResult::Failed(FileProblem::CannotWrite, target, FileCause::System, DataFiles::SystemText(error));
+    return SystemFiles::WriteAll(handle, out);
 }
 
 } // namespace
@@ -346,7 +343,7 @@ ExportResult ExportHistory(const ReactionHistory &history, const QString &given)
         !own.isEmpty()) {
         if (target->handle >= 0)
             ::close(target->handle);
-        done.result = FileResult::Failed(FileProblem::ExportOwnFile, given, QDir::toNativeSeparators(own));
+        done.result = FileResult::Failed(FileProblem::ExportOwnFile, given, SystemFiles::Native(own));
         return done;
     }
 
@@ -392,7 +389,7 @@ ExportResult ExportHistory(const ReactionHistory &history, int handle)
     if (done.result = UsableFolder(history.folder()); !done.result.ok)
         return done;
     if (const QString own = OwnFile(history.folder(), IdentityOfOpen(handle), {}, QString()); !own.isEmpty()) {
-        done.result = FileResult::Failed(FileProblem::ExportOwnFile, QString(), QDir::toNativeSeparators(own));
+        done.result = FileResult::Failed(FileProblem::ExportOwnFile, QString(), SystemFiles::Native(own));
         return done;
     }
     HistoryReader reader(history.path());
@@ -401,7 +398,7 @@ ExportResult ExportHistory(const ReactionHistory &history, int handle)
     if (!done.read.result.ok)
         done.result = done.read.result;
     else if (error != 0)
-        done.result = FileResult::Failed(FileProblem::CannotWriteOutput, QString(), DataFiles::SystemText(error));
+        done.result = FileResult::Failed(FileProblem::CannotWriteOutput, QString(), SystemFiles::SystemText(error));
     return done;
 }
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "storage/ProgramFolders.h"
 
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
+#include "storage/Leftovers.h"
 #include "storage/OwnFiles.h"
 
 #include <QDir>

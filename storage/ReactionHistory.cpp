@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "storage/ReactionHistory.h"
 
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
 #include "storage/OwnFiles.h"
+#include "storage/Replacement.h"
+#include "storage/files/SystemFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,15 +14,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace zuppix {
 
@@ -210,81 +203,6 @@ bool ParseRecord(QByteArrayView line, bool moreFieldsAllowed, ReactionRecord &re
     return true;
 }
 
-
-QString Native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-FileResult WriteError(const QString &path, int error)
-{
-    return FileResult::Failed(FileProblem::CannotWrite, path, FileCause::System, DataFiles::SystemText(error));
-}
-
-FileResult WriteError(const QString &path, FileCause cause)
-{
-    return FileResult::Failed(FileProblem::CannotWrite, path, cause);
-}
-
-// The few calls an append makes on its open file; each failure leaves errno set.
-#ifdef Q_OS_WIN
-int OpenHistory(const QString &path, bool create)
-{
-    return ::_wopen(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                    _O_RDWR | _O_BINARY | _O_NOINHERIT | (create ? _O_CREAT | _O_EXCL : 0), _S_IREAD | _S_IWRITE);
-}
-
-qint64 SizeOf(int fd)
-{
-    struct _stat64 info {};
-    return ::_fstat64(fd, &info) == 0 ? qint64(info.st_size) : -1;
-}
-
-qint64 ReadAt(int fd, qint64 at, char *into, qsizetype size)
-{
-    if (::_lseeki64(fd, at, SEEK_SET) < 0)
-        return -1;
-    return ::_read(fd, into, unsigned(size));
-}
-
-bool SeekTo(int fd, qint64 at)
-{
-    return ::_lseeki64(fd, at, SEEK_SET) >= 0;
-}
-
-int CutTo(int fd, qint64 size)
-{
-    return ::_chsize_s(fd, size);
-}
-#else
-int OpenHistory(const QString &path, bool create)
-{
-    return ::open(QFile::encodeName(path).constData(),
-                  O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT | O_EXCL : 0), 0666);
-}
-
-qint64 SizeOf(int fd)
-{
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 ? qint64(info.st_size) : -1;
-}
-
-qint64 ReadAt(int fd, qint64 at, char *into, qsizetype size)
-{
-    return ::pread(fd, into, size_t(size), off_t(at));
-}
-
-bool SeekTo(int fd, qint64 at)
-{
-    return ::lseek(fd, off_t(at), SEEK_SET) >= 0;
-}
-
-int CutTo(int fd, qint64 size)
-{
-    return ::ftruncate(fd, off_t(size));
-}
-#endif
-
 // The history file open for an append, closed when it goes.
 struct OpenFile {
     int fd = -1;
@@ -292,7 +210,7 @@ struct OpenFile {
     void Close()
     {
         if (fd >= 0)
-            ::close(fd);
+            SystemFiles::Close(fd);
         fd = -1;
     }
 };
@@ -557,6 +475,7 @@ HistoryContents ReactionHistory::Read() const
 
 FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
 {
+    using namespace SystemFiles;
     if (m_folder.isEmpty() || records.isEmpty())
         return {};
     const QString file = path();
@@ -579,7 +498,7 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
     qint64 size = 0;
     QByteArray batch;
     if (info.exists()) {
-        history.fd = OpenHistory(file, false);
+        history.fd = OpenForUpdate(file, false);
         if (history.fd < 0)
             return WriteError(file, errno);
         size = SizeOf(history.fd);
@@ -622,7 +541,7 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
     }
     const bool created = history.fd < 0;
     if (created) {
-        history.fd = OpenHistory(file, true);
+        history.fd = OpenForUpdate(file, true);
         if (history.fd < 0)
             return WriteError(file, errno);
     }
@@ -632,9 +551,9 @@ FileResult ReactionHistory::Append(const QList<ReactionRecord> &records) const
     for (const ReactionRecord &record : records)
         AppendCsv(batch, record);
 
-    int error = SeekTo(history.fd, size) ? DataFiles::WriteAll(history.fd, batch) : errno;
+    int error = SeekTo(history.fd, size) ? WriteAll(history.fd, batch) : errno;
     if (error == 0)
-        error = DataFiles::Sync(history.fd);
+        error = Sync(history.fd);
     if (error != 0) {
         // Nothing of a batch that failed stays behind, nor a file it made.
         CutTo(history.fd, size);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "storage/RecordFormat.h"
 
-#include "storage/DataFiles.h"
+#include "storage/Replacement.h"
 
 #include <QDir>
 #include <QFile>

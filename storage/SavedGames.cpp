@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "storage/SavedGames.h"
 
+#include "storage/FolderLock.h"
 #include "storage/OwnFiles.h"
 
 #include <QDir>
@@ -194,6 +195,26 @@ DataFiles::Replacement SavedGames::tableReplacement(const Table &table, const QS
     return {tablePath(), data, table.keepAside};
 }
 
+struct SavedGames::LockedTable {
+    // `file` is the file about to change, named when the lock cannot be had.
+    LockedTable(SavedGames &games, const QString &file)
+        : lock(games.m_dataDir, file)
+    {
+        if (!lock.held()) {
+            refused = lock.result();
+            return;
+        }
+        table = games.readTableFile();
+        games.setNames(table.names);
+        if (!table.replaceable)
+            refused = table.result;
+    }
+
+    const DataFiles::FolderLock lock;
+    Table table;
+    FileResult refused;  // !ok: the change cannot begin, and why
+};
+
 bool SavedGames::isOwnFile(const QString &name) const
 {
     return OwnFiles::IsOwnFile(m_dataDir, gamePath(name));
@@ -234,13 +255,10 @@ FileResult SavedGames::SaveGame(const QString &name, Difficulty difficulty, cons
     if (!hasFolder())
         return FileResult::Failed(FileProblem::NoSaveFolder);
 
-    const DataFiles::FolderLock lock(m_dataDir, gamePath(name));
-    if (!lock.held())
-        return lock.result();
-    const Table table = readTableFile();
-    setNames(table.names);
-    if (!table.replaceable)
-        return table.result;
+    const LockedTable locked(*this, gamePath(name));
+    if (!locked.refused.ok)
+        return locked.refused;
+    const Table &table = locked.table;
     // The full table is told before anything about the name.
     if (table.names.size() >= MaxGames)
         return FileResult::Failed(FileProblem::TableFull);
@@ -316,13 +334,10 @@ FileResult SavedGames::DeleteGame(const QString &name)
 {
     if (!hasFolder())
         return {};
-    const DataFiles::FolderLock lock(m_dataDir, tablePath());
-    if (!lock.held())
-        return lock.result();
-    const Table table = readTableFile();
-    setNames(table.names);
-    if (!table.replaceable)
-        return table.result;
+    const LockedTable locked(*this, tablePath());
+    if (!locked.refused.ok)
+        return locked.refused;
+    const Table &table = locked.table;
 
     // The table may have changed since the list was shown; only a name that
     // is still there is taken out, and the count written is always true.

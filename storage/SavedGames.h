@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "storage/DataFiles.h"
 #include "storage/RecordFormat.h"
+#include "storage/Replacement.h"
 #include "storage/SavedGame.h"
 
 #include <QString>
@@ -84,6 +84,9 @@ private:
     };
     // The table as the file holds it now; fileNames() is left as it is.
     Table readTableFile() const;
+    // The opening of every change to the table: the folder's lock, held
+    // while it lives, then the table as it stands.
+    struct LockedTable;
     DataFiles::Replacement tableReplacement(const Table &table, const QStringList &names) const;
     bool hasFolder() const { return !m_dataDir.isEmpty(); }
     // Whether the game file of name is one of the game's own files under

@@ -3,7 +3,8 @@
 #include "ui/FileMessages.h"
 
 #include "game/LevelTables.h"
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
+#include "storage/files/SystemFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,10 +16,7 @@ namespace zuppix::ui {
 
 namespace {
 
-QString Native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
+using SystemFiles::Native;
 
 // The lock file beside the file that was to change.
 QString LockFile(const FileResult &result)

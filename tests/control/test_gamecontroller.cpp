@@ -5,7 +5,7 @@
 #include "SavedGameOf.h"
 
 #include "control/GameController.h"
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
 #include "storage/SavedGames.h"
 
 #include <QDir>

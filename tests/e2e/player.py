@@ -1044,6 +1044,12 @@ def scenario_silent(x, program_dir, work, monitor, zoom):
         recorder.stop()
 
 
+def exit_by_button(game):
+    game.click(EXIT_BOX())
+    status = game.wait_exit()
+    check(status == 0, f"Exit ended zuppix with status {status}")
+
+
 def scenario_no_sound(x, program_dir, work, monitor, zoom):
     print(f"e2e: run with --no-sound at zoom {zoom}: silent; Game > Sound turns it on, Ctrl+M off")
     recorder = Recorder(monitor, os.path.join(work, "nosound.raw"))
@@ -1076,9 +1082,7 @@ def scenario_no_sound(x, program_dir, work, monitor, zoom):
         peak = recorder.peak(quiet)
         check(peak <= QUIET, f"the duck heard after Ctrl+M turned the sound off: peak {peak}")
         print("e2e: Ctrl+M off: the duck silent")
-        game.click(EXIT_BOX())
-        status = game.wait_exit()
-        check(status == 0, f"Exit ended zuppix with status {status}")
+        exit_by_button(game)
 
         # The choice is remembered: the next run starts silent; Ctrl+M turns
         # the sound on again (and leaves it on for the runs that follow).
@@ -1094,9 +1098,7 @@ def scenario_no_sound(x, program_dir, work, monitor, zoom):
         game.click(DUCK_BOX())
         eventually("the duck clip after Ctrl+M", lambda: [] if recorder.loud(before) else ["not heard"], timeout=10)
         print("e2e: the next run started silent as left; Ctrl+M on: the duck heard")
-        game.click(EXIT_BOX())
-        status = game.wait_exit()
-        check(status == 0, f"Exit ended zuppix with status {status}")
+        exit_by_button(game)
     except Failure:
         keep_screen(x)
         print("zuppix said:\n" + game.output())

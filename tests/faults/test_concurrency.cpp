@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
 #include "storage/HighScores.h"
 #include "storage/OwnFiles.h"
 #include "storage/ProgramFolders.h"

@@ -7,7 +7,7 @@
 #include "RecordingSoundCue.h"
 #include "TestFiles.h"
 
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
 #include "storage/HighScores.h"
 #include "storage/SavedGames.h"
 #include "ui/Look.h"

@@ -15,7 +15,7 @@
 #include "TestFiles.h"
 #include "Why.h"
 
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
 #include "storage/OwnFiles.h"
 
 #ifdef Q_OS_UNIX

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
 
 #include <chrono>
 #include <functional>

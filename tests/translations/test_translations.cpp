@@ -12,6 +12,7 @@
 #include "ui/dialogs/frmHighScores.h"
 #include "ui/dialogs/frmHowToPlay.h"
 #include "ui/dialogs/frmScoring.h"
+#include "ui/dialogs/ReactionChart.h"
 #include "ui/dialogs/frmStatistics.h"
 #include "ui/main/Board.h"
 #include "ui/widgets/Button.h"
@@ -185,6 +186,29 @@ class TestTranslations : public QObject
                 {contents.intersected(option->rect()), option->font(),
                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic},
                 Where(option));
+        }
+        for (ReactionChart *chart : window->findChildren<ReactionChart *>()) {
+            if (!chart->isVisibleTo(window))
+                continue;
+            chart->grab(); // paints: the chart keeps what it wrote where
+            const auto &written = chart->writtenTexts();
+            for (qsizetype i = 0; i < written.size(); ++i) {
+                const auto &[rect, text] = written[i];
+                const QString where = QStringLiteral("chart %1").arg(chart->accessibleName());
+                // Dates are the locale's, not translated texts.
+                if (!QLocale().toDate(text, QLocale::ShortFormat).isValid())
+                    Read(text, where);
+                if (m_checkMarks)
+                    continue;
+                if (!chart->rect().contains(rect))
+                    m_problems.append(QStringLiteral("off the chart: \"%1\" (%2)").arg(text, where));
+                // Lines set one under the other share at most the pixel row
+                // their rounded heights put at the seam.
+                for (qsizetype j = i + 1; j < written.size(); ++j)
+                    if (const QRect shared = rect.intersected(written[j].first);
+                        shared.width() > 1 && shared.height() > 1)
+                        m_problems.append(QStringLiteral("\"%1\" runs into \"%2\" (%3)").arg(text, written[j].second, where));
+            }
         }
         for (CaptionFrame *frame : window->findChildren<CaptionFrame *>())
             Read(frame->caption(), Where(frame));

@@ -115,6 +115,7 @@ int ReactionChart::Top() const
 
 void ReactionChart::paintEvent(QPaintEvent *)
 {
+    m_written.clear();
     QPainter painter(this);
     painter.fillRect(rect(), Color(Black));
     const QFontMetrics metrics(font());
@@ -140,9 +141,16 @@ void ReactionChart::PaintFrame(QPainter &painter, const QRect &plot, int top, co
     painter.setPen(Color(LightGrey));
     const QFontMetrics metrics(font());
     const QRect topLabel(0, plot.top() - metrics.height() / 2, plot.left() - metrics.height() / 4, metrics.height());
-    painter.drawText(topLabel, Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(top));
-    painter.drawText(topLabel.translated(0, plot.height()), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
-    painter.drawText(QRect(0, 0, width(), metrics.height()), Qt::AlignLeft | Qt::AlignTop, unit);
+    Write(painter, topLabel, Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(top));
+    Write(painter, topLabel.translated(0, plot.height()), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    Write(painter, QRect(0, 0, width(), metrics.height()), Qt::AlignLeft | Qt::AlignTop, unit);
+}
+
+void ReactionChart::Write(QPainter &painter, const QRect &box, int flags, const QString &text)
+{
+    QRect written;
+    painter.drawText(box, flags, text, &written);
+    m_written.append({written, text});
 }
 
 void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot, int top)
@@ -172,7 +180,7 @@ void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot, int top
         const QString text = ms == HistoryStats::BinMs * HistoryStats::BinCount ? tr("%1+ ms").arg(QLocale().toString(ms))
                                                                                 : QLocale().toString(ms);
         const int w = metrics.horizontalAdvance(text);
-        painter.drawText(QRect(std::clamp(x(ms) - w / 2, 0, width() - w), plot.bottom() + metrics.height() / 4, w,
+        Write(painter, QRect(std::clamp(x(ms) - w / 2, 0, width() - w), plot.bottom() + metrics.height() / 4, w,
                                metrics.height()),
                          Qt::AlignCenter, text);
     }
@@ -187,7 +195,7 @@ void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot, int top
         const int at = x(ms);
         painter.setPen(QPen(Color(color), pen, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(at, plot.top(), at, plot.bottom() - 1);
-        painter.drawText(QRect(0, row * metrics.height(), width(), metrics.height()), Qt::AlignRight | Qt::AlignTop,
+        Write(painter, QRect(0, row * metrics.height(), width(), metrics.height()), Qt::AlignRight | Qt::AlignTop,
                          QStringLiteral("%1 %2").arg(name, Ms(ms)));
         ++row;
     }
@@ -225,9 +233,9 @@ void ReactionChart::PaintProgress(QPainter &painter, const QRect &plot, int top)
     const QFontMetrics metrics(font());
     painter.setPen(Color(LightGrey));
     const QRect below(plot.left(), plot.bottom() + metrics.height() / 4, plot.width(), metrics.height());
-    painter.drawText(below, Qt::AlignLeft | Qt::AlignTop, locale.toString(m_points.first().day, QLocale::ShortFormat));
+    Write(painter, below, Qt::AlignLeft | Qt::AlignTop, locale.toString(m_points.first().day, QLocale::ShortFormat));
     if (n > 1)
-        painter.drawText(below, Qt::AlignRight | Qt::AlignTop, locale.toString(m_points.last().day, QLocale::ShortFormat));
+        Write(painter, below, Qt::AlignRight | Qt::AlignTop, locale.toString(m_points.last().day, QLocale::ShortFormat));
 }
 
 } // namespace zuppix::ui

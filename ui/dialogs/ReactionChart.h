@@ -25,6 +25,9 @@ public:
     void setZoom(qreal zoom) override;
     // What a screen reader says the chart shows.
     QString Describe() const;
+    // Each text the last paint wrote and the room it took: no caption may run
+    // into another or off the chart, in any language.
+    const QList<std::pair<QRect, QString>> &writtenTexts() const { return m_written; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,6 +38,7 @@ private:
     void PaintHistogram(QPainter &painter, const QRect &plot, int top);
     void PaintProgress(QPainter &painter, const QRect &plot, int top);
     void PaintFrame(QPainter &painter, const QRect &plot, int top, const QString &unit);
+    void Write(QPainter &painter, const QRect &box, int flags, const QString &text);
 
     Kind m_kind;
     std::array<int, HistoryStats::BinCount> m_bins {};
@@ -42,6 +46,7 @@ private:
     int m_p90 = -1;
     QList<HistoryStats::Point> m_points;
     bool m_byDay = false;
+    QList<std::pair<QRect, QString>> m_written;
 };
 
 } // namespace zuppix::ui

@@ -4,20 +4,15 @@
 
 #include "storage/RecordFormat.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
 #include <functional>
-#include <optional>
 
 namespace zuppix {
 
-// How the data folder's files are changed safely: under one lock shared by
-// every copy of the program, by replacing whole files in one step, never
-// through a link that leads nowhere or to something that is not a plain file.
+// The data folder's files are changed under one lock shared by every copy of
+// the program.
 namespace DataFiles {
 
 // The lock file beside the data files.
@@ -94,73 +89,6 @@ inline bool LockBusy(const FileResult &result)
 {
     return !result.ok && result.problem == FileProblem::LockHeld;
 }
-
-// A file to replace. An old file that could not be read, or is not ours to
-// lose, is kept beside itself under `<name>.<why>` before it is replaced, so
-// nothing in it is lost.
-struct Replacement {
-    QString path;
-    QByteArray data;
-    std::optional<KeptFile::Why> keepAside;  // none when the old file is sound
-};
-
-// Replaces every file or none: a failure leaves each file byte for byte as
-// it was. A missing file or a plain file is replaced; a link of any kind, or
-// anything else in the file's place (a folder, a pipe, a device), is refused.
-// On success the result lists the old files kept aside.
-FileResult Replace(const QList<Replacement> &files);
-
-// Keeps a file aside by moving it to the first free `<path>.<why>`: nothing
-// is copied, and its name is free for a new file. The caller holds the
-// folder's lock. On success the result lists the file kept aside; a file
-// that could not be moved is CannotKeepAside.
-FileResult MoveAside(const QString &path, KeptFile::Why why);
-
-// A file written beside the file it is to replace, then put in its place in
-// one rename, so that the file is either as it was or whole and new. It is
-// made with the replaced file's permissions, and goes unless put in place.
-class Temporary
-{
-public:
-    explicit Temporary(const QString &target);
-    ~Temporary();
-    Temporary(const Temporary &) = delete;
-    Temporary &operator=(const Temporary &) = delete;
-
-    // The open file, or -1 when it could not be made (error() says why).
-    int handle() const { return m_handle; }
-    int error() const { return m_error; }
-    // Writes it to the disk and renames it over the target: 0, or the errno
-    // of the step that failed (the target then stays as it was).
-    int PutInPlace();
-
-private:
-    QString m_target;
-    QString m_path;
-    int m_handle = -1;
-    int m_error = 0;
-};
-
-// Writes all of data to an open file: 0, or the errno of the write that
-// failed (ENOSPC when the disk took none of it).
-int WriteAll(int handle, QByteArrayView data);
-// Writes what the file holds to the disk: 0 or errno.
-int Sync(int handle);
-// The system's own words for an errno.
-QString SystemText(int error);
-
-// Where a file would be kept aside now: the first free `<path>.<why>`,
-// `<path>.<why>-2`, ...
-QString KeptAsidePath(const QString &path, KeptFile::Why why);
-
-// The temporary files an interrupted replacement left in folder, and the
-// helper file an older version's lock could leave.
-QStringList Leftovers(const QString &folder);
-
-// Removes the leftovers, and nothing else. The caller holds the folder's
-// lock, so no other copy is writing one at the time. !ok (LeftoversStay)
-// when one could not be removed.
-FileResult RemoveLeftovers(const QString &folder);
 
 } // namespace DataFiles
 
