@@ -53,6 +53,11 @@ class TestGameController : public QObject
     }
 
     // Plays the current level to its end without a miss.
+    // The reactions are written on the history's own thread, under the folder
+    // lock: a test that takes or needs the lock waits for those writes first,
+    // so that only the lock it means is held.
+    void FinishHistoryWrites() { Controller().History(); }
+
     void ClearLevel()
     {
         const int level = Controller().state().level;
@@ -272,6 +277,7 @@ private Q_SLOTS:
         c.Play();
         ClearLevel();
         QVERIFY(!c.SaveProblem());
+        FinishHistoryWrites();
         QVERIFY(c.SaveGame(QStringLiteral("mine")).ok);
         SavedGames files(m_folder->path());
         const LoadResult loaded = files.LoadGame(QStringLiteral("mine"));
@@ -324,6 +330,7 @@ private Q_SLOTS:
         const QString file = startUp ? m_folder->filePath(QStringLiteral("HighScores.dat"))
                                      : m_folder->filePath(QStringLiteral("mine.dat"));
 
+        FinishHistoryWrites();
         std::optional<DataFiles::FolderLock> other(std::in_place, m_folder->path(), QString());
         QVERIFY(other->held());
         QSignalSpy began(&c, &GameController::folderWaitBegan);
@@ -349,6 +356,7 @@ private Q_SLOTS:
 
         if (letGo) {
             other.reset();
+            FinishHistoryWrites(); // level 2's, which waited for the other copy too
             m_game->lock->fire();
         } else {
             c.StopWaiting();
@@ -383,6 +391,7 @@ private Q_SLOTS:
         c.ChooseDifficulty(Difficulty::Beginner);
         c.Play();
         ClearLevel();
+        FinishHistoryWrites();
         std::optional<DataFiles::FolderLock> other(std::in_place, m_folder->path(), QString());
         QSignalSpy saved(&c, &GameController::gameSaved);
         QCOMPARE(c.SaveGame(QStringLiteral("first")).problem, FileProblem::LockWaiting);
