@@ -342,7 +342,7 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>Play this run without sound: no clips and no beep. Game &gt; Sound (Ctrl+M) turns the sound on and off while playing, and the game remembers that choice.</source>
-        <translation>Jouer cette fois sans le son : ni sons ni bip. Partie &gt; Son (Ctrl+M) active et coupe le son en jeu, et le jeu retient ce choix.</translation>
+        <translation>Jouer cette fois sans le son&#xa0;: ni sons ni bip. Partie &gt; Son (Ctrl+M) active et coupe le son en jeu, et le jeu retient ce choix.</translation>
     </message>
 </context>
 <context>
