@@ -173,7 +173,7 @@ Le fichier sera conservé sous %2 au prochain enregistrement.</translation>
     </message>
     <message>
         <source>A game name cannot contain any of these characters: &lt; &gt; : &quot; / \ | ? *</source>
-        <translation>Un nom de partie ne peut contenir aucun de ces caractères&#xa0;: &lt; &gt;&#xa0;: &quot; / \ |&#xa0;? *</translation>
+        <translation>Un nom de partie ne peut contenir aucun de ces caractères&#xa0;: &lt; &gt; : &quot; / \ | ? *</translation>
     </message>
     <message>
         <source>That game name is too long.</source>
