@@ -767,7 +767,7 @@ Bis das behoben ist, werden deine Reaktionszeiten nicht aufgezeichnet.</translat
     </message>
     <message>
         <source>Highest Possible Score Is 21000</source>
-        <translation>Höchstmögliche Punktzahl: 21000</translation>
+        <translation>Maximal 21000 Punkte</translation>
     </message>
     <message>
         <source>Close</source>

@@ -173,7 +173,7 @@ Le fichier sera conservé sous %2 au prochain enregistrement.</translation>
     </message>
     <message>
         <source>A game name cannot contain any of these characters: &lt; &gt; : &quot; / \ | ? *</source>
-        <translation>Un nom de partie ne peut contenir aucun de ces caractères&#xa0;: &lt; &gt;&#xa0;: &quot; / \ |&#xa0;? *</translation>
+        <translation>Un nom de partie ne peut contenir aucun de ces caractères&#xa0;: &lt; &gt; : &quot; / \ | ? *</translation>
     </message>
     <message>
         <source>That game name is too long.</source>
@@ -342,7 +342,7 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
     </message>
     <message>
         <source>Play this run without sound: no clips and no beep. Game &gt; Sound (Ctrl+M) turns the sound on and off while playing, and the game remembers that choice.</source>
-        <translation>Jouer cette fois sans le son : ni sons ni bip. Partie &gt; Son (Ctrl+M) active et coupe le son en jeu, et le jeu retient ce choix.</translation>
+        <translation>Jouer cette fois sans le son&#xa0;: ni sons ni bip. Partie &gt; Son (Ctrl+M) active et coupe le son en jeu, et le jeu retient ce choix.</translation>
     </message>
 </context>
 <context>

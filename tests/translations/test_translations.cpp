@@ -127,7 +127,9 @@ class TestTranslations : public QObject
     // pseudo-language is longer than any text by its markers: only read.
     void Fit(const QString &text, const Placed &placed, const QString &where)
     {
-        if (text.isEmpty() || m_checkMarks)
+        // Rows of figures are no translation, and the scoring table's are set
+        // glyph by glyph at the face's widths, not as the label lays out text.
+        if (text.isEmpty() || m_checkMarks || IsData(text))
             return;
         const QFontMetrics metrics(placed.font);
         QRect drawn = metrics.boundingRect(placed.box, placed.flags | Qt::TextDontClip, text);
