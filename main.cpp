@@ -66,19 +66,24 @@ struct Options {
     QCommandLineParser parser;
     QCommandLineOption zoom {
         QStringLiteral("zoom"),
-        QCoreApplication::translate("main", "Start at a zoom: 'fit' fills the window, 1 is actual size, or a factor from 0.5 to 4 "
-                       "(e.g. 1.5). Without it the game starts at the zoom chosen last (fit at first). "
-                       "While playing, Ctrl+0 switches between fit and actual size, Ctrl++ and Ctrl+- step it."),
+        QCoreApplication::translate(
+            "main",
+            "Start at a zoom: 'fit' fills the window, 1 is actual size, or a factor from 0.5 to 4 "
+            "(e.g. 1.5). Without it the game starts at the zoom chosen last (fit at first). "
+            "While playing, Ctrl+0 switches between fit and actual size, Ctrl++ and Ctrl+- step it."),
         //: The value's name in --help, as in --zoom <zoom>.
         QCoreApplication::translate("main", "zoom")};
     QCommandLineOption noSound {
         QStringLiteral("no-sound"),
-        QCoreApplication::translate("main", "Play this run without sound: no clips and no beep. Game > Sound (Ctrl+M) "
-                                            "turns the sound on and off while playing, and the game remembers that choice.")};
+        QCoreApplication::translate("main",
+                                    "Play this run without sound: no clips and no beep. Game > Sound (Ctrl+M) "
+                                    "turns the sound on and off while playing, and the game remembers that choice.")};
     QCommandLineOption exportHistory {
         QStringLiteral("export-history"),
-        QCoreApplication::translate("main", "Write every reaction the game has recorded to <file> as CSV ('-' for standard output) "
-                       "and exit, without opening a window."),
+        QCoreApplication::translate(
+            "main",
+            "Write every reaction the game has recorded to <file> as CSV ('-' for standard output) "
+            "and exit, without opening a window."),
         //: The value's name in --help, as in --export-history <file>.
         QCoreApplication::translate("main", "file")};
 
@@ -108,7 +113,8 @@ struct Options {
             parser.showVersion();
         if (parser.isSet(zoom) && !zuppix::ui::ZoomChoice::Parse(parser.value(zoom))) {
             std::fprintf(stderr, "zuppix: %s\n",
-                         qPrintable(QCoreApplication::translate("main", "--zoom takes 'fit', 1 or a factor from 0.5 to 4, not '%1'")
+                         qPrintable(QCoreApplication::translate(
+                                        "main", "--zoom takes 'fit', 1 or a factor from 0.5 to 4, not '%1'")
                                         .arg(Bounded(parser.value(zoom)))));
             return 2;
         }

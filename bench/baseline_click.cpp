@@ -64,7 +64,8 @@ int main(int argc, char *argv[])
         const double zoom = fit ? qMin(window.width() / 792.0, window.height() / 554.0) : 1.0;
         const int left = Px(480 + 960 * (cell % 5)), top = Px(720 + 960 * (cell / 5));
         block.setGeometry(Zoomed(Px(120), zoom) + Zoomed(left, zoom), Zoomed(Px(240), zoom) + Zoomed(top, zoom),
-                          Zoomed(left + Px(735), zoom) - Zoomed(left, zoom), Zoomed(top + Px(735), zoom) - Zoomed(top, zoom));
+                          Zoomed(left + Px(735), zoom) - Zoomed(left, zoom),
+                          Zoomed(top + Px(735), zoom) - Zoomed(top, zoom));
         block.show();
     });
     timer.start(800);

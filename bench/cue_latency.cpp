@@ -166,10 +166,10 @@ public:
             QAudioFormat format;
             format.setChannelCount(clips[i]->channels);
             format.setSampleRate(clips[i]->sampleRate);
-            format.setSampleFormat(clips[i]->format == ui::WaveClip::Format::Float   ? QAudioFormat::Float
-                                   : clips[i]->format == ui::WaveClip::Format::UInt8 ? QAudioFormat::UInt8
-                                   : clips[i]->format == ui::WaveClip::Format::Int32 ? QAudioFormat::Int32
-                                                                                     : QAudioFormat::Int16);
+            format.setSampleFormat(clips[i]->format == ui::WaveClip::Format::Float       ? QAudioFormat::Float
+                                       : clips[i]->format == ui::WaveClip::Format::UInt8 ? QAudioFormat::UInt8
+                                       : clips[i]->format == ui::WaveClip::Format::Int32 ? QAudioFormat::Int32
+                                                                                         : QAudioFormat::Int16);
             m_clips[i] = std::make_unique<QtMultimediaClip>(format, clips[i]->samples);
         }
     }
@@ -267,8 +267,9 @@ int main(int argc, char *argv[])
     const char *monitor = std::getenv("ZUPPIX_MONITOR");
     std::unique_ptr<SoundPlayer> player = args.size() >= 3 ? NewPlayer(args[1]) : nullptr;
     if (!player || !monitor) {
-        std::fprintf(stderr, "usage: ZUPPIX_MONITOR=SOURCE bench_cue_latency ours|qt-multimedia|openal "
-                             "PROGRAM_DIR [CUES]\n");
+        std::fprintf(stderr,
+                     "usage: ZUPPIX_MONITOR=SOURCE bench_cue_latency ours|qt-multimedia|openal "
+                     "PROGRAM_DIR [CUES]\n");
         return 2;
     }
     const int cues = args.size() >= 4 ? args[3].toInt() : 50;

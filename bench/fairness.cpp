@@ -43,8 +43,8 @@ using namespace zuppix::ui;
 
 namespace {
 
-constexpr int BenchLevel = 3;     // Master level 3: 800 ms, the shortest target time
-constexpr int ReactionMs = 120;   // when the player's hit lands after a target shows
+constexpr int BenchLevel = 3;   // Master level 3: 800 ms, the shortest target time
+constexpr int ReactionMs = 120; // when the player's hit lands after a target shows
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -72,8 +72,7 @@ public:
 
     int targetTime = 0; // the ticks of interest: a DeadlineTimer with this interval
 
-    struct Tick
-    {
+    struct Tick {
         double lateMs;
         double workMs;       // the tick's own work: end the target, show and paint the next
         std::string blocker; // what was running at the deadline, or empty
@@ -127,8 +126,7 @@ public:
     }
 
 private:
-    struct Event
-    {
+    struct Event {
         SteadyClock::time_point start, end;
         std::string kind;
     };
@@ -299,8 +297,8 @@ bool Report(const char *condition, std::vector<double> samples, int targetTime, 
     const double p99 = size[size_t(std::ceil(0.99 * size.size())) - 1];
     const double worst = size.back();
     const bool met = !goal || p99 <= *goal;
-    std::printf("fairness, %s: %zu targets of %d ms: deviation median %+.2f ms, p99 %.2f ms, worst %.2f ms",
-                condition, samples.size(), targetTime, median, p99, worst);
+    std::printf("fairness, %s: %zu targets of %d ms: deviation median %+.2f ms, p99 %.2f ms, worst %.2f ms", condition,
+                samples.size(), targetTime, median, p99, worst);
     if (goal)
         std::printf(" (goal: p99 <= %.1f ms) %s\n", *goal, met ? "MET" : "MISSED");
     else

@@ -121,8 +121,9 @@ int main(int argc, char *argv[])
     const QPixmap first = window.grab();
     const qint64 openNs = clock.nsecsElapsed();
     const double cpu = CpuMs() - cpuBefore;
-    std::printf("Statistics window open and painted: %.0f ms (%.0f ms of processor time; %d games); peak memory %.1f MB\n",
-                openNs / 1e6, cpu, window.stats().games, PeakMb());
+    std::printf(
+        "Statistics window open and painted: %.0f ms (%.0f ms of processor time; %d games); peak memory %.1f MB\n",
+        openNs / 1e6, cpu, window.stats().games, PeakMb());
     if (argc > 2)
         first.save(QString::fromLocal8Bit(argv[2]));
     return 0;

@@ -50,7 +50,6 @@ public:
     void start(int msec) override;
     void stop() override;
 
-
 private:
     void Arm(std::int64_t firstNs);
     void Expired();

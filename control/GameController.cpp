@@ -113,7 +113,7 @@ FileResult GameController::NewGame()
         m_generator.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
     m_game.StartUp();
     m_newGame = true;
-    m_nameWanted = false;  // a new record: the old game's score is no longer offered
+    m_nameWanted = false; // a new record: the old game's score is no longer offered
     Q_EMIT recordReplaced();
     // A target or the quiet seconds in progress end here, so no stale tick counts a try
     // or starts a level while the difficulty is being chosen.

@@ -209,18 +209,18 @@ private:
     SavedGames m_savedGames;
     HistoryWriter m_historyWriter;
     ReactionRecorder m_recorder;
-    bool m_nameWanted = false;    // the won game's score waits for EnterName
+    bool m_nameWanted = false; // the won game's score waits for EnterName
     std::unique_ptr<GameTimer> m_playTimer;
     std::unique_ptr<GameTimer> m_quietTimer;
     std::unique_ptr<GameTimer> m_lockTimer;
     struct WaitingChange {
         FolderChange change;
         ChangeDone done;
-        QString path;  // the file it changes, as the lock named it
+        QString path; // the file it changes, as the lock named it
     };
-    std::vector<WaitingChange> m_folderChanges;  // in the order asked
+    std::vector<WaitingChange> m_folderChanges; // in the order asked
     bool m_folderWaitSaid = false;
-    RandomSource m_random;       // given by the caller, or ...
+    RandomSource m_random;        // given by the caller, or ...
     QRandomGenerator m_generator; // ... seeded at each New Game
     bool m_targetShown = false;   // placed, and neither ended nor withdrawn
     bool m_targetRunning = false; // painted, and its time runs

@@ -11,10 +11,9 @@ std::unique_ptr<GameController> NewGameController(const QString &dataFolder, QOb
 {
     // A target stays up for its full time, to the kernel's wake-up; the tries
     // at a lock another copy holds need no such precision.
-    return std::make_unique<GameController>(dataFolder, std::make_unique<DeadlineTimer>(),
-                                            std::make_unique<DeadlineTimer>(),
-                                            std::make_unique<DeadlineTimer>(DeadlineTimer::Clock::EventLoop),
-                                            RandomSource {}, parent);
+    return std::make_unique<GameController>(
+        dataFolder, std::make_unique<DeadlineTimer>(), std::make_unique<DeadlineTimer>(),
+        std::make_unique<DeadlineTimer>(DeadlineTimer::Clock::EventLoop), RandomSource {}, parent);
 }
 
 } // namespace zuppix

@@ -55,8 +55,8 @@ private:
     SoundPlayer &m_player;
     QString m_clipFolder;
     bool m_on;
-    bool m_opened = false;     // the player has the clips
-    bool m_loadCue = false;    // a game was loaded while the File Handler was open
+    bool m_opened = false;  // the player has the clips
+    bool m_loadCue = false; // a game was loaded while the File Handler was open
 };
 
 } // namespace zuppix

@@ -196,7 +196,8 @@ QString FileTable(const QString &folder, const QByteArray &data)
     SavedGames third(folder);
     third.ReadTable();
     if (third.fileNames() != remaining)
-        return QStringLiteral("after the delete the table read as %1, not %2").arg(Show(third.fileNames()), Show(remaining));
+        return QStringLiteral("after the delete the table read as %1, not %2")
+            .arg(Show(third.fileNames()), Show(remaining));
     return QString();
 }
 
@@ -261,9 +262,9 @@ QString HistoryFile(const QString &folder, const QByteArray &data)
     if (!same(history.Read()) || !same(ReactionHistory::Parse(data, 7)))
         return QStringLiteral("the file reads differently from its bytes: ") + Show(data);
     for (const ReactionRecord &r : parsed.records) {
-        if (r.difficulty < Difficulty::Beginner || r.difficulty > Difficulty::Master || r.level < 1 || r.level > LevelCount
-            || r.target < 1 || r.target > TargetsPerLevel(r.level) || r.blocks < 1 || r.blocks > 5 || r.cell < 1
-            || r.cell > CellCount || r.reactionMs < -1 || r.tryNumber < 1)
+        if (r.difficulty < Difficulty::Beginner || r.difficulty > Difficulty::Master || r.level < 1
+            || r.level > LevelCount || r.target < 1 || r.target > TargetsPerLevel(r.level) || r.blocks < 1
+            || r.blocks > 5 || r.cell < 1 || r.cell > CellCount || r.reactionMs < -1 || r.tryNumber < 1)
             return QStringLiteral("a record out of range was read from ") + Show(data);
     }
 
@@ -273,7 +274,8 @@ QString HistoryFile(const QString &folder, const QByteArray &data)
         written += ReactionHistory::Line(r);
     const HistoryContents back = ReactionHistory::Parse(written);
     if (back.records != parsed.records || back.damaged != 0 || back.partialTail || back.header != HistoryHeader::Ours)
-        return QStringLiteral("the records of %1 were written as %2, which reads differently").arg(Show(data), Show(written));
+        return QStringLiteral("the records of %1 were written as %2, which reads differently")
+            .arg(Show(data), Show(written));
 
     // An append never rewrites what is there: a newer version's file is left
     // alone, one that does not begin with this version's header is kept

@@ -20,11 +20,23 @@ inline constexpr int QuietMs = 3000;
 
 enum class Difficulty : qint16 { None = 0, Beginner = 1, Intermediate = 2, Master = 3 };
 
-constexpr int TargetsPerLevel(int level) { return 16 - level; }
+constexpr int TargetsPerLevel(int level)
+{
+    return 16 - level;
+}
 // The marker of target 1..15 of level 1..15, counted from 0 along the rows.
-constexpr int MarkerIndex(int level, int target) { return (level - 1) * MarkersPerLevel + target - 1; }
-constexpr int BlocksPerTarget(int level) { return (level + 2) / 3; }
-constexpr int LevelPoints(int level) { return 100 * level; }
+constexpr int MarkerIndex(int level, int target)
+{
+    return (level - 1) * MarkersPerLevel + target - 1;
+}
+constexpr int BlocksPerTarget(int level)
+{
+    return (level + 2) / 3;
+}
+constexpr int LevelPoints(int level)
+{
+    return 100 * level;
+}
 
 // Milliseconds a target stays up, by level (1..15) and difficulty (1..3).
 constexpr qint16 TargetTimeFor(Difficulty difficulty, int level)

@@ -30,8 +30,8 @@ struct LockWait {
     // this long means the holder is stuck.
     std::chrono::milliseconds patience {10000};
     std::chrono::milliseconds retry {10};
-    Clock clock;  // empty: the steady clock
-    Sleep sleep;  // empty: this thread sleeps
+    Clock clock; // empty: the steady clock
+    Sleep sleep; // empty: this thread sleeps
 
     // One try, no waiting: a lock another copy holds is LockHeld at once.
     static LockWait None()

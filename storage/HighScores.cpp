@@ -114,7 +114,7 @@ HighScores::FileState HighScores::readFile() const
 
     const FileContent content = RecordFormat::readFile(filePath());
     if (!content.exists)
-        return state;  // no scores yet: the reset tables stand until the first entry
+        return state; // no scores yet: the reset tables stand until the first entry
     if (!content.result.ok) {
         state.result = content.result;
         state.result.file = DataFile::Scores;

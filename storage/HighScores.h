@@ -69,7 +69,8 @@ public:
     // the player with no lock held and offers the score again with the text
     // typed ("" when cancelled), which enters it if it still enters then.
     // Otherwise the file is written, whether the score entered or not.
-    ScoreEntry AddHighScore(Difficulty difficulty, qint16 finalScore, const std::optional<QString> &typed = std::nullopt);
+    ScoreEntry AddHighScore(Difficulty difficulty, qint16 finalScore,
+                            const std::optional<QString> &typed = std::nullopt);
     // Resets the tables of the scope in the file as it now stands, then
     // writes it.
     FileResult ResetTables(ResetScope scope);

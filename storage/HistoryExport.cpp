@@ -53,10 +53,10 @@ struct Identity {
 struct Target {
     enum class Kind { New, Plain, Device };
     Kind kind = Kind::New;
-    QString path;        // where the bytes go
-    Identity file;       // of what is there (not for a new file)
-    Identity folder;     // of the folder a new file goes in
-    int handle = -1;     // a device or pipe opened while it was looked at (Windows)
+    QString path;    // where the bytes go
+    Identity file;   // of what is there (not for a new file)
+    Identity folder; // of the folder a new file goes in
+    int handle = -1; // a device or pipe opened while it was looked at (Windows)
 };
 
 // The names the game's own files have in its data folder: the tables, the

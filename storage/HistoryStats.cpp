@@ -245,7 +245,8 @@ void HistorySummariser::Add(const ReactionRecord &record)
             }
             s.day = size_t(*it);
         }
-        const quint64 key = quint64(record.game) << 32 | quint64(quint8(record.level)) << 16 | quint16(record.tryNumber);
+        const quint64 key = quint64(record.game) << 32 | quint64(quint8(record.level)) << 16
+            | quint16(record.tryNumber);
         if (s.levelTries.empty() || key != s.levelTryKey) {
             auto it = s.levelTryIndex.constFind(key);
             if (it == s.levelTryIndex.cend()) {
@@ -327,7 +328,8 @@ HistoryFigures SummariseHistory(const ReactionHistory &history, quint32 currentG
 {
     // One calendar for all four: each record is looked up once, not twice.
     DayCache systemDay;
-    const std::function<QDate(qint64)> dayOf = localDay ? localDay : [&systemDay](qint64 utc) { return systemDay(utc); };
+    const std::function<QDate(qint64)> dayOf = localDay ? localDay
+                                                        : [&systemDay](qint64 utc) { return systemDay(utc); };
     std::array<HistorySummariser, DifficultyCount + 1> summarisers = {
         HistorySummariser(Difficulty::None, currentGame, dayOf),
         HistorySummariser(Difficulty::Beginner, currentGame, dayOf),

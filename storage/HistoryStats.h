@@ -15,8 +15,8 @@ namespace zuppix {
 
 // Median, slow tail and counts of a set of reactions.
 struct ReactionSummary {
-    int median = -1;  // ms; -1 with no hit
-    int p90 = -1;     // ms, the 90th percentile (nearest rank)
+    int median = -1; // ms; -1 with no hit
+    int p90 = -1;    // ms, the 90th percentile (nearest rank)
     int hits = 0;
     int misses = 0;
 
@@ -32,22 +32,22 @@ struct HistoryStats {
     std::array<int, BinCount> histogram {};
 
     ReactionSummary allTime;
-    ReactionSummary thisGame;  // the game being played, when it is in the history
+    ReactionSummary thisGame; // the game being played, when it is in the history
 
     int games = 0;
     int targets = 0;
 
     // Personal bests; -1 / 0 when there is none yet.
-    int fastest = -1;          // ms
-    int bestGameMedian = -1;   // ms, among games with at least MinHitsForBestGame hits
-    qint64 bestGameUtc = 0;    // when that game started
-    int bestLevel = 0;         // the highest level played through in one try with every block hit
+    int fastest = -1;        // ms
+    int bestGameMedian = -1; // ms, among games with at least MinHitsForBestGame hits
+    qint64 bestGameUtc = 0;  // when that game started
+    int bestLevel = 0;       // the highest level played through in one try with every block hit
     static constexpr int MinHitsForBestGame = 10;
 
     // Progress: one point per game (in the order they started) or per day.
     struct Point {
-        qint64 utcSeconds = 0;  // the game's first record, or the day's first
-        QDate day;              // the local day
+        qint64 utcSeconds = 0; // the game's first record, or the day's first
+        QDate day;             // the local day
         int median = -1;
         int hits = 0;
     };

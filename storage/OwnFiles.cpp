@@ -18,7 +18,7 @@ namespace zuppix::OwnFiles {
 
 namespace {
 
-template <typename Name>
+template<typename Name>
 bool SameName(QStringView a, Name b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -70,8 +70,9 @@ bool SameFile(const QString &a, const QString &b)
 {
     struct stat first {};
     struct stat second {};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0
-        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
 }
 #endif
 
@@ -131,9 +132,8 @@ bool IsOwnFile(const QString &folder, const QString &path)
         return true;
     if (!info.exists())
         return false;
-    return std::any_of(Named.begin(), Named.end(), [&](const char *name) {
-        return SameFile(path, QDir(folder).filePath(QLatin1String(name)));
-    });
+    return std::any_of(Named.begin(), Named.end(),
+                       [&](const char *name) { return SameFile(path, QDir(folder).filePath(QLatin1String(name))); });
 }
 
 } // namespace zuppix::OwnFiles

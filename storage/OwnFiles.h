@@ -16,11 +16,11 @@ namespace zuppix {
 // added later is added once, here, and cannot be overwritten by mistake.
 namespace OwnFiles {
 
-inline constexpr char Scores[] = "HighScores.dat";    // the three top-ten tables
-inline constexpr char GameTable[] = "filetable.dat";  // the names of the saved games
-inline constexpr char History[] = "Reactions.dat";    // every reaction ever played
-inline constexpr char Lock[] = "Zuppix.lock";         // there while a copy of the game changes a file
-inline constexpr char OldLockHelper[] = "Zuppix.lock.rmlock";  // what an older version's lock could leave
+inline constexpr char Scores[] = "HighScores.dat";            // the three top-ten tables
+inline constexpr char GameTable[] = "filetable.dat";          // the names of the saved games
+inline constexpr char History[] = "Reactions.dat";            // every reaction ever played
+inline constexpr char Lock[] = "Zuppix.lock";                 // there while a copy of the game changes a file
+inline constexpr char OldLockHelper[] = "Zuppix.lock.rmlock"; // what an older version's lock could leave
 
 inline constexpr std::array<const char *, 5> Named = {Scores, GameTable, History, Lock, OldLockHelper};
 

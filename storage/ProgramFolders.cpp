@@ -115,8 +115,8 @@ FileResult PrepareDataFolder(const ProgramFolders &folders)
 
     const QString scores = QDir(folders.data).filePath(ScoresFile);
     const QString defaults = QDir(folders.clips).filePath(ScoresFile);
-    const bool firstRun = folders.data != folders.clips && !QFileInfo::exists(scores)
-        && !QFileInfo(scores).isSymLink() && QFileInfo::exists(defaults);
+    const bool firstRun = folders.data != folders.clips && !QFileInfo::exists(scores) && !QFileInfo(scores).isSymLink()
+        && QFileInfo::exists(defaults);
 
     // Nothing to do needs no lock, and waits for no other copy. Another
     // copy's change under way shows here as a leftover: it is waited for,

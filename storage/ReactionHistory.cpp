@@ -118,8 +118,8 @@ bool Digits(QByteArrayView text, qsizetype from, qsizetype count, unsigned &valu
 bool ParseTime(QByteArrayView text, qint64 &utcSeconds)
 {
     unsigned y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':'
-        || text[16] != ':' || text[19] != 'Z')
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':'
+        || text[19] != 'Z')
         return false;
     if (!Digits(text, 0, 4, y) || !Digits(text, 5, 2, mo) || !Digits(text, 8, 2, d) || !Digits(text, 11, 2, h)
         || !Digits(text, 14, 2, mi) || !Digits(text, 17, 2, s))
@@ -334,8 +334,8 @@ bool HistoryReader::Next(ReactionRecord &record)
         if (m_end - m_begin > ReactionHistory::MaxLineBytes) {
             // Longer than any line of any version: damage, whatever follows
             // until its end. Only its start is looked at.
-            if (!m_skipping && Take(QByteArrayView(m_buffer.constData() + m_begin, ReactionHistory::MaxLineBytes), true,
-                                    record))
+            if (!m_skipping
+                && Take(QByteArrayView(m_buffer.constData() + m_begin, ReactionHistory::MaxLineBytes), true, record))
                 return true;
             m_skipping = true;
             m_begin = m_end;
@@ -394,7 +394,8 @@ HistoryHeader ReactionHistory::Classify(QByteArrayView line, bool whole, int *ve
     if (!ends && !moreFields)
         return HistoryHeader::Damaged;
     unsigned number = 0;
-    const int named = digits > 9 || !Digits(rest, 0, digits, number) || number > unsigned(INT_MAX) ? INT_MAX : int(number);
+    const int named = digits > 9 || !Digits(rest, 0, digits, number) || number > unsigned(INT_MAX) ? INT_MAX
+                                                                                                   : int(number);
     if (version)
         *version = named;
     if (named == Version && ends && whole)
@@ -428,8 +429,8 @@ void ReactionHistory::AppendCsv(QByteArray &out, const ReactionRecord &record)
 {
     // No field can hold a comma, quote or line break, so none needs quoting.
     AppendTime(out, record.utcSeconds);
-    for (const int value : {int(record.difficulty), int(record.level), int(record.target), int(record.blocks),
-                            int(record.cell)}) {
+    for (const int value :
+         {int(record.difficulty), int(record.level), int(record.target), int(record.blocks), int(record.cell)}) {
         out.append(',');
         AppendNumber(out, value);
     }

@@ -18,7 +18,7 @@ namespace zuppix {
 // One block of one target: when it was hit (or its target ran out), where it
 // was, and how long the player took.
 struct ReactionRecord {
-    qint64 utcSeconds = 0;  // seconds since 1970-01-01T00:00:00Z
+    qint64 utcSeconds = 0; // seconds since 1970-01-01T00:00:00Z
     Difficulty difficulty = Difficulty::Beginner;
     qint8 level = 1;        // 1..15
     qint8 target = 1;       // 1..16 - level
@@ -34,21 +34,21 @@ struct ReactionRecord {
 
 // What the first line of a history says about the file.
 enum class HistoryHeader {
-    None,     // the file is empty
-    Ours,     // exactly the header this version writes
-    Newer,    // the header of a later version: a higher version, or fields this one does not know
-    Damaged,  // anything else: not a history's header, or one that no version writes
+    None,    // the file is empty
+    Ours,    // exactly the header this version writes
+    Newer,   // the header of a later version: a higher version, or fields this one does not know
+    Damaged, // anything else: not a history's header, or one that no version writes
 };
 
 // What reading a history found, besides its records.
 struct HistoryScan {
     bool exists = false;
     HistoryHeader header = HistoryHeader::None;
-    int version = 0;            // the version its first line names; 0 when that line is damaged
-    qint64 recordCount = 0;     // records read
-    int damaged = 0;            // lines skipped because they could not be read
-    bool partialTail = false;   // the last line has no end: a write was cut short
-    FileResult result;          // !ok when the file exists but cannot be read
+    int version = 0;          // the version its first line names; 0 when that line is damaged
+    qint64 recordCount = 0;   // records read
+    int damaged = 0;          // lines skipped because they could not be read
+    bool partialTail = false; // the last line has no end: a write was cut short
+    FileResult result;        // !ok when the file exists but cannot be read
 };
 
 // A whole history in memory.
@@ -82,13 +82,13 @@ private:
     bool Take(QByteArrayView line, bool overlong, ReactionRecord &record);
 
     std::unique_ptr<QFile> m_file;
-    QByteArrayView m_bytes;     // the bytes still to read, without a file
+    QByteArrayView m_bytes; // the bytes still to read, without a file
     qsizetype m_chunk;
     QByteArray m_buffer;
     qsizetype m_begin = 0;
     qsizetype m_end = 0;
     bool m_atEnd = false;
-    bool m_skipping = false;    // inside a line too long to be a record
+    bool m_skipping = false; // inside a line too long to be a record
     bool m_first = true;
     HistoryScan m_scan;
 };

@@ -74,10 +74,10 @@ void ReactionRecorder::targetEnded(const QList<int> &unhitCells)
         record.cell = qint8(hit.cell);
         // A mouse-down stamped a hair before the paint returned still counts
         // as the fastest possible reaction, not a negative one.
-        record.reactionMs = int(std::max<qint64>(
-            0, std::chrono::duration_cast<std::chrono::milliseconds>(hit.at - m_onScreen).count()));
-        record.utcSeconds = UtcSeconds(wallNow - std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                                     steadyNow - hit.at));
+        record.reactionMs = int(
+            std::max<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(hit.at - m_onScreen).count()));
+        record.utcSeconds = UtcSeconds(
+            wallNow - std::chrono::duration_cast<std::chrono::system_clock::duration>(steadyNow - hit.at));
         records.append(record);
     }
     record.reactionMs = -1;

@@ -41,8 +41,8 @@ private:
     Sink m_sink;
     WallClock m_wallClock;
     quint32 m_game = 0;
-    bool m_running = false;     // a target is shown and not yet ended or withdrawn
-    bool m_started = false;     // its time has started
+    bool m_running = false; // a target is shown and not yet ended or withdrawn
+    bool m_started = false; // its time has started
     game::TargetInfo m_target;
     game::Clock::time_point m_onScreen;
     struct Hit {

@@ -66,7 +66,7 @@ QList<QByteArray> splitLines(const QByteArray &data)
         QStringDecoder decoder(*encoding, QStringDecoder::Flag::Default);
         converted = QString(decoder(data)).toUtf8();
         rest = converted;
-    } else if (rest.startsWith("\xEF\xBB\xBF")) {  // a byte-order mark left by an editor
+    } else if (rest.startsWith("\xEF\xBB\xBF")) { // a byte-order mark left by an editor
         rest = rest.sliced(3);
     }
 
@@ -114,7 +114,7 @@ std::optional<Record> parseLine(const QByteArray &line)
         }
         if (pos >= size)
             return record;
-        ++pos;  // the comma; a field must follow it
+        ++pos; // the comma; a field must follow it
     }
 }
 
@@ -177,7 +177,8 @@ FileResult openForReading(QFile &file, qint64 limit)
     // Opening a pipe would wait for a writer that never comes, and a folder
     // or device holds no data of ours: only a plain file is read.
     if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return FileResult::Failed(FileProblem::CannotRead, path, info.isDir() ? FileCause::IsFolder : FileCause::NotAFile);
+        return FileResult::Failed(FileProblem::CannotRead, path,
+                                  info.isDir() ? FileCause::IsFolder : FileCause::NotAFile);
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::Failed(FileProblem::CannotRead, path, FileCause::System, file.errorString());
     if (const qint64 size = file.size(); size > limit) {
@@ -213,7 +214,8 @@ FileContent readFile(const QString &path, qint64 limit)
     if (!content.result.ok) {
         content.data.clear();
         if (info.isFile())
-            content.keepAside = content.result.cause == FileCause::TooLarge ? KeptFile::Why::Damaged : KeptFile::Why::Unreadable;
+            content.keepAside = content.result.cause == FileCause::TooLarge ? KeptFile::Why::Damaged
+                                                                            : KeptFile::Why::Unreadable;
     }
     return content;
 }

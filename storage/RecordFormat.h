@@ -17,22 +17,22 @@ namespace zuppix {
 // not happen or not wholly, with the facts in FileResult; the windows word it.
 enum class FileProblem {
     None,
-    CannotRead,        // `path` cannot be read (`cause`); with `keptAs`, it is kept there when next replaced
-    CannotWrite,       // `path` cannot be written (`cause`)
-    CannotKeepAside,   // the old `path` could not be kept as `keptAs` before it was replaced (`detail`)
-    ThroughLink,       // the file is a link: nothing is written through one
-    LockHeld,          // another copy of the game holds the folder's lock, for too long
-    LockWaiting,       // another copy holds it now: the change to `path` waits for it, and its result comes later
-    LockWaitStopped,   // the player stopped waiting for it: the change to `path` was not made
-    LockDiskFull,      // the lock file cannot be made: no room on the disk
-    LockReadOnly,      // the lock file cannot be made: the folder cannot be written to
-    LockNotAFile,      // a folder, or something else that is not a plain file, has the lock file's name
-    LockFailed,        // the lock file cannot be made for another reason (`detail`)
-    LeftoversStay,     // start-up could not remove `path`, left by an interrupted change (`detail`)
-    MoreThanRead,      // the file holds more than could be read; it is kept as `detail` when next replaced
-    ScoresMended,      // some rows of `path` could not be read and were reset; kept as `keptAs`, if any, when next written
-    TableMended,       // some names of `path` could not be read; it is kept as `keptAs` when next written
-    NoHomeFolder,      // no folder of the player's own: the variable `detail` is not set
+    CannotRead,      // `path` cannot be read (`cause`); with `keptAs`, it is kept there when next replaced
+    CannotWrite,     // `path` cannot be written (`cause`)
+    CannotKeepAside, // the old `path` could not be kept as `keptAs` before it was replaced (`detail`)
+    ThroughLink,     // the file is a link: nothing is written through one
+    LockHeld,        // another copy of the game holds the folder's lock, for too long
+    LockWaiting,     // another copy holds it now: the change to `path` waits for it, and its result comes later
+    LockWaitStopped, // the player stopped waiting for it: the change to `path` was not made
+    LockDiskFull,    // the lock file cannot be made: no room on the disk
+    LockReadOnly,    // the lock file cannot be made: the folder cannot be written to
+    LockNotAFile,    // a folder, or something else that is not a plain file, has the lock file's name
+    LockFailed,      // the lock file cannot be made for another reason (`detail`)
+    LeftoversStay,   // start-up could not remove `path`, left by an interrupted change (`detail`)
+    MoreThanRead,    // the file holds more than could be read; it is kept as `detail` when next replaced
+    ScoresMended, // some rows of `path` could not be read and were reset; kept as `keptAs`, if any, when next written
+    TableMended,  // some names of `path` could not be read; it is kept as `keptAs` when next written
+    NoHomeFolder, // no folder of the player's own: the variable `detail` is not set
     CannotMakeFolder,  // the data folder `path` cannot be created
     NoSaveFolder,      // games cannot be saved or loaded: there is no data folder
     NoLevelDone,       // Save Game before a level is completed
@@ -68,8 +68,8 @@ enum class DataFile { Other, Scores, GameTable };
 // An old file kept beside itself before it was replaced.
 struct KeptFile {
     enum class Why { Damaged, Unreadable, Unlisted };
-    QString file;    // the file that was replaced
-    QString keptAs;  // where its old bytes are now
+    QString file;   // the file that was replaced
+    QString keptAs; // where its old bytes are now
     Why why = Why::Damaged;
     bool operator==(const KeptFile &) const = default;
 };
@@ -106,10 +106,10 @@ struct FileResult {
     FileProblem problem = FileProblem::None;
     FileCause cause = FileCause::System;
     DataFile file = DataFile::Other;
-    QString path;    // the file or folder the problem is about
-    QString detail;  // the system's reason, or where a link leads
-    QString name;    // the saved game's name
-    QString keptAs;  // where the file is to be kept, or could not be kept
+    QString path;   // the file or folder the problem is about
+    QString detail; // the system's reason, or where a link leads
+    QString name;   // the saved game's name
+    QString keptAs; // where the file is to be kept, or could not be kept
     QList<KeptFile> kept;
 };
 
@@ -132,7 +132,7 @@ using Record = QList<RecordField>;
 struct FileContent {
     bool exists = false;
     QByteArray data;
-    FileResult result;  // !ok when the file exists but cannot be read
+    FileResult result; // !ok when the file exists but cannot be read
     // How the file is kept aside before it is replaced, when it is a plain
     // file that could not be read (Unreadable) or not all of it (Damaged).
     std::optional<KeptFile::Why> keepAside;

@@ -20,7 +20,7 @@ namespace {
 
 // Where the bytes of a replacement really go.
 struct Target {
-    QString path;    // the file to replace
+    QString path; // the file to replace
     bool exists = false;
     unsigned mode = 0;
 };
@@ -95,8 +95,8 @@ struct Step {
     Replacement file;
     Target target;
     QString temporary;
-    QString keptAside;  // set once the old file has its second name
-    QString backup;     // the old file's own bytes, while a later step may still fail
+    QString keptAside; // set once the old file has its second name
+    QString backup;    // the old file's own bytes, while a later step may still fail
     bool renamed = false;
 };
 

@@ -22,7 +22,7 @@ namespace DataFiles {
 struct Replacement {
     QString path;
     QByteArray data;
-    std::optional<KeptFile::Why> keepAside;  // none when the old file is sound
+    std::optional<KeptFile::Why> keepAside; // none when the old file is sound
 };
 
 // Replaces every file or none: a failure leaves each file byte for byte as

@@ -12,7 +12,7 @@ namespace zuppix {
 // them on the record.
 struct SavedGame {
     Difficulty difficulty = Difficulty::None;
-    qint16 levels = 0;  // completed levels; the game goes on at levels + 1
+    qint16 levels = 0; // completed levels; the game goes on at levels + 1
     // Indexed by level 1..15 like GameState; levels after `levels` hold 0.
     std::array<qint16, LevelCount + 1> tries {};
     std::array<qint16, LevelCount + 1> levelScore {};

@@ -34,7 +34,10 @@ bool IsDeviceName(const QString &base)
 {
     // Windows opens these as devices whatever extension follows.
     static const QStringList devices = {
-        QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL"),
+        QStringLiteral("CON"),
+        QStringLiteral("PRN"),
+        QStringLiteral("AUX"),
+        QStringLiteral("NUL"),
     };
     if (devices.contains(base, Qt::CaseInsensitive))
         return true;
@@ -164,7 +167,8 @@ SavedGames::Table SavedGames::readTableFile() const
             continue;
         const std::optional<Record> record = RecordFormat::parseLine(line);
         const bool single = record && record->size() == 1;
-        if (single && !countSeen && table.names.isEmpty() && RecordFormat::integerAt(*record, 0, LLONG_MIN, LLONG_MAX)) {
+        if (single && !countSeen && table.names.isEmpty()
+            && RecordFormat::integerAt(*record, 0, LLONG_MIN, LLONG_MAX)) {
             countSeen = true;
             continue;
         }
@@ -212,7 +216,7 @@ struct SavedGames::LockedTable {
 
     const DataFiles::FolderLock lock;
     Table table;
-    FileResult refused;  // !ok: the change cannot begin, and why
+    FileResult refused; // !ok: the change cannot begin, and why
 };
 
 bool SavedGames::isOwnFile(const QString &name) const

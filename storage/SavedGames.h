@@ -16,7 +16,7 @@ namespace zuppix {
 
 struct LoadResult {
     std::optional<SavedGame> game;
-    FileResult result;  // why there is no game
+    FileResult result; // why there is no game
 };
 
 // Saved games: the table filetable.dat and one <name>.dat per game, all in
@@ -78,9 +78,9 @@ private:
     struct Table {
         QStringList names;
         FileResult result;
-        bool replaceable = true;  // false when something other than a plain file is in its place
-        bool complete = true;     // every name in the file was read
-        std::optional<KeptFile::Why> keepAside;  // why the file is kept aside when it is replaced
+        bool replaceable = true;                // false when something other than a plain file is in its place
+        bool complete = true;                   // every name in the file was read
+        std::optional<KeptFile::Why> keepAside; // why the file is kept aside when it is replaced
     };
     // The table as the file holds it now; fileNames() is left as it is.
     Table readTableFile() const;

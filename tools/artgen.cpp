@@ -71,7 +71,10 @@ bool saveIco(const QList<QImage> &images, const QDir &dir, const QString &name)
     QByteArray directory;
     QByteArray pictures;
     const auto put16 = [](QByteArray &out, int v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    const auto put32 = [&](QByteArray &out, qint64 v) { put16(out, int(v & 0xFFFF)); put16(out, int(v >> 16)); };
+    const auto put32 = [&](QByteArray &out, qint64 v) {
+        put16(out, int(v & 0xFFFF));
+        put16(out, int(v >> 16));
+    };
     put16(directory, 0); // reserved
     put16(directory, 1); // icon
     put16(directory, int(images.size()));
@@ -85,8 +88,8 @@ bool saveIco(const QList<QImage> &images, const QDir &dir, const QString &name)
         directory.append(char(image.width() >= 256 ? 0 : image.width()));
         directory.append(char(image.height() >= 256 ? 0 : image.height()));
         directory.append(char(0)).append(char(0)); // no palette, reserved
-        put16(directory, 1);                        // planes
-        put16(directory, 32);                       // bits per pixel
+        put16(directory, 1);                       // planes
+        put16(directory, 32);                      // bits per pixel
         put32(directory, png.size());
         put32(directory, dataStart + pictures.size());
         pictures.append(png);
@@ -139,7 +142,7 @@ QImage iconImage(int size)
 // transparent entry, as a 16-colour icon would be.
 QImage paletteIcon()
 {
-    QList<QRgb> palette{qRgba(0, 0, 0, 0), LightGrey.rgb()};
+    QList<QRgb> palette {qRgba(0, 0, 0, 0), LightGrey.rgb()};
     for (const QColor &c : IconRowColors)
         palette.append(c.rgb());
     return iconImage(32).convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither | Qt::AvoidDither);
@@ -187,12 +190,12 @@ QImage iconFrame(int lastLit)
 // --------------------------------------------------------------------- duck
 
 struct DuckPose {
-    double bob;        // vertical offset of the whole duck, pixels
-    double rock;       // rocking angle of the body, degrees
-    double wing;       // wing lift, degrees
-    double headTilt;   // head nod, degrees
-    double beakOpen;   // 0 closed .. 1 open
-    double phase;      // 0..1 through the loop, for water and ripples
+    double bob;      // vertical offset of the whole duck, pixels
+    double rock;     // rocking angle of the body, degrees
+    double wing;     // wing lift, degrees
+    double headTilt; // head nod, degrees
+    double beakOpen; // 0 closed .. 1 open
+    double phase;    // 0..1 through the loop, for water and ripples
 };
 
 DuckPose duckPose(int frame)
@@ -201,8 +204,8 @@ DuckPose duckPose(int frame)
     const double a = 2 * Pi * phase;
     static const double wingLift[5] = {0, 14, 30, 18, 6};
     static const double beak[5] = {0, 0, 0.6, 1.0, 0.3};
-    return DuckPose{3.0 * std::sin(a), 2.5 * std::sin(a + 0.9), wingLift[frame], 5.0 * std::sin(a + 2.0), beak[frame],
-                    phase};
+    return DuckPose {
+        3.0 * std::sin(a), 2.5 * std::sin(a + 0.9), wingLift[frame], 5.0 * std::sin(a + 2.0), beak[frame], phase};
 }
 
 QPainterPath waterSurface(double baseY, double phase, double amplitude, double bottom)

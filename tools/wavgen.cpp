@@ -65,8 +65,8 @@ Samples bell(double freq, double seconds)
     struct Partial {
         double ratio, amp, decay;
     };
-    static const Partial partials[] = {{1.0, 1.0, 2.6}, {2.0, 0.45, 4.0}, {2.76, 0.35, 5.5}, {4.07, 0.18, 8.0},
-                                       {5.40, 0.10, 11.0}};
+    static const Partial partials[] = {
+        {1.0, 1.0, 2.6}, {2.0, 0.45, 4.0}, {2.76, 0.35, 5.5}, {4.07, 0.18, 8.0}, {5.40, 0.10, 11.0}};
     Samples out(size_t(frames(seconds)));
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / SampleRate;
@@ -240,7 +240,10 @@ Samples restartSweep()
     auto envAt = [=](double t) { return std::min(1.0, t / 0.01) * std::min(1.0, (total - t) / 0.12); };
     Samples mix;
     mixIn(mix, glide(total, freqAt, envAt), 0.0, 0.8);
-    mixIn(mix, glide(total, [&](double t) { return 2.005 * freqAt(t); }, envAt), 0.0, 0.25);
+    mixIn(mix,
+          glide(
+              total, [&](double t) { return 2.005 * freqAt(t); }, envAt),
+          0.0, 0.25);
     return mix;
 }
 
@@ -271,8 +274,9 @@ Samples fanfare()
     // Kettle drum under the chord: a low sine with a falling pitch.
     const double drumAt = 3 * beat + 0.48;
     mixIn(mix,
-          glide(0.6, [](double t) { return 70 + 30 * std::exp(-20 * t); },
-                [](double t) { return std::min(1.0, t / 0.008) * std::exp(-6 * t); }),
+          glide(
+              0.6, [](double t) { return 70 + 30 * std::exp(-20 * t); },
+              [](double t) { return std::min(1.0, t / 0.008) * std::exp(-6 * t); }),
           drumAt, 0.9);
     return mix;
 }
@@ -284,8 +288,8 @@ Samples fanfare()
 std::vector<qint16> finish(Samples mix)
 {
     const double peak = std::max(1e-9, std::abs(*std::max_element(mix.begin(), mix.end(), [](double a, double b) {
-        return std::abs(a) < std::abs(b);
-    })));
+                                     return std::abs(a) < std::abs(b);
+                                 })));
     const size_t fadeIn = size_t(frames(0.004));
     const size_t fadeOut = size_t(frames(0.025));
     std::vector<qint16> pcm(mix.size());
@@ -312,8 +316,8 @@ bool writeWave(const QDir &dir, const QString &name, const Samples &mix)
         out.writeRawData("RIFF", 4);
         out << quint32(36 + dataBytes);
         out.writeRawData("WAVEfmt ", 8);
-        out << quint32(16) << quint16(1) << quint16(1) << quint32(SampleRate) << quint32(SampleRate * 2)
-            << quint16(2) << quint16(16);
+        out << quint32(16) << quint16(1) << quint16(1) << quint32(SampleRate) << quint32(SampleRate * 2) << quint16(2)
+            << quint16(16);
         out.writeRawData("data", 4);
         out << dataBytes;
         for (qint16 s : pcm)

@@ -36,8 +36,8 @@ void FolderWait::Show(const FileResult &busy)
     Hide();
     // Over the window in front, so that a modal one (the save's) leaves its button usable.
     QWidget *over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_window;
-    auto *note = new QMessageBox(QMessageBox::Information, tr("Zuppix"), WaitMessage(busy),
-                                 QMessageBox::NoButton, over);
+    auto *note = new QMessageBox(QMessageBox::Information, tr("Zuppix"), WaitMessage(busy), QMessageBox::NoButton,
+                                 over);
     note->setObjectName(QStringLiteral("msgWait"));
     note->setAttribute(Qt::WA_DeleteOnClose);
     note->setWindowModality(Qt::NonModal);

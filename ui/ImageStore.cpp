@@ -55,7 +55,8 @@ const QPixmap &Decoded(QPixmap &picture, const QString &file)
 QPixmap DecodedAt(const QString &name, std::initializer_list<int> drawn, int scale)
 {
     const int finest = *std::prev(drawn.end());
-    const int from = *std::find_if(drawn.begin(), drawn.end(), [scale, finest](int d) { return d >= qMin(scale, finest); });
+    const int from = *std::find_if(drawn.begin(), drawn.end(),
+                                   [scale, finest](int d) { return d >= qMin(scale, finest); });
     const int kept = qMin(scale, from);
     QImageReader reader(from == 1 ? QStringLiteral(":/pictures/%1.png").arg(name)
                                   : QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(from));
@@ -80,9 +81,18 @@ QPixmap ImageStore::DuckFrame(int frame)
     return DecodedDuckFrame(frame);
 }
 
-QPixmap ImageStore::ProgramIcon() { return Decoded(Store().programIcon, QStringLiteral(":/pictures/icon.png")); }
-QIcon ImageStore::WindowIcon() { return QIcon(ProgramIcon()); }
-QPixmap ImageStore::Staircase() { return Decoded(Store().staircase, QStringLiteral(":/pictures/staircase.bmp")); }
+QPixmap ImageStore::ProgramIcon()
+{
+    return Decoded(Store().programIcon, QStringLiteral(":/pictures/icon.png"));
+}
+QIcon ImageStore::WindowIcon()
+{
+    return QIcon(ProgramIcon());
+}
+QPixmap ImageStore::Staircase()
+{
+    return Decoded(Store().staircase, QStringLiteral(":/pictures/staircase.bmp"));
+}
 QPixmap ImageStore::ClickMe()
 {
     Pictures &store = Store();

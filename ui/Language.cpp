@@ -20,7 +20,9 @@ QTranslator *s_qt = nullptr;
 // which ask for no translation, to "en".
 QString LanguageCode(QString name)
 {
-    name = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).replace(QLatin1Char('-'), QLatin1Char('_'));
+    name = name.section(QLatin1Char('.'), 0, 0)
+               .section(QLatin1Char('@'), 0, 0)
+               .replace(QLatin1Char('-'), QLatin1Char('_'));
     if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
         return QStringLiteral("en");
     return name;
@@ -54,7 +56,8 @@ QStringList AskedLanguages(const QProcessEnvironment &environment)
     for (const QString &language : QLocale::system().uiLanguages())
         asked.append(LanguageCode(language));
 #else
-    for (const QString &language : environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    for (const QString &language :
+         environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
         asked.append(LanguageCode(language));
     for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString value = environment.value(QString::fromLatin1(variable));

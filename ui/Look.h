@@ -15,8 +15,14 @@ constexpr int Twips(int twips)
 {
     return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
 }
-inline QPoint Twips(int x, int y) { return {Twips(x), Twips(y)}; }
-inline QSize TwipsSize(int width, int height) { return {Twips(width), Twips(height)}; }
+inline QPoint Twips(int x, int y)
+{
+    return {Twips(x), Twips(y)};
+}
+inline QSize TwipsSize(int width, int height)
+{
+    return {Twips(width), Twips(height)};
+}
 inline QRect Twips(int x, int y, int width, int height)
 {
     return {Twips(x), Twips(y), Twips(width), Twips(height)};

@@ -35,11 +35,14 @@ inline constexpr Bgr Mauve = 0x8080FF;
 // The colour of level 1..15: its targets, markers, tries and score.
 constexpr Bgr LevelColor(int level)
 {
+    // Five levels a row.
+    // clang-format off
     constexpr std::array<Bgr, LevelCount> palette = {
         0xC0E0FF, 0x80C0FF, 0x0080FF, 0xC0C0FF, 0x8080FF,
         0x0000FF, 0xFFC0FF, 0xFF80FF, 0xFF00FF, 0xFFC0C0,
         0xFF8080, 0xFF0000, 0xC0FFC0, 0x80FF80, 0x00C000,
     };
+    // clang-format on
     return palette[level - 1];
 }
 

@@ -59,7 +59,7 @@ private:
 };
 
 // A little-endian number at a byte offset.
-template <typename T>
+template<typename T>
 T Read(const QByteArray &data, qsizetype at)
 {
     return qFromLittleEndian<T>(data.constData() + at);

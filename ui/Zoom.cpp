@@ -25,8 +25,7 @@ constexpr qreal Near = 0.001;
 // own insides.
 bool HoldsControls(const QWidget *widget)
 {
-    return widget->metaObject() == &QWidget::staticMetaObject
-        || widget->inherits("zuppix::ui::CaptionFrame");
+    return widget->metaObject() == &QWidget::staticMetaObject || widget->inherits("zuppix::ui::CaptionFrame");
 }
 
 } // namespace

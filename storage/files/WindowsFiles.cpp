@@ -93,7 +93,9 @@ int Close(int handle)
     return ::_close(handle);
 }
 
-void KeepMode(int, unsigned) {}
+void KeepMode(int, unsigned)
+{
+}
 
 qint64 SizeOf(int handle)
 {
@@ -154,7 +156,9 @@ bool Writable(const QString &path)
     return ::_waccess(Wide(path).c_str(), 2) == 0;
 }
 
-void SyncFolder(const QString &) {}
+void SyncFolder(const QString &)
+{
+}
 
 bool DiskFull(int error)
 {

@@ -77,7 +77,7 @@ void TestAssets::programIconIsTransparentSmallPaletteStaircase()
     QCOMPARE(QColor(icon.pixel(2, 2 + 6)), QColor(0xFF, 0x00, 0x00));
     QCOMPARE(QColor(icon.pixel(2, 2 + 3 * 6)), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(QColor(icon.pixel(2 + 4, 2 + 3)), QColor(0xC0, 0xC0, 0xC0)); // shadow corner
-    QCOMPARE(qAlpha(icon.pixel(2 + 6, 2 + 4 * 6)), 0);                   // no block right of green
+    QCOMPARE(qAlpha(icon.pixel(2 + 6, 2 + 4 * 6)), 0);                    // no block right of green
 }
 
 void TestAssets::iconFrameLightsBlocksUpToItsIndex_data()

@@ -25,10 +25,8 @@ using namespace zuppix;
 
 namespace {
 
-const QByteArray History = ReactionHistory::HeaderLine()
-    + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef\r\n"
-    + "not a line of the history\r\n"
-    + "2026-12-13T18:35:36Z,3,1,2,1,25,,1,deadbeef\r\n";
+const QByteArray History = ReactionHistory::HeaderLine() + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef\r\n"
+    + "not a line of the history\r\n" + "2026-12-13T18:35:36Z,3,1,2,1,25,,1,deadbeef\r\n";
 const QByteArray Csv = "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game\r\n"
                        "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef\r\n"
                        "2026-12-13T18:35:36Z,3,1,2,1,25,,1,deadbeef\r\n";
@@ -90,13 +88,13 @@ struct Program {
 
 // What stands at an export's target before the export.
 enum class Before {
-    Nothing,          // no file of that name
-    PlainFile,        // someone's file, with text of their own
-    LinkToFile,       // a link to a file outside the data folder
-    DanglingLink,     // a link to a file not made yet
-    Pipe,             // a named pipe that a reader waits on
-    NullDevice,       // a device node like /dev/null
-    FullDevice,       // a device node like /dev/full: every write finds no room
+    Nothing,      // no file of that name
+    PlainFile,    // someone's file, with text of their own
+    LinkToFile,   // a link to a file outside the data folder
+    DanglingLink, // a link to a file not made yet
+    Pipe,         // a named pipe that a reader waits on
+    NullDevice,   // a device node like /dev/null
+    FullDevice,   // a device node like /dev/full: every write finds no room
     Folder,
 };
 
@@ -166,7 +164,8 @@ private Q_SLOTS:
     void soundlessMachineSaysSoOnce()
     {
         Program program;
-        program.environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + program.File(QStringLiteral("no-pulse")));
+        program.environment.insert(QStringLiteral("PULSE_SERVER"),
+                                   QStringLiteral("unix:") + program.File(QStringLiteral("no-pulse")));
         program.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.File(QStringLiteral("config")));
         std::unique_ptr<QProcess> run = program.Start({}, true);
         const QByteArray said = "zuppix: no sound server answered; the game plays without sound\n";
@@ -206,7 +205,7 @@ private Q_SLOTS:
     void exportNeedsADataFolder_data()
     {
         QTest::addColumn<bool>("installed");
-        QTest::addColumn<QString>("dataHome");  // XDG_DATA_HOME under the program's folder; "-": HOME unset too
+        QTest::addColumn<QString>("dataHome"); // XDG_DATA_HOME under the program's folder; "-": HOME unset too
         QTest::addColumn<int>("status");
         QTest::newRow("beside the program") << false << QString() << 0;
         QTest::newRow("data folder not made yet") << true << QStringLiteral("data") << 0;
@@ -287,7 +286,8 @@ private Q_SLOTS:
         case Before::NullDevice:
         case Before::FullDevice:
             if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666,
-                        makedev(1, before == Before::NullDevice ? 3 : 7)) != 0)
+                        makedev(1, before == Before::NullDevice ? 3 : 7))
+                != 0)
                 SKIP_IF_ASKED("This user cannot make a device node here");
             break;
         case Before::Folder:
@@ -296,7 +296,8 @@ private Q_SLOTS:
         }
 
         // The reader of the pipe, there before the export: it waits for one, as a shell's > does.
-        const int pipe = before == Before::Pipe ? ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK) : -1;
+        const int pipe = before == Before::Pipe ? ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK)
+                                                : -1;
         std::unique_ptr<QProcess> run = program.Start({QStringLiteral("--export-history"), target});
         QByteArray piped;
         if (pipe >= 0) {
@@ -369,18 +370,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");  // relative to the data folder, where it runs; "-": its standard output
         QTest::addColumn<QString>("prepare"); // "link" / "hard link": target is a link / second name of Reactions.dat
         QTest::addColumn<QString>("named");   // the own file the message names
-        QTest::newRow("the scores, by name") << "HighScores.dat" << "" << "HighScores.dat";
-        QTest::newRow("the history, by name") << "Reactions.dat" << "" << "Reactions.dat";
-        QTest::newRow("the history, through ..") << "../%1/Reactions.dat" << "" << "Reactions.dat";
-        QTest::newRow("the history, by its full path") << "%2/Reactions.dat" << "" << "Reactions.dat";
-        QTest::newRow("the history, through a link") << "elsewhere/link.csv" << "link" << "Reactions.dat";
-        QTest::newRow("the history, by a second name") << "elsewhere/second.csv" << "hard link" << "Reactions.dat";
-        QTest::newRow("the list of saved games") << "filetable.dat" << "" << "filetable.dat";
-        QTest::newRow("a saved game") << "Ann.dat" << "" << "Ann.dat";
-        QTest::newRow("a saved game not made yet") << "Bob.dat" << "" << "Bob.dat";
-        QTest::newRow("the lock, not there now") << "Zuppix.lock" << "" << "Zuppix.lock";
-        QTest::newRow("a file kept aside") << "HighScores.dat.damaged" << "" << "HighScores.dat.damaged";
-        QTest::newRow("standard output appending to the history") << "-" << "" << "Reactions.dat";
+        QTest::newRow("the scores, by name") << "HighScores.dat"
+                                             << ""
+                                             << "HighScores.dat";
+        QTest::newRow("the history, by name") << "Reactions.dat"
+                                              << ""
+                                              << "Reactions.dat";
+        QTest::newRow("the history, through ..") << "../%1/Reactions.dat"
+                                                 << ""
+                                                 << "Reactions.dat";
+        QTest::newRow("the history, by its full path") << "%2/Reactions.dat"
+                                                       << ""
+                                                       << "Reactions.dat";
+        QTest::newRow("the history, through a link") << "elsewhere/link.csv"
+                                                     << "link"
+                                                     << "Reactions.dat";
+        QTest::newRow("the history, by a second name") << "elsewhere/second.csv"
+                                                       << "hard link"
+                                                       << "Reactions.dat";
+        QTest::newRow("the list of saved games") << "filetable.dat"
+                                                 << ""
+                                                 << "filetable.dat";
+        QTest::newRow("a saved game") << "Ann.dat"
+                                      << ""
+                                      << "Ann.dat";
+        QTest::newRow("a saved game not made yet") << "Bob.dat"
+                                                   << ""
+                                                   << "Bob.dat";
+        QTest::newRow("the lock, not there now") << "Zuppix.lock"
+                                                 << ""
+                                                 << "Zuppix.lock";
+        QTest::newRow("a file kept aside") << "HighScores.dat.damaged"
+                                           << ""
+                                           << "HighScores.dat.damaged";
+        QTest::newRow("standard output appending to the history") << "-"
+                                                                  << ""
+                                                                  << "Reactions.dat";
     }
     void exportNeverWritesTheGamesOwnFiles()
     {

@@ -55,7 +55,10 @@ private slots:
         QCOMPARE(timer.interval(), 3000);
     }
 
-    void singleShotFiresOnceAndNeverEarly_data() { AddClocks(); }
+    void singleShotFiresOnceAndNeverEarly_data()
+    {
+        AddClocks();
+    }
     void singleShotFiresOnceAndNeverEarly()
     {
         QFETCH(Clock, clock);
@@ -74,7 +77,10 @@ private slots:
 
     // A repeating timer counts its ticks from its first deadline: ten ticks of
     // 5 ms take at least 50 ms, and it keeps going until stopped.
-    void repeatingTimerKeepsFiringUntilStopped_data() { AddClocks(); }
+    void repeatingTimerKeepsFiringUntilStopped_data()
+    {
+        AddClocks();
+    }
     void repeatingTimerKeepsFiringUntilStopped()
     {
         QFETCH(Clock, clock);
@@ -93,7 +99,10 @@ private slots:
     }
 
     // A tick handler that stops its own timer gets no further tick.
-    void stopInsideTheTickEndsIt_data() { AddClocks(); }
+    void stopInsideTheTickEndsIt_data()
+    {
+        AddClocks();
+    }
     void stopInsideTheTickEndsIt()
     {
         QFETCH(Clock, clock);
@@ -113,7 +122,10 @@ private slots:
     // The deadline passes while the loop is busy; the timer is then stopped or
     // restarted before the loop sees the expiry. That stale expiry must not
     // tick: a target cleared by New Game would otherwise count a try.
-    void expiryThatPassedUnseenIsDroppedByStopAndRestart_data() { AddClocks(); }
+    void expiryThatPassedUnseenIsDroppedByStopAndRestart_data()
+    {
+        AddClocks();
+    }
     void expiryThatPassedUnseenIsDroppedByStopAndRestart()
     {
         QFETCH(Clock, clock);
@@ -141,7 +153,10 @@ private slots:
     // The loop does not run before the restart, so however long the pause
     // lasts the first deadline cannot tick first: kept, it would tick within
     // 10 ms of the restart, or at once had the pause outlasted it.
-    void restartMovesTheDeadline_data() { AddClocks(); }
+    void restartMovesTheDeadline_data()
+    {
+        AddClocks();
+    }
     void restartMovesTheDeadline()
     {
         QFETCH(Clock, clock);

@@ -71,7 +71,8 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), m_folder->filePath(QStringLiteral("HighScores.dat"))));
+        QVERIFY(
+            QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), m_folder->filePath(QStringLiteral("HighScores.dat"))));
         m_game = std::make_unique<ManualGame>(m_folder->path());
         m_shown.clear();
         m_shownCount = 0;
@@ -309,8 +310,8 @@ private Q_SLOTS:
     // and says so. Start-up's clean-up waits the same way.
     void changesWaitForAnotherCopy_data()
     {
-        QTest::addColumn<bool>("startUp");   // else a save
-        QTest::addColumn<bool>("letGo");     // else the player stops waiting
+        QTest::addColumn<bool>("startUp"); // else a save
+        QTest::addColumn<bool>("letGo");   // else the player stops waiting
         QTest::newRow("save, let go") << false << true;
         QTest::newRow("save, stopped") << false << false;
         QTest::newRow("start-up, let go") << true << true;
@@ -342,7 +343,7 @@ private Q_SLOTS:
         QCOMPARE(asked.problem, FileProblem::LockWaiting);
         QVERIFY(c.waitingForFolder());
         QVERIFY(m_game->lock->isActive());
-        QCOMPARE(began.size(), 0);  // a change of a few milliseconds goes unsaid
+        QCOMPARE(began.size(), 0); // a change of a few milliseconds goes unsaid
         m_game->lock->fire();
         QCOMPARE(began.size(), 1);
         QCOMPARE(began[0][0].value<FileResult>().path, file);
@@ -352,7 +353,7 @@ private Q_SLOTS:
         c.Continue();
         m_game->quiet->fire();
         ClearLevel();
-        QVERIFY(c.state().tries[2] == 1);  // level 2 played through
+        QVERIFY(c.state().tries[2] == 1); // level 2 played through
 
         if (letGo) {
             other.reset();
@@ -473,10 +474,7 @@ private Q_SLOTS:
     // Each phase and each input of the player's pause, as the window hands
     // them over: what runs is paused, the target taken back without a try,
     // a miss or a hit; only the player resumes, into the quiet seconds.
-    void pauseInEachPhase_data()
-    {
-        AddPauseRows();
-    }
+    void pauseInEachPhase_data() { AddPauseRows(); }
     void pauseInEachPhase()
     {
         QFETCH(QString, from);
@@ -544,7 +542,8 @@ private Q_SLOTS:
         const auto files = [this] {
             QStringList list;
             for (const QFileInfo &file : QDir(m_folder->path()).entryInfoList(QDir::Files))
-                list.append(file.fileName() + QString::number(file.size()) + file.lastModified().toString(Qt::ISODateWithMs));
+                list.append(file.fileName() + QString::number(file.size())
+                            + file.lastModified().toString(Qt::ISODateWithMs));
             return list;
         };
         c.History(); // target 1's reactions are written off the hit path

@@ -102,11 +102,12 @@ private Q_SLOTS:
         QTest::newRow("Restart") << Act([](TestSoundCues &t) {
             t.PlayLevels(1);
             t.Controller().Restart();
-        }) << QList<Cue>({Cue::Difficulty, Cue::LevelCompleted, Cue::Restart}) << 1;
+        }) << QList<Cue>({Cue::Difficulty, Cue::LevelCompleted, Cue::Restart})
+                                 << 1;
         // Each level but the last: its clip, then after Continue the beep.
-        QTest::newRow("three levels") << Act([](TestSoundCues &t) { t.PlayLevels(3); })
-                                      << QList<Cue>({Cue::Difficulty, Cue::LevelCompleted, Cue::LevelCompleted,
-                                                     Cue::LevelCompleted})
+        QTest::newRow("three levels") << Act([](TestSoundCues &t) {
+            t.PlayLevels(3);
+        }) << QList<Cue>({Cue::Difficulty, Cue::LevelCompleted, Cue::LevelCompleted, Cue::LevelCompleted})
                                       << 3;
         QList<Cue> won {Cue::Difficulty};
         won += QList<Cue>(LevelCount - 1, Cue::LevelCompleted);

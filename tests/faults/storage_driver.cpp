@@ -145,7 +145,8 @@ int Churn(const QString &folder, quint32 seed, rlim_t fileSizeLimit)
             games.SaveGame(QStringLiteral("Keeper %1").arg(random.bounded(5)), Difficulty::Intermediate,
                            Playing(2 + random.bounded(13)));
         } else if (kind < 6) {
-            games.SaveGame(QStringLiteral("W%1-%2").arg(seed).arg(n), Difficulty::Beginner, Playing(2 + random.bounded(13)));
+            games.SaveGame(QStringLiteral("W%1-%2").arg(seed).arg(n), Difficulty::Beginner,
+                           Playing(2 + random.bounded(13)));
         } else if (kind < 8) {
             games.ReadTable();
             QStringList own;
@@ -162,7 +163,8 @@ int Churn(const QString &folder, quint32 seed, rlim_t fileSizeLimit)
             static const QStringList reserved = {QStringLiteral("Reactions"), QStringLiteral("reactions"),
                                                  QStringLiteral("HighScores"), QStringLiteral("FILETABLE")};
             const QString name = reserved.at(random.bounded(int(reserved.size())));
-            if (games.SaveGame(name, Difficulty::Master, Playing(2 + random.bounded(13))).problem == FileProblem::NameOwnFile)
+            if (games.SaveGame(name, Difficulty::Master, Playing(2 + random.bounded(13))).problem
+                == FileProblem::NameOwnFile)
                 Say(QStringLiteral("refused ") + name);
         } else if (kind >= 10) {
             if (history.Append(Target(seed, n, 1 + random.bounded(5))).ok)

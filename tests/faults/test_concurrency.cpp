@@ -150,7 +150,7 @@ private Q_SLOTS:
     // saved again before any is made.
     void killedWriterLosesNothing_data()
     {
-        QTest::addColumn<int>("fileSizeLimit");  // 0: room enough
+        QTest::addColumn<int>("fileSizeLimit"); // 0: room enough
         QTest::addColumn<int>("kills");
         QTest::newRow("room enough") << 0 << 30;
         QTest::newRow("nearly full disk") << 64 << 20;
@@ -208,12 +208,14 @@ private Q_SLOTS:
                     small.level = 2;
                     small.tries[1] = 1;
                     small.levelScore[1] = 175;
-                    const FileResult saved = SavedGames(folder.path()).SaveGame(keepers[0], Difficulty::Beginner, small);
+                    const FileResult saved = SavedGames(folder.path())
+                                                 .SaveGame(keepers[0], Difficulty::Beginner, small);
                     QVERIFY2(saved.ok, qPrintable(Why(saved)));
                 }
             }
 
-            const QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            const QStringList names = QDir(folder.path())
+                                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             for (const QString &name : names)
                 QVERIFY2(name.endsWith(QStringLiteral(".dat")), qPrintable(name));
             QVERIFY2(HighScores(folder.path()).ReadHighScores().ok, "HighScores.dat does not read");
@@ -238,9 +240,9 @@ private Q_SLOTS:
             const quint32 driverSeed = seed + quint32(kill);
             for (qsizetype at = output.indexOf("appended "); at >= 0; at = output.indexOf("appended ", at + 1)) {
                 const int n = output.mid(at + 9, output.indexOf('\n', at) - at - 9).toInt();
-                const bool kept = std::any_of(history.records.begin(), history.records.end(), [&](const ReactionRecord &r) {
-                    return r.game == driverSeed && r.tryNumber == qint16(n);
-                });
+                const bool kept = std::any_of(
+                    history.records.begin(), history.records.end(),
+                    [&](const ReactionRecord &r) { return r.game == driverSeed && r.tryNumber == qint16(n); });
                 QVERIFY2(kept, qPrintable(QStringLiteral("appended target %1 was lost").arg(n)));
             }
             // A kill between making the file and writing its first line leaves it empty, holding nothing.
@@ -248,7 +250,8 @@ private Q_SLOTS:
                 QCOMPARE(history.version, ReactionHistory::Version);
         }
         qInfo("%d kills; %d temporary files were left by a kill and removed at the next start; %d saves "
-              "under own files' names refused", kills, leftovers, refusals);
+              "under own files' names refused",
+              kills, leftovers, refusals);
     }
 
     // An export killed at random moments leaves its target either as it was
@@ -290,7 +293,8 @@ private Q_SLOTS:
             QVERIFY2(!output.contains("fail"), output.constData());
 
             const QByteArray now = ReadAll(target);
-            QVERIFY2(now == old || now == whole, qPrintable(QStringLiteral("the target holds %1 bytes").arg(now.size())));
+            QVERIFY2(now == old || now == whole,
+                     qPrintable(QStringLiteral("the target holds %1 bytes").arg(now.size())));
             (now == old ? oldSeen : newSeen) += 1;
             QCOMPARE(ReadAll(history.path()), lines);
             if (now == whole)

@@ -56,8 +56,16 @@ enum class Fault {
     NewerFile,           // the file was written by a newer version of the game
 };
 enum class Operation {
-    ReadHighScores, AddHighScore, ResetScores, ReadTable, SaveNewGame, SaveOverGame, LoadGame, DeleteGame,
-    AppendHistory, ExportHistory
+    ReadHighScores,
+    AddHighScore,
+    ResetScores,
+    ReadTable,
+    SaveNewGame,
+    SaveOverGame,
+    LoadGame,
+    DeleteGame,
+    AppendHistory,
+    ExportHistory
 };
 enum class Command { StartUp, WinGame, SaveGame, LoadGame };
 Q_DECLARE_METATYPE(Fault)
@@ -145,8 +153,9 @@ std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &f
         QFile::setPermissions(path, QFile::WriteOwner);
         break;
     case Fault::DamagedFile:
-        WriteRaw(path, file == QStringLiteral("HighScores.dat") ? KnownScores(MasterPrefix).left(150)
-                                                                   : QByteArray("2\r\n\"Ann\"\r\n\"Øyvind\r\n"));
+        WriteRaw(path,
+                 file == QStringLiteral("HighScores.dat") ? KnownScores(MasterPrefix).left(150)
+                                                          : QByteArray("2\r\n\"Ann\"\r\n\"Øyvind\r\n"));
         break;
     case Fault::NewerFile:
         WriteRaw(path, ReactionHistory::HeaderLine(2) + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,more\r\n");
@@ -228,8 +237,9 @@ private Q_SLOTS:
         m_root = std::make_unique<QTemporaryDir>();
         QVERIFY(m_root->isValid());
         // Reachable by the unprivileged user of the read-only cases.
-        QFile::setPermissions(m_root->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(m_root->path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         QVERIFY(QDir(m_root->path()).mkdir(ProgramFolderName));
         m_folder = QDir(m_root->path()).filePath(ProgramFolderName);
         WriteRaw(FilePath(QStringLiteral("HighScores.dat")), KnownScores(MasterPrefix));
@@ -260,13 +270,20 @@ private Q_SLOTS:
         const QString table = QStringLiteral("filetable.dat");
         const QString scores = QStringLiteral("HighScores.dat");
 
-        QTest::newRow("read-only folder: scores are read") << Fault::ReadOnlyFolder << Operation::ReadHighScores << true << none;
-        QTest::newRow("read-only folder: a score is entered") << Fault::ReadOnlyFolder << Operation::AddHighScore << false << none;
-        QTest::newRow("read-only folder: a table is reset") << Fault::ReadOnlyFolder << Operation::ResetScores << false << none;
-        QTest::newRow("read-only folder: a game is saved") << Fault::ReadOnlyFolder << Operation::SaveNewGame << false << none;
-        QTest::newRow("read-only folder: a game is saved over") << Fault::ReadOnlyFolder << Operation::SaveOverGame << false << none;
-        QTest::newRow("read-only folder: a game is loaded") << Fault::ReadOnlyFolder << Operation::LoadGame << true << none;
-        QTest::newRow("read-only folder: a game is deleted") << Fault::ReadOnlyFolder << Operation::DeleteGame << false << none;
+        QTest::newRow("read-only folder: scores are read")
+            << Fault::ReadOnlyFolder << Operation::ReadHighScores << true << none;
+        QTest::newRow("read-only folder: a score is entered")
+            << Fault::ReadOnlyFolder << Operation::AddHighScore << false << none;
+        QTest::newRow("read-only folder: a table is reset")
+            << Fault::ReadOnlyFolder << Operation::ResetScores << false << none;
+        QTest::newRow("read-only folder: a game is saved")
+            << Fault::ReadOnlyFolder << Operation::SaveNewGame << false << none;
+        QTest::newRow("read-only folder: a game is saved over")
+            << Fault::ReadOnlyFolder << Operation::SaveOverGame << false << none;
+        QTest::newRow("read-only folder: a game is loaded")
+            << Fault::ReadOnlyFolder << Operation::LoadGame << true << none;
+        QTest::newRow("read-only folder: a game is deleted")
+            << Fault::ReadOnlyFolder << Operation::DeleteGame << false << none;
 
         QTest::newRow("full disk: a score is entered") << Fault::FullDisk << Operation::AddHighScore << false << none;
         QTest::newRow("full disk: a table is reset") << Fault::FullDisk << Operation::ResetScores << false << none;
@@ -275,34 +292,42 @@ private Q_SLOTS:
         QTest::newRow("full disk: a game is deleted") << Fault::FullDisk << Operation::DeleteGame << false << none;
 
         QTest::newRow("scores a folder: read") << Fault::FolderInPlace << Operation::ReadHighScores << false << none;
-        QTest::newRow("scores a folder: a score is entered") << Fault::FolderInPlace << Operation::AddHighScore << false << none;
+        QTest::newRow("scores a folder: a score is entered")
+            << Fault::FolderInPlace << Operation::AddHighScore << false << none;
         QTest::newRow("table a folder: read") << Fault::FolderInPlace << Operation::ReadTable << false << none;
-        QTest::newRow("table a folder: a game is saved") << Fault::FolderInPlace << Operation::SaveNewGame << false << none;
+        QTest::newRow("table a folder: a game is saved")
+            << Fault::FolderInPlace << Operation::SaveNewGame << false << none;
         QTest::newRow("game a folder: saved over") << Fault::FolderInPlace << Operation::SaveOverGame << false << none;
         QTest::newRow("game a folder: loaded") << Fault::FolderInPlace << Operation::LoadGame << false << none;
         // The name leaves the list (there is no game to load), the folder stays.
-        QTest::newRow("game a folder: deleted") << Fault::FolderInPlace << Operation::DeleteGame << false << QStringList {table};
+        QTest::newRow("game a folder: deleted")
+            << Fault::FolderInPlace << Operation::DeleteGame << false << QStringList {table};
 
         QTest::newRow("huge scores: read") << Fault::HugeWithoutLineEnds << Operation::ReadHighScores << false << none;
         // Nothing in it could be read, so the entry starts a sound file; the old one is kept aside.
-        QTest::newRow("huge scores: a score is entered") << Fault::HugeWithoutLineEnds << Operation::AddHighScore << true
-                                                         << QStringList {scores, scores + ".damaged"};
+        QTest::newRow("huge scores: a score is entered") << Fault::HugeWithoutLineEnds << Operation::AddHighScore
+                                                         << true << QStringList {scores, scores + ".damaged"};
         QTest::newRow("huge table: read") << Fault::HugeWithoutLineEnds << Operation::ReadTable << false << none;
         QTest::newRow("huge game: loaded") << Fault::HugeWithoutLineEnds << Operation::LoadGame << false << none;
 
         // Whatever lies past the size limit is not read, so the file is reported
         // and kept aside before it is replaced, never cut short unseen.
-        QTest::newRow("rows past the limit: scores are read") << Fault::RowPastTheLimit << Operation::ReadHighScores << false << none;
-        QTest::newRow("rows past the limit: a table is reset") << Fault::RowPastTheLimit << Operation::ResetScores << true
-                                                               << QStringList {scores, scores + ".damaged"};
-        QTest::newRow("rows past the limit: a score is entered") << Fault::RowPastTheLimit << Operation::AddHighScore << true
-                                                                 << QStringList {scores, scores + ".damaged"};
-        QTest::newRow("rows past the limit: the game table is read") << Fault::RowPastTheLimit << Operation::ReadTable << false << none;
-        QTest::newRow("rows past the limit: a game is saved") << Fault::RowPastTheLimit << Operation::SaveNewGame << true
-                                                              << QStringList {table, table + ".damaged", NewName + ".dat"};
-        QTest::newRow("rows past the limit: a game is loaded") << Fault::RowPastTheLimit << Operation::LoadGame << false << none;
-        QTest::newRow("rows past the limit: a game is saved over") << Fault::RowPastTheLimit << Operation::SaveOverGame << true
-                                                                   << QStringList {Listed + ".dat", Listed + ".dat.damaged"};
+        QTest::newRow("rows past the limit: scores are read")
+            << Fault::RowPastTheLimit << Operation::ReadHighScores << false << none;
+        QTest::newRow("rows past the limit: a table is reset")
+            << Fault::RowPastTheLimit << Operation::ResetScores << true << QStringList {scores, scores + ".damaged"};
+        QTest::newRow("rows past the limit: a score is entered")
+            << Fault::RowPastTheLimit << Operation::AddHighScore << true << QStringList {scores, scores + ".damaged"};
+        QTest::newRow("rows past the limit: the game table is read")
+            << Fault::RowPastTheLimit << Operation::ReadTable << false << none;
+        QTest::newRow("rows past the limit: a game is saved")
+            << Fault::RowPastTheLimit << Operation::SaveNewGame << true
+            << QStringList {table, table + ".damaged", NewName + ".dat"};
+        QTest::newRow("rows past the limit: a game is loaded")
+            << Fault::RowPastTheLimit << Operation::LoadGame << false << none;
+        QTest::newRow("rows past the limit: a game is saved over")
+            << Fault::RowPastTheLimit << Operation::SaveOverGame << true
+            << QStringList {Listed + ".dat", Listed + ".dat.damaged"};
 
         QTest::newRow("scores a pipe: read") << Fault::Pipe << Operation::ReadHighScores << false << none;
         QTest::newRow("scores a pipe: a score is entered") << Fault::Pipe << Operation::AddHighScore << false << none;
@@ -311,27 +336,38 @@ private Q_SLOTS:
         QTest::newRow("game a pipe: loaded") << Fault::Pipe << Operation::LoadGame << false << none;
 
         // Nothing is written through a link that leads nowhere or to something that is not a plain file.
-        QTest::newRow("scores a dangling link: a score is entered") << Fault::DanglingLink << Operation::AddHighScore << false << none;
-        QTest::newRow("table a dangling link: a game is saved") << Fault::DanglingLink << Operation::SaveNewGame << false << none;
-        QTest::newRow("game a dangling link: saved over") << Fault::DanglingLink << Operation::SaveOverGame << false << none;
-        QTest::newRow("scores a link to a device: a score is entered") << Fault::LinkToDevice << Operation::AddHighScore << false << none;
-        QTest::newRow("game a link to a device: saved over") << Fault::LinkToDevice << Operation::SaveOverGame << false << none;
+        QTest::newRow("scores a dangling link: a score is entered")
+            << Fault::DanglingLink << Operation::AddHighScore << false << none;
+        QTest::newRow("table a dangling link: a game is saved")
+            << Fault::DanglingLink << Operation::SaveNewGame << false << none;
+        QTest::newRow("game a dangling link: saved over")
+            << Fault::DanglingLink << Operation::SaveOverGame << false << none;
+        QTest::newRow("scores a link to a device: a score is entered")
+            << Fault::LinkToDevice << Operation::AddHighScore << false << none;
+        QTest::newRow("game a link to a device: saved over")
+            << Fault::LinkToDevice << Operation::SaveOverGame << false << none;
         // Nor through a link to a plain file: the rename would happen outside the folder.
-        QTest::newRow("game a link to a text file: saved over") << Fault::LinkToText << Operation::SaveOverGame << false << none;
-        QTest::newRow("game a link to a saved game: saved over") << Fault::LinkToOwnFile << Operation::SaveOverGame << false << none;
-        QTest::newRow("table a link to a text file: a game is saved") << Fault::LinkToText << Operation::SaveNewGame << false << none;
-        QTest::newRow("scores a link to a text file: a score is entered") << Fault::LinkToText << Operation::AddHighScore << false << none;
-        QTest::newRow("scores a link to scores: a table is reset") << Fault::LinkToOwnFile << Operation::ResetScores << false << none;
+        QTest::newRow("game a link to a text file: saved over")
+            << Fault::LinkToText << Operation::SaveOverGame << false << none;
+        QTest::newRow("game a link to a saved game: saved over")
+            << Fault::LinkToOwnFile << Operation::SaveOverGame << false << none;
+        QTest::newRow("table a link to a text file: a game is saved")
+            << Fault::LinkToText << Operation::SaveNewGame << false << none;
+        QTest::newRow("scores a link to a text file: a score is entered")
+            << Fault::LinkToText << Operation::AddHighScore << false << none;
+        QTest::newRow("scores a link to scores: a table is reset")
+            << Fault::LinkToOwnFile << Operation::ResetScores << false << none;
         // Reading through a link changes nothing, and goes on.
-        QTest::newRow("game a link to a saved game: loaded") << Fault::LinkToOwnFile << Operation::LoadGame << true << none;
+        QTest::newRow("game a link to a saved game: loaded")
+            << Fault::LinkToOwnFile << Operation::LoadGame << true << none;
 
         // A file that could not be read is kept aside before it is replaced.
         const QString game = NewName + QStringLiteral(".dat");
         QTest::newRow("unreadable scores: read") << Fault::UnreadableFile << Operation::ReadHighScores << false << none;
         QTest::newRow("unreadable scores: a score is entered")
             << Fault::UnreadableFile << Operation::AddHighScore << true << QStringList {scores, scores + ".unreadable"};
-        QTest::newRow("unreadable table: a game is saved")
-            << Fault::UnreadableFile << Operation::SaveNewGame << true << QStringList {table, table + ".unreadable", game};
+        QTest::newRow("unreadable table: a game is saved") << Fault::UnreadableFile << Operation::SaveNewGame << true
+                                                           << QStringList {table, table + ".unreadable", game};
         QTest::newRow("damaged scores: a score is entered")
             << Fault::DamagedFile << Operation::AddHighScore << true << QStringList {scores, scores + ".damaged"};
         QTest::newRow("damaged table: read") << Fault::DamagedFile << Operation::ReadTable << false << none;
@@ -345,27 +381,39 @@ private Q_SLOTS:
         // when the disk is full.
         const QString history = ReactionHistory::FileName;
         const QStringList keptAside = {history, history + ".damaged"};
-        QTest::newRow("read-only folder: history appended") << Fault::ReadOnlyFolder << Operation::AppendHistory << false << none;
+        QTest::newRow("read-only folder: history appended")
+            << Fault::ReadOnlyFolder << Operation::AppendHistory << false << none;
         QTest::newRow("full disk: history appended") << Fault::FullDisk << Operation::AppendHistory << false << none;
-        QTest::newRow("history a folder: appended") << Fault::FolderInPlace << Operation::AppendHistory << false << none;
+        QTest::newRow("history a folder: appended")
+            << Fault::FolderInPlace << Operation::AppendHistory << false << none;
         QTest::newRow("history a pipe: appended") << Fault::Pipe << Operation::AppendHistory << false << none;
-        QTest::newRow("history a dangling link: appended") << Fault::DanglingLink << Operation::AppendHistory << false << none;
-        QTest::newRow("history a link to a text file: appended") << Fault::LinkToText << Operation::AppendHistory << false << none;
-        QTest::newRow("unreadable history: appended") << Fault::UnreadableFile << Operation::AppendHistory << false << none;
+        QTest::newRow("history a dangling link: appended")
+            << Fault::DanglingLink << Operation::AppendHistory << false << none;
+        QTest::newRow("history a link to a text file: appended")
+            << Fault::LinkToText << Operation::AppendHistory << false << none;
+        QTest::newRow("unreadable history: appended")
+            << Fault::UnreadableFile << Operation::AppendHistory << false << none;
         QTest::newRow("newer history: appended") << Fault::NewerFile << Operation::AppendHistory << false << none;
-        QTest::newRow("damaged history: appended") << Fault::DamagedFile << Operation::AppendHistory << true << keptAside;
-        QTest::newRow("huge history: appended") << Fault::HugeWithoutLineEnds << Operation::AppendHistory << true << keptAside;
-        QTest::newRow("read-only folder: history exported") << Fault::ReadOnlyFolder << Operation::ExportHistory << true << none;
+        QTest::newRow("damaged history: appended")
+            << Fault::DamagedFile << Operation::AppendHistory << true << keptAside;
+        QTest::newRow("huge history: appended")
+            << Fault::HugeWithoutLineEnds << Operation::AppendHistory << true << keptAside;
+        QTest::newRow("read-only folder: history exported")
+            << Fault::ReadOnlyFolder << Operation::ExportHistory << true << none;
         QTest::newRow("full disk: history exported") << Fault::FullDisk << Operation::ExportHistory << false << none;
-        QTest::newRow("history a folder: exported") << Fault::FolderInPlace << Operation::ExportHistory << false << none;
+        QTest::newRow("history a folder: exported")
+            << Fault::FolderInPlace << Operation::ExportHistory << false << none;
         QTest::newRow("history a pipe: exported") << Fault::Pipe << Operation::ExportHistory << false << none;
-        QTest::newRow("unreadable history: exported") << Fault::UnreadableFile << Operation::ExportHistory << false << none;
+        QTest::newRow("unreadable history: exported")
+            << Fault::UnreadableFile << Operation::ExportHistory << false << none;
 
         // Another copy's entry and game, made between this copy's reading and writing, stay.
         const QStringList other = {scores, table, QStringLiteral("Other.dat")};
-        QTest::newRow("second copy: a score is entered") << Fault::SecondCopy << Operation::AddHighScore << true << other;
+        QTest::newRow("second copy: a score is entered")
+            << Fault::SecondCopy << Operation::AddHighScore << true << other;
         QTest::newRow("second copy: a table is reset") << Fault::SecondCopy << Operation::ResetScores << true << other;
-        QTest::newRow("second copy: a game is saved") << Fault::SecondCopy << Operation::SaveNewGame << true << other + QStringList {game};
+        QTest::newRow("second copy: a game is saved")
+            << Fault::SecondCopy << Operation::SaveNewGame << true << other + QStringList {game};
         QTest::newRow("second copy: a game is deleted")
             << Fault::SecondCopy << Operation::DeleteGame << true << other + QStringList {Listed + ".dat"};
     }
@@ -434,9 +482,10 @@ private Q_SLOTS:
             case Operation::SaveNewGame:
             case Operation::SaveOverGame: {
                 SavedGames games(m_folder);
-                games.ReadTable();  // as the File Handler lists the games
+                games.ReadTable(); // as the File Handler lists the games
                 meanwhile();
-                result = games.SaveGame(operation == Operation::SaveNewGame ? NewName : Listed, Difficulty::Master, playing);
+                result = games.SaveGame(operation == Operation::SaveNewGame ? NewName : Listed, Difficulty::Master,
+                                        playing);
                 break;
             }
             case Operation::LoadGame: {
@@ -461,8 +510,10 @@ private Q_SLOTS:
                 result = ExportHistory(ReactionHistory(m_folder), target).result;
                 // Whole and new, or as it was.
                 const QByteArray exported = ReadAll(target);
-                QVERIFY2(exported == (result.ok ? ReactionHistory::CsvHeader() + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,0000000a\r\n"
-                                                : QByteArray("the last export\n")),
+                QVERIFY2(exported
+                             == (result.ok ? ReactionHistory::CsvHeader()
+                                         + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,0000000a\r\n"
+                                           : QByteArray("the last export\n")),
                          exported.constData());
                 break;
             }
@@ -497,7 +548,8 @@ private Q_SLOTS:
         QVERIFY2(!message.contains(QStringLiteral("Unknown error")), qPrintable(message));
         // The file named is the data folder's, or the export's target outside it.
         if (!ok)
-            QVERIFY2(message.contains(QDir::toNativeSeparators(operation == Operation::ExportHistory ? m_root->path() : m_folder)),
+            QVERIFY2(message.contains(
+                         QDir::toNativeSeparators(operation == Operation::ExportHistory ? m_root->path() : m_folder)),
                      qPrintable(message));
         // Whatever happened, the folder is still usable once the fault is gone.
         HighScores after(m_folder);
@@ -510,9 +562,9 @@ private Q_SLOTS:
     // that another copy holds is waited for, and then said to be held.
     void lockFailuresSayTheirCause_data()
     {
-        QTest::addColumn<QString>("inPlace");  // what stands at the lock file's name; empty: nothing
+        QTest::addColumn<QString>("inPlace"); // what stands at the lock file's name; empty: nothing
         QTest::addColumn<FileProblem>("problem");
-        QTest::addColumn<int>("sleeps");        // of the wait, 10 s in steps of 10 ms
+        QTest::addColumn<int>("sleeps"); // of the wait, 10 s in steps of 10 ms
         QTest::newRow("a folder in its place") << "folder" << FileProblem::LockNotAFile << 0;
         QTest::newRow("a pipe in its place") << "pipe" << FileProblem::LockNotAFile << 0;
         QTest::newRow("a link in its place") << "link" << FileProblem::LockNotAFile << 0;
@@ -614,24 +666,37 @@ private Q_SLOTS:
         const QString scores = QStringLiteral("HighScores.dat");
         const QString table = QStringLiteral("filetable.dat");
         const QString game = Listed + QStringLiteral(".dat");
-        QTest::newRow("scores a folder at start-up") << Fault::FolderInPlace << scores << Command::StartUp << false << 1;
+        QTest::newRow("scores a folder at start-up")
+            << Fault::FolderInPlace << scores << Command::StartUp << false << 1;
         QTest::newRow("scores a pipe at start-up") << Fault::Pipe << scores << Command::StartUp << false << 1;
-        QTest::newRow("huge scores at start-up") << Fault::HugeWithoutLineEnds << scores << Command::StartUp << false << 1;
-        QTest::newRow("scores past the limit at start-up") << Fault::RowPastTheLimit << scores << Command::StartUp << false << 1;
-        QTest::newRow("game past the limit when it is loaded") << Fault::RowPastTheLimit << game << Command::LoadGame << true << 1;
+        QTest::newRow("huge scores at start-up")
+            << Fault::HugeWithoutLineEnds << scores << Command::StartUp << false << 1;
+        QTest::newRow("scores past the limit at start-up")
+            << Fault::RowPastTheLimit << scores << Command::StartUp << false << 1;
+        QTest::newRow("game past the limit when it is loaded")
+            << Fault::RowPastTheLimit << game << Command::LoadGame << true << 1;
         // The score and the game's last reactions: each is said.
-        QTest::newRow("read-only folder when a game is won") << Fault::ReadOnlyFolder << QString() << Command::WinGame << false << 2;
+        QTest::newRow("read-only folder when a game is won")
+            << Fault::ReadOnlyFolder << QString() << Command::WinGame << false << 2;
         QTest::newRow("full disk when a game is won") << Fault::FullDisk << QString() << Command::WinGame << false << 2;
-        QTest::newRow("read-only folder when a game is saved") << Fault::ReadOnlyFolder << QString() << Command::SaveGame << true << 1;
-        QTest::newRow("full disk when a game is saved") << Fault::FullDisk << QString() << Command::SaveGame << true << 1;
-        QTest::newRow("table a folder when a game is saved") << Fault::FolderInPlace << table << Command::SaveGame << true << 2;
-        QTest::newRow("table a pipe when Load Game is chosen") << Fault::Pipe << table << Command::LoadGame << false << 1;
-        QTest::newRow("game a folder when it is loaded") << Fault::FolderInPlace << game << Command::LoadGame << true << 1;
-        QTest::newRow("huge game when it is loaded") << Fault::HugeWithoutLineEnds << game << Command::LoadGame << true << 1;
+        QTest::newRow("read-only folder when a game is saved")
+            << Fault::ReadOnlyFolder << QString() << Command::SaveGame << true << 1;
+        QTest::newRow("full disk when a game is saved")
+            << Fault::FullDisk << QString() << Command::SaveGame << true << 1;
+        QTest::newRow("table a folder when a game is saved")
+            << Fault::FolderInPlace << table << Command::SaveGame << true << 2;
+        QTest::newRow("table a pipe when Load Game is chosen")
+            << Fault::Pipe << table << Command::LoadGame << false << 1;
+        QTest::newRow("game a folder when it is loaded")
+            << Fault::FolderInPlace << game << Command::LoadGame << true << 1;
+        QTest::newRow("huge game when it is loaded")
+            << Fault::HugeWithoutLineEnds << game << Command::LoadGame << true << 1;
         QTest::newRow("game a pipe when it is loaded") << Fault::Pipe << game << Command::LoadGame << true << 1;
         // The start-up said so once; a won game is entered for this run only.
-        QTest::newRow("no home folder when a game is won") << Fault::NoHomeFolder << QString() << Command::WinGame << false << 0;
-        QTest::newRow("no home folder when a game is saved") << Fault::NoHomeFolder << QString() << Command::SaveGame << true << 1;
+        QTest::newRow("no home folder when a game is won")
+            << Fault::NoHomeFolder << QString() << Command::WinGame << false << 0;
+        QTest::newRow("no home folder when a game is saved")
+            << Fault::NoHomeFolder << QString() << Command::SaveGame << true << 1;
     }
     void windowGoesOnAfterAFault()
     {
@@ -733,7 +798,8 @@ private Q_SLOTS:
         // A history that could not be written is said too, once it has been tried.
         QTRY_COMPARE(player->messages.size(), messages);
         for (const QString &message : std::as_const(player->messages)) {
-            const QString named = fault == Fault::NoHomeFolder ? QStringLiteral("cannot be saved") : QDir::toNativeSeparators(m_folder);
+            const QString named = fault == Fault::NoHomeFolder ? QStringLiteral("cannot be saved")
+                                                               : QDir::toNativeSeparators(m_folder);
             QVERIFY2(message.contains(named), qPrintable(message));
         }
         // Without a folder nothing is written anywhere, not even where the game was started.
@@ -760,7 +826,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("said");
-        QTest::addColumn<bool>("kept");  // the history was begun anew
+        QTest::addColumn<bool>("kept"); // the history was begun anew
         QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << QStringLiteral("cannot be written to") << false;
         QTest::newRow("full disk") << Fault::FullDisk << QStringLiteral("File too large") << false;
         QTest::newRow("history a folder") << Fault::FolderInPlace << QStringLiteral("it is a folder") << false;
@@ -802,9 +868,11 @@ private Q_SLOTS:
         }
         QCOMPARE(player.messages.size(), 1);
         const QString message = player.messages[0];
-        QVERIFY2(message.contains(said) && message.contains(QDir::toNativeSeparators(FilePath(ReactionHistory::FileName))),
+        QVERIFY2(message.contains(said)
+                     && message.contains(QDir::toNativeSeparators(FilePath(ReactionHistory::FileName))),
                  qPrintable(message));
-        QVERIFY2(message.contains(kept ? QStringLiteral("new history") : QStringLiteral("not recorded")), qPrintable(message));
+        QVERIFY2(message.contains(kept ? QStringLiteral("new history") : QStringLiteral("not recorded")),
+                 qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("Unknown error")), qPrintable(message));
         if (!kept) {
             // Nothing was written anywhere (a newer file stays as it was).

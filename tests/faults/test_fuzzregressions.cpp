@@ -23,7 +23,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QByteArray>("data");
         const QStringList targets = {QStringLiteral("recordformat"), QStringLiteral("highscores"),
-                                     QStringLiteral("filetable"), QStringLiteral("savedgame"), QStringLiteral("history")};
+                                     QStringLiteral("filetable"), QStringLiteral("savedgame"),
+                                     QStringLiteral("history")};
         int regressions = 0;
         for (const QString &target : targets) {
             for (const QString &root : {QStringLiteral(ZUPPIX_REGRESSIONS), QStringLiteral(ZUPPIX_FUZZ_SEEDS)}) {

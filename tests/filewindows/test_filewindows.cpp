@@ -85,17 +85,15 @@ class TestFileWindows : public QObject
     std::unique_ptr<frmHighScores> OpenHighScores(qint16 viewLevel)
     {
         m_main->session().ViewLevel = static_cast<Difficulty>(viewLevel);
-        auto window = std::make_unique<frmHighScores>(m_main.get(), Game(), m_main->session(),
-                                                      m_main->imageStore());
+        auto window = std::make_unique<frmHighScores>(m_main.get(), Game(), m_main->session(), m_main->imageStore());
         window->show();
         return window;
     }
 
     QString ButtonLooks(const frmHighScores &w) const
     {
-        const QList<QPushButton *> buttons = {w.cmdBeginner, w.cmdIntermediate, w.cmdMaster,
-                                              w.cmdAllLevels, w.cmdClear, w.cmdSelected,
-                                              w.cmdConfirm, w.cmdClose, w.cmdCancel};
+        const QList<QPushButton *> buttons = {w.cmdBeginner, w.cmdIntermediate, w.cmdMaster, w.cmdAllLevels, w.cmdClear,
+                                              w.cmdSelected, w.cmdConfirm,      w.cmdClose,  w.cmdCancel};
         QStringList looks;
         for (QPushButton *button : buttons)
             looks.append(Look(button));
@@ -215,9 +213,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("firstScore");
         QTest::addColumn<QString>("buttons");
         QTest::newRow("none chosen") << 0 << "Choose A Level" << QString() << 0 << "VE VE VE H VE H H VE H";
-        QTest::newRow("Beginner") << 1 << "Beginner Level" << "B" << 19900 << "VD VE VE H VE H H VE H";
-        QTest::newRow("Intermediate") << 2 << "Intermediate Level" << "I" << 18900 << "VE VD VE H VE H H VE H";
-        QTest::newRow("Master") << 3 << "Master Level" << "M" << 17900 << "VE VE VD H VE H H VE H";
+        QTest::newRow("Beginner") << 1 << "Beginner Level"
+                                  << "B" << 19900 << "VD VE VE H VE H H VE H";
+        QTest::newRow("Intermediate") << 2 << "Intermediate Level"
+                                      << "I" << 18900 << "VE VD VE H VE H H VE H";
+        QTest::newRow("Master") << 3 << "Master Level"
+                                << "M" << 17900 << "VE VE VD H VE H H VE H";
     }
     void highScoresOpensOnViewLevel()
     {
@@ -499,17 +500,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("clear");
         QTest::addColumn<QString>("remove");
         QTest::addColumn<bool>("fileChosen");
-        QTest::newRow("save: pick") << false << QStringList({"pick"}) << "two" << "Save Game" << "VE" << "H" << true;
-        QTest::newRow("load: pick") << true << QStringList({"pick"}) << "two" << "Load Game" << "VE" << "VE" << true;
-        QTest::newRow("save: type, clear") << false << QStringList({"type", "clear"}) << "" << "Save Game" << "VE"
+        QTest::newRow("save: pick") << false << QStringList({"pick"}) << "two"
+                                    << "Save Game"
+                                    << "VE"
+                                    << "H" << true;
+        QTest::newRow("load: pick") << true << QStringList({"pick"}) << "two"
+                                    << "Load Game"
+                                    << "VE"
+                                    << "VE" << true;
+        QTest::newRow("save: type, clear") << false << QStringList({"type", "clear"}) << ""
+                                           << "Save Game"
+                                           << "VE"
                                            << "H" << false;
-        QTest::newRow("save: pick, clear") << false << QStringList({"pick", "clear"}) << "" << "Cancel" << "H" << "H"
-                                           << false;
-        QTest::newRow("load: pick, clear") << true << QStringList({"pick", "clear"}) << "" << "Cancel" << "H" << "H"
-                                           << false;
-        QTest::newRow("load: pick, clear, pick again")
-            << true << QStringList({"pick", "clear", "click again"}) << "two" << "Load Game" << "VE" << "VE" << true;
-        QTest::newRow("save: type, pick") << false << QStringList({"type", "pick"}) << "two" << "Save Game" << "VE"
+        QTest::newRow("save: pick, clear") << false << QStringList({"pick", "clear"}) << ""
+                                           << "Cancel"
+                                           << "H"
+                                           << "H" << false;
+        QTest::newRow("load: pick, clear") << true << QStringList({"pick", "clear"}) << ""
+                                           << "Cancel"
+                                           << "H"
+                                           << "H" << false;
+        QTest::newRow("load: pick, clear, pick again") << true << QStringList({"pick", "clear", "click again"}) << "two"
+                                                       << "Load Game"
+                                                       << "VE"
+                                                       << "VE" << true;
+        QTest::newRow("save: type, pick") << false << QStringList({"type", "pick"}) << "two"
+                                          << "Save Game"
+                                          << "VE"
                                           << "H" << true;
     }
     void fileHandlerPickAndClear()
@@ -542,7 +559,7 @@ private Q_SLOTS:
         QCOMPARE(Look(w->cmdDelete), remove);
         QCOMPARE(w->fileChosen(), fileChosen);
         if (steps.contains(QStringLiteral("type")) && steps.last() == QLatin1String("pick"))
-            QCOMPARE(w->txtFileName->text(), QStringLiteral("typed"));  // picking leaves the box alone
+            QCOMPARE(w->txtFileName->text(), QStringLiteral("typed")); // picking leaves the box alone
     }
 
     // With nothing chosen the main action closes the window at once and
@@ -631,8 +648,10 @@ private Q_SLOTS:
         QCOMPARE(answers.messages.size(), 1);
         const QString message = answers.messages.value(0);
         // The file, and where it is kept.
-        QVERIFY2(message.contains(QDir::toNativeSeparators(FilePath(QStringLiteral("lost.dat.unlisted")))), qPrintable(message));
-        QVERIFY2(message.count(QDir::toNativeSeparators(FilePath(QStringLiteral("lost.dat")))) == 2, qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(FilePath(QStringLiteral("lost.dat.unlisted")))),
+                 qPrintable(message));
+        QVERIFY2(message.count(QDir::toNativeSeparators(FilePath(QStringLiteral("lost.dat")))) == 2,
+                 qPrintable(message));
     }
 
     // A load puts the game on the main window, then closes after the delay.
@@ -683,7 +702,7 @@ private Q_SLOTS:
 
         Press(w->cmdDelete);
         Pick(*w, QStringLiteral("second"));
-        QCOMPARE(Look(w->cmdDelete), QStringLiteral("VD"));  // picking does not undo the question
+        QCOMPARE(Look(w->cmdDelete), QStringLiteral("VD")); // picking does not undo the question
         Press(w->cmdConfirm);
 
         QCOMPARE(ReadAll(FilePath(QStringLiteral("filetable.dat"))), TableBytes({"first", "third"}));
@@ -828,7 +847,7 @@ private Q_SLOTS:
         QVERIFY(!w->completed());
         QVERIFY(!w->tmrUnload.isActive());
         QVERIFY(w->isVisible());
-        QCOMPARE(w->lblFile->text(), name);  // the player can put it right
+        QCOMPARE(w->lblFile->text(), name); // the player can put it right
     }
 
     // The game's own files are no saved games: a save under one of their
@@ -953,9 +972,10 @@ private Q_SLOTS:
                 w->close();
             }
             QCOMPARE(answers.messages.size(), 1);
-            QCOMPARE(answers.messages.first(), QStringLiteral("The game was not saved: you stopped waiting for another "
-                                                              "copy of Zuppix, which holds the lock file %1.")
-                                                   .arg(lock));
+            QCOMPARE(answers.messages.first(),
+                     QStringLiteral("The game was not saved: you stopped waiting for another "
+                                    "copy of Zuppix, which holds the lock file %1.")
+                         .arg(lock));
             QVERIFY(!w->completed());
             QCOMPARE(w->isVisible(), end == QStringLiteral("stop"));
             QVERIFY(!Game().waitingForFolder());
@@ -1070,9 +1090,9 @@ private Q_SLOTS:
             Press(w->cmdDelete);
 
         const QMap<QWidget *, QString> names = {
-            {w->lstFiles, QStringLiteral("lstFiles")},     {w->cmdClear, QStringLiteral("cmdClear")},
+            {w->lstFiles, QStringLiteral("lstFiles")},       {w->cmdClear, QStringLiteral("cmdClear")},
             {w->txtFileName, QStringLiteral("txtFileName")}, {w->cmdDelete, QStringLiteral("cmdDelete")},
-            {w->cmdConfirm, QStringLiteral("cmdConfirm")}, {w->cmdCancel, QStringLiteral("cmdCancel")},
+            {w->cmdConfirm, QStringLiteral("cmdConfirm")},   {w->cmdCancel, QStringLiteral("cmdCancel")},
         };
         QWidget *start = names.key(order.first());
         start->setFocus(Qt::OtherFocusReason);

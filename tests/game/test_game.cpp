@@ -89,7 +89,7 @@ void Reach(Game &game, const QString &phase)
         game.Suspend();
         return;
     }
-    game.Expire();  // Failed
+    game.Expire(); // Failed
 }
 
 void Apply(Game &game, const QString &event)
@@ -288,9 +288,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("restartLevel");
         const auto row = [](const char *from, const char *event, Phase to, int level, int targetNo, int tries,
                             int restartLevel) {
-            QTest::addRow("%s, %s", from, event)
-                << QString::fromLatin1(from) << QString::fromLatin1(event) << to << level << targetNo << tries
-                << restartLevel;
+            QTest::addRow("%s, %s", from, event) << QString::fromLatin1(from) << QString::fromLatin1(event) << to
+                                                 << level << targetNo << tries << restartLevel;
         };
         row("Choosing", "choose", Phase::Ready, 1, 1, 0, 1);
         row("Choosing", "play", Phase::Choosing, 1, 1, 0, 1);
@@ -357,10 +356,7 @@ private Q_SLOTS:
     // Each phase and each input of the player's pause: only a running target
     // or the quiet seconds before one pause, only the player resumes, and
     // neither ever touches the level, the target number or the tries.
-    void pauseInputs_data()
-    {
-        AddPauseRows();
-    }
+    void pauseInputs_data() { AddPauseRows(); }
     void pauseInputs()
     {
         QFETCH(QString, from);

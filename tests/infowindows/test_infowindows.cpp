@@ -145,7 +145,7 @@ private Q_SLOTS:
         for (int i = 0; i < lines.size(); ++i)
             if (lines[i].isEmpty())
                 empty.append(i + 1);
-        QCOMPARE(empty, (QList<int>{3, 6, 10, 12, 15, 20}));
+        QCOMPARE(empty, (QList<int> {3, 6, 10, 12, 15, 20}));
 
         QCOMPARE(lines.first(), QStringLiteral("o Each new game begins at level 1."));
         QCOMPARE(lines.last(), QStringLiteral("    Game play will start from where the saved game left off."));
@@ -192,8 +192,9 @@ private Q_SLOTS:
         QVERIFY(text.startsWith(QLatin1Char(' ')));
         QVERIFY(!text.endsWith(QLatin1Char(' ')));
         const QStringList numbers = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        QCOMPARE(numbers, (QStringList{QString::number(level), QString::number(100 * level),
-                                       QString::number(75 * level), QString::number(175 * level)}));
+        QCOMPARE(numbers,
+                 (QStringList {QString::number(level), QString::number(100 * level), QString::number(75 * level),
+                               QString::number(175 * level)}));
         QCOMPARE(row->textColor(), Color(LevelColor(level)));
         QCOMPARE(row->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     }
@@ -249,8 +250,9 @@ private Q_SLOTS:
 
         const QString top = window.lbls[frmScoring::RowLabel(15)]->text();
         const auto spaces = [](int n) { return QString(n, QLatin1Char(' ')); };
-        QCOMPARE(top, spaces(3) + QStringLiteral("15") + spaces(25) + QStringLiteral("1500") + spaces(34)
-                          + QStringLiteral("1125") + spaces(35) + QStringLiteral("2625"));
+        QCOMPARE(top,
+                 spaces(3) + QStringLiteral("15") + spaces(25) + QStringLiteral("1500") + spaces(34)
+                     + QStringLiteral("1125") + spaces(35) + QStringLiteral("2625"));
         QCOMPARE(window.lbls[18]->textColor(), Color(0x00C000));
         QCOMPARE(window.lbls[20]->text(), QStringLiteral("Highest Possible Score Is 21000"));
         QCOMPARE(window.lbls[19]->text(),
@@ -288,8 +290,7 @@ private Q_SLOTS:
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), caption);
         QVERIFY(!window->windowIcon().isNull());
-        QCOMPARE(window->windowIcon().pixmap(32).toImage(),
-                 ImageStore::WindowIcon().pixmap(32).toImage());
+        QCOMPARE(window->windowIcon().pixmap(32).toImage(), ImageStore::WindowIcon().pixmap(32).toImage());
     }
 
     // Catches a version taken from somewhere that is not set, or printed with zeros.
@@ -364,13 +365,14 @@ private Q_SLOTS:
     {
         bool visible = false;
         bool maximised = false;
-        const bool closed = RunModal([&] { frmAbout::ShowModal(nullptr, *m_store, m_sound); }, [&](QWidget *front) {
-            auto *about = qobject_cast<frmAbout *>(front);
-            visible = about && about->isVisible();
-            maximised = about && about->isMaximized();
-            if (about)
-                about->cmdClose_Click();
-        });
+        const bool closed = RunModal([&] { frmAbout::ShowModal(nullptr, *m_store, m_sound); },
+                                     [&](QWidget *front) {
+                                         auto *about = qobject_cast<frmAbout *>(front);
+                                         visible = about && about->isVisible();
+                                         maximised = about && about->isMaximized();
+                                         if (about)
+                                             about->cmdClose_Click();
+                                     });
         QVERIFY(closed);
         QVERIFY(visible);
         QVERIFY(maximised);
@@ -390,10 +392,11 @@ private Q_SLOTS:
     {
         QFETCH(Qt::Key, key);
         bool wasAbout = false;
-        const bool closed = RunModal([&] { frmAbout::ShowModal(nullptr, *m_store, m_sound); }, [&](QWidget *front) {
-            wasAbout = qobject_cast<frmAbout *>(front) != nullptr;
-            PressKey(front, key);
-        });
+        const bool closed = RunModal([&] { frmAbout::ShowModal(nullptr, *m_store, m_sound); },
+                                     [&](QWidget *front) {
+                                         wasAbout = qobject_cast<frmAbout *>(front) != nullptr;
+                                         PressKey(front, key);
+                                     });
         QVERIFY(closed);
         QVERIFY(wasAbout);
         QCOMPARE(AboutWindowCount(), 0);
@@ -424,12 +427,13 @@ private Q_SLOTS:
         }
 
         bool openAfterKeys = false;
-        bool closed = RunModal([&] { window->exec(); }, [&](QWidget *front) {
-            for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
-                PressKey(front, key);
-            openAfterKeys = front->isVisible();
-            QTest::mouseClick(close, Qt::LeftButton);
-        });
+        bool closed = RunModal([&] { window->exec(); },
+                               [&](QWidget *front) {
+                                   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+                                       PressKey(front, key);
+                                   openAfterKeys = front->isVisible();
+                                   QTest::mouseClick(close, Qt::LeftButton);
+                               });
         QVERIFY(closed);
         QVERIFY(openAfterKeys);
         QVERIFY(!window->isVisible());
@@ -455,7 +459,7 @@ private Q_SLOTS:
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QTest::mouseClick(clickMe ? about->imgClickMe : about->imgDuck, Qt::LeftButton);
-        QCOMPARE(m_sound.played, (QList<Cue>{Cue::Duck}));
+        QCOMPARE(m_sound.played, (QList<Cue> {Cue::Duck}));
         about->cmdClose_Click();
     }
 
@@ -466,7 +470,7 @@ private Q_SLOTS:
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QTest::mouseClick(about->lblVisitSite, Qt::LeftButton);
-        QCOMPARE(m_urls.opened, (QList<QUrl>{QUrl(QStringLiteral("https://") + PublisherAddress)}));
+        QCOMPARE(m_urls.opened, (QList<QUrl> {QUrl(QStringLiteral("https://") + PublisherAddress)}));
         QVERIFY(m_sound.played.isEmpty());
         about->cmdClose_Click();
     }
@@ -514,8 +518,7 @@ private Q_SLOTS:
         }
         // Until the first tick the emblem is the full staircase: the About
         // window's 33-pixel one, the window icon in the others.
-        QVERIFY(SamePicture(image, kind == Window::About ? ImageStore::Staircase()
-                                                         : ImageStore::ProgramIcon()));
+        QVERIFY(SamePicture(image, kind == Window::About ? ImageStore::Staircase() : ImageStore::ProgramIcon()));
         QVERIFY(animation->tmrIcon().isActive());
         QCOMPARE(animation->tmrIcon().interval(), 100);
         QCOMPARE(animation->tmrIconWait().interval(), 1000);

@@ -97,7 +97,10 @@ private Q_SLOTS:
                                                                        window.lblEmpty->text());
         QVERIFY2(text.width() <= box.width() && text.height() <= box.height(),
                  qPrintable(QStringLiteral("%1x%2 of text in a %3x%4 box")
-                                .arg(text.width()).arg(text.height()).arg(box.width()).arg(box.height())));
+                                .arg(text.width())
+                                .arg(text.height())
+                                .arg(box.width())
+                                .arg(box.height())));
         if (zoom.fit)
             QVERIFY(Scene::Of(&window)->zoom() > 1.2);
         QVERIFY(!window.chrHistogram->isVisible() && !window.lblBests->isVisible());
@@ -128,7 +131,8 @@ private Q_SLOTS:
                  QStringLiteral("This game: median 300 ms,  90th percentile 300 ms,  hit rate 92.9%"));
         QVERIFY(window.lblNote->isVisible());
         QVERIFY(window.lblNote->text().startsWith(QStringLiteral("1 damaged line")));
-        QVERIFY(window.chrHistogram->accessibleDescription().startsWith(QStringLiteral("Median 200 ms, 90th percentile 300 ms.")));
+        QVERIFY(window.chrHistogram->accessibleDescription().startsWith(
+            QStringLiteral("Median 200 ms, 90th percentile 300 ms.")));
         QVERIFY(window.chrHistogram->accessibleDescription().contains(QStringLiteral("300 to 349 ms: 13")));
 
         window.ShowDifficulty(Difficulty::None);
@@ -169,9 +173,9 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage histogram = Screenshot(window.chrHistogram);
-        QVERIFY(HasColour(histogram, Color(LevelColor(4))));     // bars
-        QVERIFY(HasColour(histogram, Color(Colors::Yellow)));    // median
-        QVERIFY(HasColour(histogram, Color(Colors::Red)));       // 90th percentile
+        QVERIFY(HasColour(histogram, Color(LevelColor(4))));  // bars
+        QVERIFY(HasColour(histogram, Color(Colors::Yellow))); // median
+        QVERIFY(HasColour(histogram, Color(Colors::Red)));    // 90th percentile
         QVERIFY(HasColour(Screenshot(window.chrProgress), Color(LevelColor(10))));
         // The chart grows with the zoom.
         const QSize chart = window.chrHistogram->size();
@@ -208,8 +212,11 @@ private Q_SLOTS:
         const QRect box = window.lblNote->contentsRect();
         const QRect text = window.lblNote->fontMetrics().boundingRect(box, Qt::TextWordWrap, note);
         QVERIFY2(window.lblNote->wordWrap() && text.height() <= box.height() && text.width() <= box.width(),
-                 qPrintable(QStringLiteral("%1x%2 of text in a %3x%4 box").arg(text.width()).arg(text.height())
-                                .arg(box.width()).arg(box.height())));
+                 qPrintable(QStringLiteral("%1x%2 of text in a %3x%4 box")
+                                .arg(text.width())
+                                .arg(text.height())
+                                .arg(box.width())
+                                .arg(box.height())));
         QVERIFY(window.geometry().contains(window.lblNote->geometry().translated(window.geometry().topLeft())));
     }
 

@@ -22,8 +22,6 @@ QByteArray Lines(const QByteArray &line, int count)
     return line.repeated(count);
 }
 
-
-
 // A file whose Beginner table holds the given rows (names and scores), the
 // others their reset content; line ends as given so a rewrite can be seen.
 QByteArray BeginnerFile(const QList<QPair<QString, int>> &rows, const QByteArray &lineEnd = "\r\n")
@@ -82,8 +80,16 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         WriteRaw(dir.filePath("HighScores.dat"),
-                 BeginnerFile({{"A", 50}, {"B", 50}, {"C", 70}, {"D", 0}, {"E", 0}, {"F", 0}, {"G", 0},
-                               {"H", 0}, {"I", 0}, {"J", 0}}));
+                 BeginnerFile({{"A", 50},
+                               {"B", 50},
+                               {"C", 70},
+                               {"D", 0},
+                               {"E", 0},
+                               {"F", 0},
+                               {"G", 0},
+                               {"H", 0},
+                               {"I", 0},
+                               {"J", 0}}));
         HighScores scores(dir.path());
         QVERIFY(scores.ReadHighScores().ok);
         scores.SortHighScores(Difficulty::Beginner);
@@ -96,8 +102,16 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         WriteRaw(dir.filePath("HighScores.dat"),
-                 BeginnerFile({{"A", 500}, {"B", 300}, {"C", 300}, {"D", 100}, {"E", 0}, {"F", 0}, {"G", 0},
-                               {"H", 0}, {"I", 0}, {"J", 0}}));
+                 BeginnerFile({{"A", 500},
+                               {"B", 300},
+                               {"C", 300},
+                               {"D", 100},
+                               {"E", 0},
+                               {"F", 0},
+                               {"G", 0},
+                               {"H", 0},
+                               {"I", 0},
+                               {"J", 0}}));
         HighScores scores(dir.path());
         scores.ReadHighScores();
         int asked = 0;
@@ -133,7 +147,7 @@ private Q_SLOTS:
         QList<QPair<QString, int>> rows;
         for (int i = 1; i <= 10; ++i)
             rows.append({QStringLiteral("P%1").arg(i), i == 10 ? tenth : 21000 - i});
-        WriteRaw(dir.filePath("HighScores.dat"), BeginnerFile(rows, "\n"));  // LF, so a rewrite shows
+        WriteRaw(dir.filePath("HighScores.dat"), BeginnerFile(rows, "\n")); // LF, so a rewrite shows
         HighScores scores(dir.path());
         QVERIFY(scores.ReadHighScores().ok);
 
@@ -153,16 +167,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("spaces around, space inside") << "   Ann Lee  " << "Ann Lee";
-        QTest::newRow("cancelled box") << "" << "Zuppix Player";
-        QTest::newRow("only spaces") << "      " << "Zuppix Player";
-        QTest::newRow("exactly 20") << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLMNOPQRST";
-        QTest::newRow("25 keeps the first 20") << "ABCDEFGHIJKLMNOPQRSTUVWXY" << "ABCDEFGHIJKLMNOPQRST";
-        QTest::newRow("22 with a space at each end") << " ABCDEFGHIJKLMNOPQRST " << "ABCDEFGHIJKLMNOPQRST";
-        QTest::newRow("comma") << "Smith, Jo" << "Smith, Jo";
-        QTest::newRow("double quote") << "Jo \"Ace\" Lee" << "Jo 'Ace' Lee";
-        QTest::newRow("cut lands on a space") << "ABCDEFGHIJKLMNOPQRS TUV" << "ABCDEFGHIJKLMNOPQRS";
-        QTest::newRow("other blanks are part of the name") << QStringLiteral(" \u00A0Ann\u3000 ") << QStringLiteral("\u00A0Ann\u3000");
+        QTest::newRow("spaces around, space inside") << "   Ann Lee  "
+                                                     << "Ann Lee";
+        QTest::newRow("cancelled box") << ""
+                                       << "Zuppix Player";
+        QTest::newRow("only spaces") << "      "
+                                     << "Zuppix Player";
+        QTest::newRow("exactly 20") << "ABCDEFGHIJKLMNOPQRST"
+                                    << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("25 keeps the first 20") << "ABCDEFGHIJKLMNOPQRSTUVWXY"
+                                               << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("22 with a space at each end") << " ABCDEFGHIJKLMNOPQRST "
+                                                     << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("comma") << "Smith, Jo"
+                               << "Smith, Jo";
+        QTest::newRow("double quote") << "Jo \"Ace\" Lee"
+                                      << "Jo 'Ace' Lee";
+        QTest::newRow("cut lands on a space") << "ABCDEFGHIJKLMNOPQRS TUV"
+                                              << "ABCDEFGHIJKLMNOPQRS";
+        QTest::newRow("other blanks are part of the name")
+            << QStringLiteral(" \u00A0Ann\u3000 ") << QStringLiteral("\u00A0Ann\u3000");
     }
     void nameRules()
     {
@@ -170,7 +194,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QTemporaryDir dir;
         HighScores scores(dir.path());
-        QVERIFY(scores.ReadHighScores().ok);  // no file yet: the reset tables
+        QVERIFY(scores.ReadHighScores().ok); // no file yet: the reset tables
         QVERIFY(EnterScore(scores, Difficulty::Master, 15000, typed).ok);
         QCOMPARE(scores.table(Difficulty::Master)[0], (TopTenRow {stored, 15000}));
 
@@ -210,7 +234,7 @@ private Q_SLOTS:
     // Damage must cost only the rows it touches, be reported, and never rewrite the file.
     void damagedFiles_data()
     {
-        QTest::addColumn<QByteArray>("file");  // null: no file at all
+        QTest::addColumn<QByteArray>("file"); // null: no file at all
         QTest::addColumn<QByteArray>("tables");
         QTest::addColumn<bool>("ok");
         QTest::newRow("missing") << QByteArray() << Lines(ResetLine, 10) << true;
@@ -222,25 +246,23 @@ private Q_SLOTS:
         QTest::newRow("score beyond 16 bits")
             << Lines("\"Bea\",15000,\"Ian\",40000,\"Max\",17000\r\n", 10)
             << Lines("\"Bea\",15000,\"Zuppix Intermediate\",0,\"Max\",17000\r\n", 10) << false;
-        QTest::newRow("word for a score")
-            << Lines(GoodLine, 9) + "\"Bea\",lots,\"Ian\",16000,\"Max\",17000\r\n"
-            << Lines(GoodLine, 9) + ResetLine << false;
-        QTest::newRow("quoted score")
-            << Lines("\"Bea\",\"15000\",\"Ian\",16000,\"Max\",17000\r\n", 10)
-            << Lines("\"Zuppix Beginner\",0,\"Ian\",16000,\"Max\",17000\r\n", 10) << false;
-        QTest::newRow("five fields")
-            << Lines("\"Bea\",15000,\"Ian\",16000,\"Max\"\r\n", 10)
-            << Lines("\"Bea\",15000,\"Ian\",16000,\"Zuppix \",0\r\n", 10) << false;
-        QTest::newRow("LF ends, last one missing") << Lines(GoodLine, 10).replace("\r\n", "\n").chopped(1)
-                                                   << Lines(GoodLine, 10) << true;
-        QTest::newRow("blank lines after the tenth") << Lines(GoodLine, 10) + "\r\n \r\n" << Lines(GoodLine, 10) << true;
-        QTest::newRow("lines after the tenth") << Lines(GoodLine, 10) + "junk\r\n" + ResetLine
-                                               << Lines(GoodLine, 10) << false;
+        QTest::newRow("word for a score") << Lines(GoodLine, 9) + "\"Bea\",lots,\"Ian\",16000,\"Max\",17000\r\n"
+                                          << Lines(GoodLine, 9) + ResetLine << false;
+        QTest::newRow("quoted score") << Lines("\"Bea\",\"15000\",\"Ian\",16000,\"Max\",17000\r\n", 10)
+                                      << Lines("\"Zuppix Beginner\",0,\"Ian\",16000,\"Max\",17000\r\n", 10) << false;
+        QTest::newRow("five fields") << Lines("\"Bea\",15000,\"Ian\",16000,\"Max\"\r\n", 10)
+                                     << Lines("\"Bea\",15000,\"Ian\",16000,\"Zuppix \",0\r\n", 10) << false;
+        QTest::newRow("LF ends, last one missing")
+            << Lines(GoodLine, 10).replace("\r\n", "\n").chopped(1) << Lines(GoodLine, 10) << true;
+        QTest::newRow("blank lines after the tenth") << Lines(GoodLine, 10) + "\r\n \r\n"
+                                                     << Lines(GoodLine, 10) << true;
+        QTest::newRow("lines after the tenth")
+            << Lines(GoodLine, 10) + "junk\r\n" + ResetLine << Lines(GoodLine, 10) << false;
         QTest::newRow("10,000 lines") << Lines(GoodLine, 10000) << Lines(GoodLine, 10) << false;
         // Whatever is not read counts: a row after the blank lines is damage,
         // and a file past the size limit is not read at all.
-        QTest::newRow("a row after blank lines") << Lines(GoodLine, 10) + QByteArray("\r\n").repeated(250000) + ResetLine
-                                                 << Lines(GoodLine, 10) << false;
+        QTest::newRow("a row after blank lines")
+            << Lines(GoodLine, 10) + QByteArray("\r\n").repeated(250000) + ResetLine << Lines(GoodLine, 10) << false;
         QTest::newRow("a row after 1.1 MB of blank lines")
             << Lines(GoodLine, 10) + QByteArray("\r\n").repeated(550000) + ResetLine << Lines(ResetLine, 10) << false;
 
@@ -249,10 +271,11 @@ private Q_SLOTS:
                                         << Lines(beginnerReset, 10) << false;
         QTest::newRow("NUL in a name") << Lines(QByteArray("\"B\0a\",15000,\"Ian\",16000,\"Max\",17000\r\n", 37), 10)
                                        << Lines(beginnerReset, 10) << false;
-        QTest::newRow("a name not in UTF-8") << Lines("\"Zo\xEB\",15000,\"Ian\",16000,\"Max\",17000\r\n", 10)
-                                             << Lines(beginnerReset, 10) << false;
-        QTest::newRow("a name with U+FFFD itself") << Lines("\"B\xEF\xBF\xBD\",15000,\"Ian\",16000,\"Max\",17000\r\n", 10)
-                                                   << Lines("\"B\xEF\xBF\xBD\",15000,\"Ian\",16000,\"Max\",17000\r\n", 10) << true;
+        QTest::newRow("a name not in UTF-8")
+            << Lines("\"Zo\xEB\",15000,\"Ian\",16000,\"Max\",17000\r\n", 10) << Lines(beginnerReset, 10) << false;
+        QTest::newRow("a name with U+FFFD itself")
+            << Lines("\"B\xEF\xBF\xBD\",15000,\"Ian\",16000,\"Max\",17000\r\n", 10)
+            << Lines("\"B\xEF\xBF\xBD\",15000,\"Ian\",16000,\"Max\",17000\r\n", 10) << true;
     }
     void damagedFiles()
     {

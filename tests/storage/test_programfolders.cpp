@@ -26,7 +26,6 @@
 
 using namespace zuppix;
 
-
 class TestProgramFolders : public QObject
 {
     Q_OBJECT
@@ -86,25 +85,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("settings");
 #ifdef Q_OS_WIN
         QTest::newRow("roaming") << QStringList {"APPDATA=C:\\Users\\zoe\\AppData\\Roaming", "HOME=/home/zoe"}
-                                 << "C:/Users/zoe/AppData/Roaming/Zuppix" << "";
-        QTest::newRow("roaming unset") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "" << "";
-        QTest::newRow("roaming relative") << QStringList {"APPDATA=Roaming"} << "" << "";
+                                 << "C:/Users/zoe/AppData/Roaming/Zuppix"
+                                 << "";
+        QTest::newRow("roaming unset") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << ""
+                                       << "";
+        QTest::newRow("roaming relative") << QStringList {"APPDATA=Roaming"} << ""
+                                          << "";
 #else
         const QString homeSettings = "/home/zoe/.config/Zuppix/Zuppix.conf";
         QTest::newRow("home") << QStringList {"HOME=/home/zoe"} << "/home/zoe/.local/share/Zuppix" << homeSettings;
         QTest::newRow("XDG data home") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "/data/Zuppix"
                                        << homeSettings;
         QTest::newRow("XDG config home") << QStringList {"HOME=/home/zoe", "XDG_CONFIG_HOME=/config"}
-                                         << "/home/zoe/.local/share/Zuppix" << "/config/Zuppix/Zuppix.conf";
-        QTest::newRow("XDG data home without home") << QStringList {"XDG_DATA_HOME=/data"} << "/data/Zuppix" << "";
+                                         << "/home/zoe/.local/share/Zuppix"
+                                         << "/config/Zuppix/Zuppix.conf";
+        QTest::newRow("XDG data home without home") << QStringList {"XDG_DATA_HOME=/data"} << "/data/Zuppix"
+                                                    << "";
         QTest::newRow("relative XDG homes are ignored")
             << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=data", "XDG_CONFIG_HOME=config"}
             << "/home/zoe/.local/share/Zuppix" << homeSettings;
-        QTest::newRow("home unset") << QStringList {} << "" << "";
-        QTest::newRow("home empty") << QStringList {"HOME="} << "" << "";
-        QTest::newRow("home relative") << QStringList {"HOME=zoe"} << "" << "";
+        QTest::newRow("home unset") << QStringList {} << ""
+                                    << "";
+        QTest::newRow("home empty") << QStringList {"HOME="} << ""
+                                    << "";
+        QTest::newRow("home relative") << QStringList {"HOME=zoe"} << ""
+                                       << "";
         QTest::newRow("home empty, relative XDG homes")
-            << QStringList {"HOME=", "XDG_DATA_HOME=data", "XDG_CONFIG_HOME=config"} << "" << "";
+            << QStringList {"HOME=", "XDG_DATA_HOME=data", "XDG_CONFIG_HOME=config"} << ""
+            << "";
 #endif
     }
     void userDataFolder()
@@ -134,8 +142,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, home);
         QFETCH(QByteArray, dataHome);
         const QByteArray oldHome = qgetenv("HOME");
-        const std::optional<QByteArray> oldDataHome =
-            qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt;
+        const std::optional<QByteArray> oldDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME")
+            ? std::optional(qgetenv("XDG_DATA_HOME"))
+            : std::nullopt;
         const auto put = [](const char *name, const std::optional<QByteArray> &value) {
             value && !value->isEmpty() ? qputenv(name, *value) : qunsetenv(name);
         };
@@ -163,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(folders.data, QString());
         QVERIFY(!result.ok);
         QCOMPARE(result.problem, FileProblem::NoHomeFolder);
-        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList {"usr"});
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList {"usr"});
     }
 
     // The start-up removes the temporary files of a write that was cut short,
@@ -185,8 +195,9 @@ private Q_SLOTS:
         QFETCH(bool, fullDisk);
         QTemporaryDir root;
         const QStringList leftovers = {".zuppix-a1B2c3.tmp", ".zuppix-ZZZZZZ.tmp", "Zuppix.lock.rmlock"};
-        const QStringList others = {"Game.dat", "Game.dat.backup", ".zuppix-abc.tmp", ".zuppix-abcdefg.tmp",
-                                    "zuppix-abc123.tmp", ".zuppix-abc123.tmp.dat", "HighScores.dat.damaged"};
+        const QStringList others = {
+            "Game.dat",          "Game.dat.backup",        ".zuppix-abc.tmp",       ".zuppix-abcdefg.tmp",
+            "zuppix-abc123.tmp", ".zuppix-abc123.tmp.dat", "HighScores.dat.damaged"};
         for (const QString &name : leftovers + others)
             WriteRaw(root.filePath(name), "x");
         QDir().mkpath(root.filePath(".zuppix-folder.tmp"));
@@ -219,7 +230,7 @@ private Q_SLOTS:
     // the player's own files in the folder are not.
     void ownFilesAreKnownByAnyPath_data()
     {
-        QTest::addColumn<QString>("path");  // under the scratch folder, whose "data" is the data folder
+        QTest::addColumn<QString>("path"); // under the scratch folder, whose "data" is the data folder
         QTest::addColumn<bool>("own");
         QTest::newRow("the scores") << "data/HighScores.dat" << true;
         QTest::newRow("the history, another case") << "data/reactions.DAT" << true;
@@ -244,7 +255,8 @@ private Q_SLOTS:
         QFETCH(bool, own);
         QTemporaryDir root;
         const QString data = root.filePath("data");
-        for (const char *name : {"data/HighScores.dat", "data/Reactions.dat", "data/Mine.dat", "elsewhere/HighScores.dat"})
+        for (const char *name :
+             {"data/HighScores.dat", "data/Reactions.dat", "data/Mine.dat", "elsewhere/HighScores.dat"})
             WriteRaw(root.filePath(name), "x");
 #ifdef Q_OS_UNIX
         QVERIFY(QFile::link(root.filePath("data/Reactions.dat"), root.filePath("elsewhere/to history")));
@@ -266,7 +278,7 @@ private Q_SLOTS:
         QFETCH(bool, leftover);
         QTemporaryDir root;
         const QString lock = root.filePath(DataFiles::LockFileName);
-        QVERIFY(QDir().mkpath(lock));  // a folder in the lock file's place
+        QVERIFY(QDir().mkpath(lock)); // a folder in the lock file's place
         if (leftover)
             WriteRaw(root.filePath(".zuppix-a1B2c3.tmp"), "x");
         ManualLockWait wait;
@@ -290,7 +302,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("leftover");
         QTest::addColumn<bool>("firstRun");
-        QTest::addColumn<int>("letGoAfter");  // sleeps of the wait; 0: held throughout
+        QTest::addColumn<int>("letGoAfter"); // sleeps of the wait; 0: held throughout
         QTest::addColumn<int>("sleeps");
         QTest::addColumn<bool>("ok");
         QTest::newRow("nothing to do") << false << false << 0 << 0 << true;

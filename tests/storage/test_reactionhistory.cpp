@@ -160,7 +160,8 @@ private Q_SLOTS:
         QTest::newRow("padded version") << name + ",01\r\n" << HistoryHeader::Damaged << 0;
         QTest::newRow("version 0") << name + ",0\r\n" << HistoryHeader::Damaged << 0;
         QTest::newRow("no version") << name + "\r\n" << HistoryHeader::Damaged << 0;
-        QTest::newRow("another file's first line") << QByteArray("\"Ann\",20000,\"Bob\",19000\r\n") << HistoryHeader::Damaged << 0;
+        QTest::newRow("another file's first line")
+            << QByteArray("\"Ann\",20000,\"Bob\",19000\r\n") << HistoryHeader::Damaged << 0;
         QTest::newRow("an empty first line") << QByteArray("\r\n") << HistoryHeader::Damaged << 0;
         QTest::newRow("a first line longer than any") << QByteArray(5000, '1') + "\r\n" << HistoryHeader::Damaged << 0;
     }
@@ -171,8 +172,9 @@ private Q_SLOTS:
         QFETCH(int, version);
         QTemporaryDir folder;
         const ReactionHistory history(folder.path());
-        const QByteArray line = header == HistoryHeader::Newer ? QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,extra\r\n")
-                                                               : ReactionHistory::Line(Block(5, 1, 1, 7, 312));
+        const QByteArray line = header == HistoryHeader::Newer
+            ? QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,extra\r\n")
+            : ReactionHistory::Line(Block(5, 1, 1, 7, 312));
         const QByteArray before = firstLine + line;
         WriteRaw(history.path(), before);
 
@@ -192,7 +194,8 @@ private Q_SLOTS:
             QVERIFY(!appended.ok);
             QCOMPARE(appended.cause, FileCause::NewerVersion);
             QCOMPARE(ReadAll(history.path()), before);
-            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {ReactionHistory::FileName});
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                     QStringList {ReactionHistory::FileName});
             break;
         case HistoryHeader::Damaged:
         case HistoryHeader::None:
@@ -292,8 +295,9 @@ private Q_SLOTS:
     {
         QByteArray csv = ReactionHistory::CsvHeader();
         ReactionHistory::AppendCsv(csv, Block(0xab, 4, 2, 13, -1, 2, Difficulty::Beginner));
-        QCOMPARE(csv, "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game\r\n"
-                      "2026-12-13T18:35:35Z,1,4,2,2,13,,2,000000ab\r\n");
+        QCOMPARE(csv,
+                 "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game\r\n"
+                 "2026-12-13T18:35:35Z,1,4,2,2,13,,2,000000ab\r\n");
     }
 
     // Catches off-by-one ranks, bins, counts and a difficulty filter that leaks.
@@ -317,16 +321,16 @@ private Q_SLOTS:
         QCOMPARE(master.targets, 15 + 2 + 14);
         QCOMPARE(master.allTime.hits, 15 + 1 + 14);
         QCOMPARE(master.allTime.misses, 1);
-        QCOMPARE(master.allTime.median, 200);       // 15th of 30 sorted values
-        QCOMPARE(master.allTime.p90, 800);          // 27th
+        QCOMPARE(master.allTime.median, 200); // 15th of 30 sorted values
+        QCOMPARE(master.allTime.p90, 800);    // 27th
         QCOMPARE(master.thisGame.hits, 14);
         QCOMPARE(master.thisGame.median, 200);
         QCOMPARE(master.fastest, 100);
         QCOMPARE(master.bestLevel, 2);
         QCOMPARE(master.bestGameMedian, 200);
         QCOMPARE(master.bestGameUtc, Noon + 86400);
-        QCOMPARE(master.histogram[2], 1);           // 100..149 ms
-        QCOMPARE(master.histogram[4], 1 + 14);      // 200..249 ms: one in game 1, all of game 2
+        QCOMPARE(master.histogram[2], 1);                          // 100..149 ms
+        QCOMPARE(master.histogram[4], 1 + 14);                     // 200..249 ms: one in game 1, all of game 2
         QCOMPARE(master.histogram[HistoryStats::BinCount - 1], 1); // 2500 ms, slower than the last bin
         QCOMPARE(master.byGame.size(), 2);
         QCOMPARE(master.byGame[0].median, 500);

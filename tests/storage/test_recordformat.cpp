@@ -44,14 +44,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<Record>("record");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("top-ten line") << Record {S("Zuppix Beginner"), I(0), S("Zuppix Intermediate"), I(0), S("Zuppix "), I(0)}
-                                      << QByteArray("\"Zuppix Beginner\",0,\"Zuppix Intermediate\",0,\"Zuppix \",0\r\n");
-        QTest::newRow("comma inside a name") << Record {S("Smith, Jo"), I(21000)} << QByteArray("\"Smith, Jo\",21000\r\n");
+        QTest::newRow("top-ten line") << Record {S("Zuppix Beginner"), I(0), S("Zuppix Intermediate"), I(0),
+                                                 S("Zuppix "),         I(0)}
+                                      << QByteArray(
+                                             "\"Zuppix Beginner\",0,\"Zuppix Intermediate\",0,\"Zuppix \",0\r\n");
+        QTest::newRow("comma inside a name")
+            << Record {S("Smith, Jo"), I(21000)} << QByteArray("\"Smith, Jo\",21000\r\n");
         QTest::newRow("negative numbers") << Record {I(-5), I(-32768), I(32767)} << QByteArray("-5,-32768,32767\r\n");
         QTest::newRow("empty string") << Record {S(""), I(7)} << QByteArray("\"\",7\r\n");
         QTest::newRow("single count") << Record {I(100)} << QByteArray("100\r\n");
-        QTest::newRow("non-ASCII name as UTF-8") << Record {S(QStringLiteral("Zoë Ångström"))}
-                                                 << QByteArray("\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\"\r\n");
+        QTest::newRow("non-ASCII name as UTF-8")
+            << Record {S(QStringLiteral("Zoë Ångström"))} << QByteArray("\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\"\r\n");
     }
     void lineRoundTrip()
     {
@@ -83,12 +86,20 @@ private Q_SLOTS:
         QTest::newRow("no final line end") << QByteArray("1\r\n\"a\"") << QList<QByteArray> {"1", "\"a\""};
         QTest::newRow("empty file") << QByteArray() << QList<QByteArray> {};
         QTest::newRow("blank line kept") << QByteArray("1\r\n\r\n2\r\n") << QList<QByteArray> {"1", "", "2"};
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "3\r\n") << QList<QByteArray> {"3"};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "3\r\n")
+                                         << QList<QByteArray> {"3"};
         QTest::newRow("lone CR") << QByteArray("1\r\"a\"\r") << QList<QByteArray> {"1", "\"a\""};
-        QTest::newRow("CR, LF and CR LF mixed") << QByteArray("1\r2\n3\r\n\r4") << QList<QByteArray> {"1", "2", "3", "", "4"};
-        QTest::newRow("UTF-16 LE with its mark") << QByteArray("\xFF\xFE" "1\0\r\0\n\0\"\0\xEB\0\"\0", 14)
+        QTest::newRow("CR, LF and CR LF mixed")
+            << QByteArray("1\r2\n3\r\n\r4") << QList<QByteArray> {"1", "2", "3", "", "4"};
+        QTest::newRow("UTF-16 LE with its mark") << QByteArray("\xFF\xFE"
+                                                               "1\0\r\0\n\0\"\0\xEB\0\"\0",
+                                                               14)
                                                  << QList<QByteArray> {"1", "\"\xC3\xAB\""};
-        QTest::newRow("UTF-16 BE with its mark") << QByteArray("\xFE\xFF\0" "1\0\r\0\n", 8) << QList<QByteArray> {"1"};
+        QTest::newRow("UTF-16 BE with its mark") << QByteArray("\xFE\xFF\0"
+                                                               "1\0\r\0\n",
+                                                               8)
+                                                 << QList<QByteArray> {"1"};
     }
     void splitLines()
     {
@@ -274,7 +285,8 @@ private Q_SLOTS:
         QCOMPARE(after.isFile(), kind == "link to file");
         if (kind == "link to file")
             QCOMPARE(ReadAll(target), QByteArray("old\r\n"));
-        const QStringList left = QDir(root.filePath("elsewhere")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList left = QDir(root.filePath("elsewhere"))
+                                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(left, targetExisted ? QStringList {"target"} : QStringList {});
 #endif
     }

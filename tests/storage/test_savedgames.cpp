@@ -35,7 +35,8 @@ const QByteArray Damaged = "3\r\n\"A\"\r\n\"B\r\n\"C\"\r\n";
 // Text as an editor saving "Unicode" writes it, with or without the byte-order mark.
 QByteArray Utf16(const QString &text, bool mark = false)
 {
-    QStringEncoder encoder(QStringEncoder::Utf16LE, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    QStringEncoder encoder(QStringEncoder::Utf16LE,
+                           mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
     return encoder(text);
 }
 
@@ -79,14 +80,15 @@ private Q_SLOTS:
     // The table must grow only by a new name, at the end, with a true count; the game file always follows the game.
     void saveWritesGameFileAndTable_data()
     {
-        QTest::addColumn<QByteArray>("table");  // null: no table yet
+        QTest::addColumn<QByteArray>("table"); // null: no table yet
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("first save, no table") << QByteArray() << "Alpha" << TableBytes({"Alpha"});
         QTest::newRow("first save, count 0") << QByteArray("0\r\n") << "Alpha" << TableBytes({"Alpha"});
-        QTest::newRow("new name goes last") << TableBytes({"A", "B", "C"}) << "Delta" << TableBytes({"A", "B", "C", "Delta"});
-        QTest::newRow("listed name leaves the table as it is") << QByteArray("3\n\"A\"\n\"B\"\n\"C\"") << "B"
-                                                               << QByteArray("3\n\"A\"\n\"B\"\n\"C\"");
+        QTest::newRow("new name goes last")
+            << TableBytes({"A", "B", "C"}) << "Delta" << TableBytes({"A", "B", "C", "Delta"});
+        QTest::newRow("listed name leaves the table as it is")
+            << QByteArray("3\n\"A\"\n\"B\"\n\"C\"") << "B" << QByteArray("3\n\"A\"\n\"B\"\n\"C\"");
         QTest::newRow("case makes a new name") << TableBytes({"alpha"}) << "Alpha" << TableBytes({"alpha", "Alpha"});
         QTest::newRow("wrong count is corrected") << QByteArray("7\r\n\"A\"\r\n") << "B" << TableBytes({"A", "B"});
         QTest::newRow("count 101 but 99 names") << TableBytes(Numbered(99)).replace("99\r\n", "101\r\n") << "Last"
@@ -101,7 +103,7 @@ private Q_SLOTS:
         SavedGames games(folder.data);
         if (!table.isNull())
             WriteRaw(games.tablePath(), table);
-        WriteRaw(games.gamePath("B"), "1,1\r\n9,100\r\n");  // an older game under one of the names
+        WriteRaw(games.gamePath("B"), "1,1\r\n9,100\r\n"); // an older game under one of the names
 
         const FileResult result = games.SaveGame(name, Difficulty::Master, Playing(3));
         QVERIFY2(result.ok, qPrintable(Why(result)));
@@ -130,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(later.savedLevels(), qint16(4));
 
         Game game([] { return 0.0; });
-        game.Load(Difficulty::Master, 8, Playing(9).tries, Playing(9).levelScore);  // a game in progress
+        game.Load(Difficulty::Master, 8, Playing(9).tries, Playing(9).levelScore); // a game in progress
         game.Load(loaded.game->difficulty, loaded.game->levels, loaded.game->tries, loaded.game->levelScore);
         const GameState &state = game.state();
         QCOMPARE(state.level, qint16(5));
@@ -173,7 +175,7 @@ private Q_SLOTS:
     void saveNeedsAGameInProgress_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<FileProblem>("problem");  // None: saving is allowed
+        QTest::addColumn<FileProblem>("problem"); // None: saving is allowed
         QTest::newRow("level 1") << 1 << FileProblem::NoLevelDone;
         QTest::newRow("level 2") << 2 << FileProblem::None;
         QTest::newRow("level 15") << 15 << FileProblem::None;
@@ -319,12 +321,13 @@ private Q_SLOTS:
         QTest::newRow("more than 100 names") << TableBytes(Numbered(120)) << Numbered(120) << true;
         QTest::newRow("LF, last end missing") << QByteArray("2\n\"A\"\n\"B\"") << QStringList({"A", "B"}) << true;
         QTest::newRow("CR only") << QByteArray("2\r\"A\"\r\"B\"\r") << QStringList({"A", "B"}) << true;
-        QTest::newRow("mixed line ends, blank lines") << QByteArray("3\r\"A\"\n\n\"B\"\r\n\r\n\"C\"")
-                                                      << QStringList({"A", "B", "C"}) << true;
+        QTest::newRow("mixed line ends, blank lines")
+            << QByteArray("3\r\"A\"\n\n\"B\"\r\n\r\n\"C\"") << QStringList({"A", "B", "C"}) << true;
         QTest::newRow("UTF-16 with its mark") << Utf16(QStringLiteral("2\r\n\"Zoë\"\r\n\"B\"\r\n"), true)
                                               << QStringList({QStringLiteral("Zoë"), "B"}) << true;
         QTest::newRow("name listed twice") << TableBytes({"A", "B", "A"}) << QStringList({"A", "B"}) << true;
-        QTest::newRow("one bad line") << QByteArray("3\r\n\"A\"\r\n\"B\r\n\"C\"\r\n") << QStringList({"A", "C"}) << false;
+        QTest::newRow("one bad line") << QByteArray("3\r\n\"A\"\r\n\"B\r\n\"C\"\r\n") << QStringList({"A", "C"})
+                                      << false;
         QTest::newRow("junk lines") << QByteArray("3\r\n\"A\"\r\nrubbish\r\n\"\"\r\n5\r\n\"B\",2\r\n\"C\"\r\n")
                                     << QStringList({"A", "C"}) << false;
         QTest::newRow("UTF-16 without its mark") << Utf16("2\r\n\"A\"\r\n") << QStringList() << false;
@@ -354,16 +357,18 @@ private Q_SLOTS:
     // Every fault in a game file must be caught before anything is handed over or changed.
     void gameFiles_data()
     {
-        QTest::addColumn<QByteArray>("file");  // null: no file
-        QTest::addColumn<FileProblem>("problem");  // None: loads
+        QTest::addColumn<QByteArray>("file");     // null: no file
+        QTest::addColumn<FileProblem>("problem"); // None: loads
         QTest::newRow("sound") << QByteArray("1,2\r\n1,175\r\n2,340\r\n") << FileProblem::None;
-        QTest::newRow("LF, last end missing, trailing lines") << QByteArray("1,2\n1,175\n2,340\n\n") << FileProblem::None;
+        QTest::newRow("LF, last end missing, trailing lines")
+            << QByteArray("1,2\n1,175\n2,340\n\n") << FileProblem::None;
         QTest::newRow("missing") << QByteArray() << FileProblem::GameMissing;
         QTest::newRow("empty") << QByteArray("") << FileProblem::GameDamaged;
         QTest::newRow("difficulty 0") << QByteArray("0,1\r\n1,175\r\n") << FileProblem::GameDamaged;
         QTest::newRow("difficulty 4") << QByteArray("4,1\r\n1,175\r\n") << FileProblem::GameDamaged;
         QTest::newRow("no level completed") << QByteArray("1,0\r\n") << FileProblem::GameDamaged;
-        QTest::newRow("16 levels") << QByteArray("1,16\r\n") + QByteArray("1,175\r\n").repeated(16) << FileProblem::GameDamaged;
+        QTest::newRow("16 levels") << QByteArray("1,16\r\n") + QByteArray("1,175\r\n").repeated(16)
+                                   << FileProblem::GameDamaged;
         QTest::newRow("all 15 levels") << QByteArray("1,15\r\n") + QByteArray("1,175\r\n").repeated(15)
                                        << FileProblem::GameAllDone;
         QTest::newRow("a level line missing") << QByteArray("1,3\r\n1,175\r\n2,340\r\n") << FileProblem::GameDamaged;
@@ -376,7 +381,8 @@ private Q_SLOTS:
         QTest::newRow("three fields") << QByteArray("1,1,1\r\n1,175\r\n") << FileProblem::GameDamaged;
         QTest::newRow("one field") << QByteArray("1\r\n1,175\r\n") << FileProblem::GameDamaged;
         QTest::newRow("broken level line") << QByteArray("1,2\r\n1,175\r\n2,3x0\r\n") << FileProblem::GameDamaged;
-        QTest::newRow("more after the levels") << QByteArray("1,2\r\n1,175\r\n2,340\r\nmy notes\r\n") << FileProblem::GameDamaged;
+        QTest::newRow("more after the levels")
+            << QByteArray("1,2\r\n1,175\r\n2,340\r\nmy notes\r\n") << FileProblem::GameDamaged;
     }
     void gameFiles()
     {
@@ -397,7 +403,7 @@ private Q_SLOTS:
             QCOMPARE(loaded.game->levels, qint16(2));
             QCOMPARE(loaded.game->tries[2], qint16(2));
             QCOMPARE(loaded.game->levelScore[2], qint16(340));
-                return;
+            return;
         }
         QVERIFY(!loaded.game);
         QCOMPARE(loaded.result.problem, problem);
@@ -432,7 +438,8 @@ private Q_SLOTS:
         QTest::newRow("name no longer listed") << TableBytes({"A", "C"}) << "B" << TableBytes({"A", "C"});
         QTest::newRow("game file already gone") << TableBytes({"A", "Gone", "C"}) << "Gone" << TableBytes({"A", "C"});
         QTest::newRow("count disagreed") << QByteArray("9\r\n\"A\"\r\n\"B\"\r\n") << "A" << TableBytes({"B"});
-        QTest::newRow("listed name pointing outside") << TableBytes({"A", "../outside"}) << "../outside" << TableBytes({"A"});
+        QTest::newRow("listed name pointing outside")
+            << TableBytes({"A", "../outside"}) << "../outside" << TableBytes({"A"});
         QTest::newRow("last game") << TableBytes({"B"}) << "B" << TableBytes({});
         QTest::newRow("name listed twice") << TableBytes({"A", "B", "A"}) << "A" << TableBytes({"B"});
     }
@@ -462,7 +469,7 @@ private Q_SLOTS:
         Folder folder;
         SavedGames games(folder.data);
         WriteRaw(games.tablePath(), TableBytes({"A"}));
-        QVERIFY(QDir().mkpath(games.gamePath("B")));  // a folder where the file should go
+        QVERIFY(QDir().mkpath(games.gamePath("B"))); // a folder where the file should go
         const auto before = FolderSnapshot(folder.root.path());
 
         const FileResult result = games.SaveGame("B", Difficulty::Beginner, Playing(3));
@@ -475,7 +482,7 @@ private Q_SLOTS:
     // game file, and an unlisted one already on disk keeps its bytes.
     void failedTableWriteChangesNoFile_data()
     {
-        QTest::addColumn<QByteArray>("unlisted");  // null: no file under the name yet
+        QTest::addColumn<QByteArray>("unlisted"); // null: no file under the name yet
         QTest::newRow("new name") << QByteArray();
         QTest::newRow("unlisted game file on disk") << QByteArray("1,1\r\n9,100\r\n");
     }
@@ -507,7 +514,7 @@ private Q_SLOTS:
     // anything replaces it; no game file goes because its name was lost.
     void damagedTableIsKeptAside_data()
     {
-        QTest::addColumn<bool>("save");  // else delete
+        QTest::addColumn<bool>("save"); // else delete
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("save a new game") << true << "New" << TableBytes({"A", "C", "New"});
@@ -535,7 +542,8 @@ private Q_SLOTS:
         QCOMPARE(read.keptAs, games.tablePath() + ".damaged-2");
         QCOMPARE(games.fileNames(), QStringList({"A", "C"}));
 
-        const FileResult result = save ? games.SaveGame(name, Difficulty::Beginner, Playing(3)) : games.DeleteGame(name);
+        const FileResult result = save ? games.SaveGame(name, Difficulty::Beginner, Playing(3))
+                                       : games.DeleteGame(name);
         QVERIFY2(result.ok, qPrintable(Why(result)));
         QCOMPARE(ReadAll(games.tablePath()), expected);
         QCOMPARE(ReadAll(games.tablePath() + ".damaged"), QByteArray("an earlier one"));
@@ -543,7 +551,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(games.gamePath("B")));
         QCOMPARE(QFile::exists(games.gamePath(name)), save || name == QStringLiteral("B"));
         const bool lostGameKept = save && name == QStringLiteral("B");
-        QCOMPARE(ReadAll(games.gamePath("B") + ".unlisted"), lostGameKept ? QByteArray("1,1\r\n1,175\r\n") : QByteArray());
+        QCOMPARE(ReadAll(games.gamePath("B") + ".unlisted"),
+                 lostGameKept ? QByteArray("1,1\r\n1,175\r\n") : QByteArray());
     }
 
     // A save replaces an old file under the name as it stands only when it is
@@ -552,8 +561,8 @@ private Q_SLOTS:
     void oldFileUnderTheNameIsKeptAside_data()
     {
         QTest::addColumn<bool>("listed");
-        QTest::addColumn<QByteArray>("old");  // null: no file
-        QTest::addColumn<QString>("keptAs");  // empty: nothing kept
+        QTest::addColumn<QByteArray>("old"); // null: no file
+        QTest::addColumn<QString>("keptAs"); // empty: nothing kept
         QTest::addColumn<int>("why");
         const QByteArray game = "2,1\r\n1,175\r\n";
         const QByteArray text = "Notes of mine, not a game.\n";
@@ -564,7 +573,8 @@ private Q_SLOTS:
         QTest::newRow("unlisted game") << false << game << "B.dat.unlisted" << unlisted;
         QTest::newRow("listed name, text file") << true << text << "B.dat.damaged" << damaged;
         QTest::newRow("unlisted text file") << false << text << "B.dat.damaged" << damaged;
-        QTest::newRow("listed name, damaged game") << true << QByteArray("2,3\r\n1,175\r\n") << "B.dat.damaged" << damaged;
+        QTest::newRow("listed name, damaged game")
+            << true << QByteArray("2,3\r\n1,175\r\n") << "B.dat.damaged" << damaged;
     }
     void oldFileUnderTheNameIsKeptAside()
     {
@@ -659,7 +669,8 @@ private Q_SLOTS:
 #ifdef Q_OS_WIN
         Q_UNUSED(how);
         wchar_t shortPath[MAX_PATH] = {};
-        const DWORD length = GetShortPathNameW(QDir::toNativeSeparators(history).toStdWString().c_str(), shortPath, MAX_PATH);
+        const DWORD length = GetShortPathNameW(QDir::toNativeSeparators(history).toStdWString().c_str(), shortPath,
+                                               MAX_PATH);
         const QString shortName = QFileInfo(QString::fromWCharArray(shortPath, int(length))).fileName();
         if (length == 0 || length >= MAX_PATH || shortName == QStringLiteral("Reactions.dat")
             || !shortName.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
@@ -667,7 +678,8 @@ private Q_SLOTS:
         name = shortName.chopped(4);
 #else
         if (how == QStringLiteral("hard link"))
-            QCOMPARE(::link(QFile::encodeName(history).constData(), QFile::encodeName(games.gamePath(name)).constData()), 0);
+            QCOMPARE(
+                ::link(QFile::encodeName(history).constData(), QFile::encodeName(games.gamePath(name)).constData()), 0);
         else
             QVERIFY(QFile::link(history, games.gamePath(name)));
 #endif
@@ -710,7 +722,7 @@ private Q_SLOTS:
     {
         Folder folder;
         SavedGames games(folder.data);
-        QVERIFY(QDir().mkpath(games.tablePath()));  // exists, but cannot be read as a file
+        QVERIFY(QDir().mkpath(games.tablePath())); // exists, but cannot be read as a file
         const auto before = FolderSnapshot(folder.root.path());
         QVERIFY(!games.SaveGame("New", Difficulty::Beginner, Playing(3)).ok);
         QVERIFY(!games.DeleteGame("New").ok);

@@ -28,7 +28,8 @@ class GameWindow
 {
 public:
     explicit GameWindow(RandomSource random = {})
-        : m_scores(QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), folder.filePath(QStringLiteral("HighScores.dat"))))
+        : m_scores(
+            QFile::copy(QStringLiteral(ZUPPIX_DEFAULT_SCORES), folder.filePath(QStringLiteral("HighScores.dat"))))
         , game(folder.path(), std::move(random))
     {
         if (!m_scores)
@@ -51,7 +52,7 @@ public:
     GameController &Game() { return *game.controller; }
     QString FilePath(const QString &name) const { return folder.filePath(name); }
 
-    template <class T>
+    template<class T>
     T *Control(const QString &name) const
     {
         T *control = window->findChild<T *>(name);
@@ -59,7 +60,7 @@ public:
             qFatal("no control %s", qPrintable(name));
         return control;
     }
-    template <class T>
+    template<class T>
     T *Control(const char *name, int index) const
     {
         return Control<T>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));

@@ -32,7 +32,8 @@ inline QList<InkRun> InkRuns(const QImage &image, const QRect &band, QRgb backgr
         for (int y = band.top(); y <= band.bottom(); ++y) {
             const QRgb p = image.pixel(x, y);
             if (qAbs(qRed(p) - qRed(background)) + qAbs(qGreen(p) - qGreen(background))
-                    + qAbs(qBlue(p) - qBlue(background)) > 96)
+                    + qAbs(qBlue(p) - qBlue(background))
+                > 96)
                 return true;
         }
         return false;

@@ -31,7 +31,7 @@ public:
     }
 
     // The first window of type T that opens gets act instead of the usual answer.
-    template <class T>
+    template<class T>
     void First(std::function<void(T &)> act)
     {
         m_handlers.append({[](QWidget *w) { return dynamic_cast<T *>(w) != nullptr; },
@@ -67,13 +67,16 @@ private:
             return;
         m_answering.append(modal);
         // Queued, so that this look returns before the window's loop can end.
-        QMetaObject::invokeMethod(modal, [self = QPointer<ModalAnswers>(this), modal] {
-            if (!self)
-                return;
-            self->Answer(modal);
-            if (self)
-                self->m_answering.removeAll(modal);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            modal,
+            [self = QPointer<ModalAnswers>(this), modal] {
+                if (!self)
+                    return;
+                self->Answer(modal);
+                if (self)
+                    self->m_answering.removeAll(modal);
+            },
+            Qt::QueuedConnection);
     }
 
     void Answer(QWidget *modal)

@@ -12,10 +12,7 @@
 class RecordingSoundCue : public zuppix::SoundPlayer
 {
 public:
-    void Open(const QString &programFolder) override
-    {
-        openedFrom.append(programFolder);
-    }
+    void Open(const QString &programFolder) override { openedFrom.append(programFolder); }
     void Play(zuppix::Cue cue) override { played.append(cue); }
     void Beep() override { ++beeps; }
 

@@ -36,9 +36,9 @@ inline QByteArray NotSetUp(const char *why)
 } // namespace zuppix::test
 
 // In place of QSKIP where a fault or a file cannot be made here.
-#define SKIP_IF_ASKED(why)                                          \
-    do {                                                            \
-        if (zuppix::test::SkipAsked())                              \
-            QSKIP(why);                                             \
-        QFAIL(zuppix::test::NotSetUp(why).constData());             \
+#define SKIP_IF_ASKED(why)                                                                                             \
+    do {                                                                                                               \
+        if (zuppix::test::SkipAsked())                                                                                 \
+            QSKIP(why);                                                                                                \
+        QFAIL(zuppix::test::NotSetUp(why).constData());                                                                \
     } while (false)

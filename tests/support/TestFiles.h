@@ -78,8 +78,8 @@ inline QByteArray KnownScores(const QString &master = QStringLiteral("M"))
     QByteArray data;
     for (int i = 1; i <= 10; ++i) {
         data += QStringLiteral("\"B%1\",%2,\"I%1\",%3,\"%4%1\",%5\r\n")
-                    .arg(QString::number(i), QString::number(20000 - 100 * i), QString::number(19000 - 100 * i),
-                         master, QString::number(18000 - 100 * i))
+                    .arg(QString::number(i), QString::number(20000 - 100 * i), QString::number(19000 - 100 * i), master,
+                         QString::number(18000 - 100 * i))
                     .toUtf8();
     }
     return data;

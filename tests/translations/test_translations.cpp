@@ -156,8 +156,7 @@ class TestTranslations : public QObject
             Read(label->text(), Where(label));
             const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
             const int margin = label->margin();
-            Fit(label->text(),
-                {label->contentsRect().adjusted(margin, margin, -margin, -margin), label->font(), flags},
+            Fit(label->text(), {label->contentsRect().adjusted(margin, margin, -margin, -margin), label->font(), flags},
                 Where(label));
         }
         for (Button *button : window->findChildren<Button *>()) {
@@ -209,7 +208,8 @@ class TestTranslations : public QObject
                 for (qsizetype j = i + 1; j < written.size(); ++j)
                     if (const QRect shared = rect.intersected(written[j].first);
                         shared.width() > 1 && shared.height() > 1)
-                        m_problems.append(QStringLiteral("\"%1\" runs into \"%2\" (%3)").arg(text, written[j].second, where));
+                        m_problems.append(
+                            QStringLiteral("\"%1\" runs into \"%2\" (%3)").arg(text, written[j].second, where));
             }
         }
         for (CaptionFrame *frame : window->findChildren<CaptionFrame *>())
@@ -265,7 +265,6 @@ class TestTranslations : public QObject
     }
 
     GameController &Game() { return m_w->Game(); }
-
 
     void CheckMainWindow()
     {
@@ -350,7 +349,8 @@ class TestTranslations : public QObject
             frmHighScores window(&main, Game(), main.session(), store);
             Show(&window);
             Check(&window);
-            for (QPushButton *button : {window.cmdBeginner, window.cmdIntermediate, window.cmdMaster, window.cmdClear}) {
+            for (QPushButton *button :
+                 {window.cmdBeginner, window.cmdIntermediate, window.cmdMaster, window.cmdClear}) {
                 button->click();
                 Check(&window);
             }
@@ -410,15 +410,51 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lcMessages");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("picked");
-        QTest::newRow("LANG alone") << "" << "" << "" << "de_DE.UTF-8" << "de";
-        QTest::newRow("LANGUAGE before LANG") << "fr" << "" << "" << "de_DE.UTF-8" << "fr";
-        QTest::newRow("LANGUAGE's first spoken one") << "pt_BR:es_MX:de" << "" << "" << "" << "es";
-        QTest::newRow("English in LANGUAGE first") << "en_GB:de" << "" << "" << "" << "";
-        QTest::newRow("LC_ALL before LC_MESSAGES") << "" << "es_ES@euro" << "fr_FR" << "de_DE" << "es";
-        QTest::newRow("LC_MESSAGES before LANG") << "" << "" << "fr_CA.UTF-8" << "de_DE" << "fr";
-        QTest::newRow("C asks for no translation") << "" << "C" << "" << "de_DE" << "";
-        QTest::newRow("no language spoken") << "ja" << "" << "" << "pl_PL" << "";
-        QTest::newRow("nothing set") << "" << "" << "" << "" << "";
+        QTest::newRow("LANG alone") << ""
+                                    << ""
+                                    << ""
+                                    << "de_DE.UTF-8"
+                                    << "de";
+        QTest::newRow("LANGUAGE before LANG") << "fr"
+                                              << ""
+                                              << ""
+                                              << "de_DE.UTF-8"
+                                              << "fr";
+        QTest::newRow("LANGUAGE's first spoken one") << "pt_BR:es_MX:de"
+                                                     << ""
+                                                     << ""
+                                                     << ""
+                                                     << "es";
+        QTest::newRow("English in LANGUAGE first") << "en_GB:de"
+                                                   << ""
+                                                   << ""
+                                                   << ""
+                                                   << "";
+        QTest::newRow("LC_ALL before LC_MESSAGES") << ""
+                                                   << "es_ES@euro"
+                                                   << "fr_FR"
+                                                   << "de_DE"
+                                                   << "es";
+        QTest::newRow("LC_MESSAGES before LANG") << ""
+                                                 << ""
+                                                 << "fr_CA.UTF-8"
+                                                 << "de_DE"
+                                                 << "fr";
+        QTest::newRow("C asks for no translation") << ""
+                                                   << "C"
+                                                   << ""
+                                                   << "de_DE"
+                                                   << "";
+        QTest::newRow("no language spoken") << "ja"
+                                            << ""
+                                            << ""
+                                            << "pl_PL"
+                                            << "";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "";
     }
     void picksTheLanguage()
     {
@@ -445,9 +481,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("play");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("de") << "de" << "Los!" << "Abbrechen";
-        QTest::newRow("fr") << "fr" << "Jouer" << "Annuler";
-        QTest::newRow("es") << "es" << "Jugar" << "Cancelar";
+        QTest::newRow("de") << "de"
+                            << "Los!"
+                            << "Abbrechen";
+        QTest::newRow("fr") << "fr"
+                            << "Jouer"
+                            << "Annuler";
+        QTest::newRow("es") << "es"
+                            << "Jugar"
+                            << "Cancelar";
     }
     void everyLanguageIsBuiltInWithQtsOwnTexts()
     {
@@ -497,7 +539,8 @@ private Q_SLOTS:
                 ++messages;
             } else if (xml.name() == QLatin1String("translation")) {
                 if (!xml.attributes().value(QLatin1String("type")).isEmpty())
-                    problems.append(QStringLiteral("%1: %2").arg(xml.attributes().value(QLatin1String("type")), source));
+                    problems.append(
+                        QStringLiteral("%1: %2").arg(xml.attributes().value(QLatin1String("type")), source));
                 const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 if (translation.isEmpty())
                     problems.append(QStringLiteral("empty: %1").arg(source));
@@ -522,8 +565,9 @@ private Q_SLOTS:
         file.close();
         frmStatistics window(nullptr, m_w->Open().imageStore(), history, 0xa, Difficulty::Master);
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(window.lblBests->text(),
-                 QStringLiteral("Fastest reaction: 1.200 ms     Best game median: 1.200 ms (10.12.26)     Best level: 1"));
+        QCOMPARE(
+            window.lblBests->text(),
+            QStringLiteral("Fastest reaction: 1.200 ms     Best game median: 1.200 ms (10.12.26)     Best level: 1"));
         QCOMPARE(window.lblThisGame->text(),
                  QStringLiteral("This game: median 1.200 ms,  90th percentile 1.200 ms,  hit rate 93,8%"));
     }

@@ -53,7 +53,7 @@ private Q_SLOTS:
     void eventsBeforeTheFirstPressTeachTheOffset()
     {
         EventClock clock;
-        clock.Learn(0, At(4'000'000'000us));  // no stamp: nothing learnt
+        clock.Learn(0, At(4'000'000'000us)); // no stamp: nothing learnt
         clock.Learn(1'000'000, At(5'001'000'900us));
         clock.Learn(1'000'200, At(5'001'200'400us));
         // The first press arrives 29 ms after it was made.
@@ -75,8 +75,8 @@ private Q_SLOTS:
             << WrapMs - 5 << (WrapMs + 3) * 1000 << (WrapMs - 5) * 1000 << true;
         QTest::newRow("after two wraps") << qint64(90) << (2 * WrapMs + 100) * 1000 << (2 * WrapMs + 90) * 1000 << true;
         QTest::newRow("the stamp's millisecond cut") << qint64(7'000) << qint64(7'000'999) << qint64(7'000'000) << true;
-        QTest::newRow("another machine's clock") << qint64(5'000'000) << qint64(9'000'000'000) << qint64(9'000'000'000)
-                                                 << false;
+        QTest::newRow("another machine's clock")
+            << qint64(5'000'000) << qint64(9'000'000'000) << qint64(9'000'000'000) << false;
         QTest::newRow("stamped after its arrival") << qint64(7'050) << qint64(7'000'000) << qint64(7'000'000) << false;
     }
     void knownClockIsReadDirectly()

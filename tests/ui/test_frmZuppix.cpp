@@ -44,12 +44,12 @@ class TestFrmZuppix : public QObject
 
     GameController &Game() { return m_w->Game(); }
 
-    template <class T>
+    template<class T>
     T *Control(const QString &name) const
     {
         return m_w->Control<T>(name);
     }
-    template <class T>
+    template<class T>
     T *Control(const char *name, int index) const
     {
         return m_w->Control<T>(name, index);
@@ -144,7 +144,8 @@ class TestFrmZuppix : public QObject
     {
         WithFileHandler([this] { Menu("mnuLoad")->trigger(); },
                         [](frmFileHandler &w) {
-                            w.lstFiles->setCurrentItem(w.lstFiles->findItems(QStringLiteral("two"), Qt::MatchExactly).first());
+                            w.lstFiles->setCurrentItem(
+                                w.lstFiles->findItems(QStringLiteral("two"), Qt::MatchExactly).first());
                             w.lblCover_Click();
                             w.tmrUnload_Timer();
                         });
@@ -160,10 +161,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_w->window.get()));
     }
 
-    void cleanup()
-    {
-        m_w.reset();
-    }
+    void cleanup() { m_w.reset(); }
 
     // A wrong group boundary or a swapped colour column would show here.
     void levelAndStaircaseColours()
@@ -313,7 +311,8 @@ private Q_SLOTS:
         m_w->game.play->fire(); // target 1 of level 2 cleared
         m_w->game.play->fire(); // target 2 left on the board
         QCOMPARE(Text("lblLoser")->text(), QStringLiteral(" Too Slow!   Try Again"));
-        QVERIFY(Text("lblLoser")->isVisible() && Command("cmdRepeat")->isVisible() && Command("cmdRestart")->isVisible());
+        QVERIFY(Text("lblLoser")->isVisible() && Command("cmdRepeat")->isVisible()
+                && Command("cmdRestart")->isVisible());
         QVERIFY(!m_w->game.play->isActive());
         QVERIFY(VisibleCells().isEmpty());
         QCOMPARE(TriesText(1), QStringLiteral("1"));
@@ -322,7 +321,8 @@ private Q_SLOTS:
 
         QTest::mouseClick(Command("cmdRepeat"), Qt::LeftButton);
         QCOMPARE(MarkerFill(15), QColor(Qt::black));
-        QVERIFY(Command("cmdPlay")->isVisible() && !Command("cmdRepeat")->isVisible() && !Text("lblLoser")->isVisible());
+        QVERIFY(Command("cmdPlay")->isVisible() && !Command("cmdRepeat")->isVisible()
+                && !Text("lblLoser")->isVisible());
         QTest::mouseClick(Command("cmdPlay"), Qt::LeftButton);
         QCOMPARE(Game().state().level, 2);
         QCOMPARE(Game().state().targetNo, 1);
@@ -410,8 +410,9 @@ private Q_SLOTS:
         ChooseMasterAndPlay();
         const int shown = VisibleCells().first();
         QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("Blocks shown in cells %1").arg(shown + 1));
-        QCOMPARE(reader->childAt(m_w->Box(GameWindow::CellName(shown))->rect().center().x(),
-                                 m_w->Box(GameWindow::CellName(shown))->rect().center().y())
+        QCOMPARE(reader
+                     ->childAt(m_w->Box(GameWindow::CellName(shown))->rect().center().x(),
+                               m_w->Box(GameWindow::CellName(shown))->rect().center().y())
                      ->text(QAccessible::Name),
                  GameWindow::CellName(shown));
         ClearLevel();
@@ -589,8 +590,8 @@ private Q_SLOTS:
     {
         QVERIFY(QTest::qWaitForWindowActive(m_w->window.get()));
         Command("cmdExit")->setFocus(Qt::TabFocusReason);
-        const QList<QWidget *> order = {Option(0), Option(1), Option(2), Command("cmdHelp"), Command("cmdLoadGame"),
-                                        Command("cmdExit")};
+        const QList<QWidget *> order = {
+            Option(0), Option(1), Option(2), Command("cmdHelp"), Command("cmdLoadGame"), Command("cmdExit")};
         for (QWidget *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

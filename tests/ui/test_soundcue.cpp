@@ -29,8 +29,9 @@ QByteArray Chunk(const char *id, const QByteArray &body, qint64 declared = -1)
 QByteArray Fmt(quint16 tag, quint16 channels, quint32 rate, quint16 bits, const QByteArray &extension = {})
 {
     const quint16 frame = quint16(channels * bits / 8);
-    return Chunk("fmt ", Le(tag, 2) + Le(channels, 2) + Le(rate, 4) + Le(rate * frame, 4) + Le(frame, 2) + Le(bits, 2)
-                             + extension);
+    return Chunk("fmt ",
+                 Le(tag, 2) + Le(channels, 2) + Le(rate, 4) + Le(rate * frame, 4) + Le(frame, 2) + Le(bits, 2)
+                     + extension);
 }
 
 QByteArray Riff(const QByteArray &chunks)
@@ -73,18 +74,17 @@ private slots:
         const int refused = -1;
         QTest::newRow("not a wave file") << QByteArray("RIFX....WAVEfmt ") << 0 << 0 << refused << QByteArray();
         QTest::newRow("empty") << QByteArray() << 0 << 0 << refused << QByteArray();
-        QTest::newRow("samples before their format") << Riff(Chunk("data", four) + Fmt(1, 1, 22050, 16)) << 0 << 0
-                                                     << refused << QByteArray();
+        QTest::newRow("samples before their format")
+            << Riff(Chunk("data", four) + Fmt(1, 1, 22050, 16)) << 0 << 0 << refused << QByteArray();
         QTest::newRow("24-bit") << Riff(Fmt(1, 1, 22050, 24) + Chunk("data", "\x01\x02\x03")) << 0 << 0 << refused
                                 << QByteArray();
-        QTest::newRow("no rate") << Riff(Fmt(1, 1, 0, 16) + Chunk("data", four)) << 0 << 0 << refused
-                                 << QByteArray();
+        QTest::newRow("no rate") << Riff(Fmt(1, 1, 0, 16) + Chunk("data", four)) << 0 << 0 << refused << QByteArray();
         QTest::newRow("no channels") << Riff(Fmt(1, 0, 22050, 16) + Chunk("data", four)) << 0 << 0 << refused
                                      << QByteArray();
         QTest::newRow("no whole frame") << Riff(Fmt(1, 2, 22050, 16) + Chunk("data", "\x01\x02")) << 0 << 0 << refused
                                         << QByteArray();
-        QTest::newRow("format chunk too short") << Riff(Chunk("fmt ", Le(1, 2) + Le(1, 2)) + Chunk("data", four)) << 0
-                                                << 0 << refused << QByteArray();
+        QTest::newRow("format chunk too short")
+            << Riff(Chunk("fmt ", Le(1, 2) + Le(1, 2)) + Chunk("data", four)) << 0 << 0 << refused << QByteArray();
     }
 
     // Catches a clip played at the wrong speed or in the wrong sample format,

@@ -27,7 +27,7 @@ namespace zuppix::ui {
 
 // The main window's controls, found by their control names.
 struct Controls {
-    template <class T>
+    template<class T>
     static T *named(frmZuppix &w, const QString &name)
     {
         T *control = w.findChild<T *>(name);
@@ -35,7 +35,7 @@ struct Controls {
             qFatal("no control %s", qPrintable(name));
         return control;
     }
-    template <class T>
+    template<class T>
     static T *indexed(frmZuppix &w, const char *name, int i)
     {
         return named<T>(w, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
@@ -69,7 +69,8 @@ QHash<QWidget *, Placement> Placements(QWidget *root)
 QHash<QString, QRect> BoxPlacements(QWidget *client)
 {
     QHash<QString, QRect> all;
-    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(client->findChild<QWidget *>(QStringLiteral("board")));
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(
+        client->findChild<QWidget *>(QStringLiteral("board")));
     for (int i = 0; i < board->childCount(); ++i) {
         const QRect box = board->child(i)->rect();
         all.insert(board->child(i)->text(QAccessible::Name), QRect(client->mapFromGlobal(box.topLeft()), box.size()));
@@ -181,12 +182,18 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("fitFactor");
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("actual on a big screen") << 1.0 << 2.6 << "1.25" << "0.75";
-        QTest::newRow("between steps") << 1.1 << 2.6 << "1.25" << "1";
-        QTest::newRow("last step fills") << 2.5 << 2.6 << "fit" << "2";
-        QTest::newRow("fit on a small screen") << 0.6 << 0.6 << "0.75" << "0.5";
-        QTest::newRow("beyond the pictures") << 4.0 << 4.8 << "4" << "3.5";
-        QTest::newRow("smallest") << 0.5 << 1.3 << "0.75" << "0.5";
+        QTest::newRow("actual on a big screen") << 1.0 << 2.6 << "1.25"
+                                                << "0.75";
+        QTest::newRow("between steps") << 1.1 << 2.6 << "1.25"
+                                       << "1";
+        QTest::newRow("last step fills") << 2.5 << 2.6 << "fit"
+                                         << "2";
+        QTest::newRow("fit on a small screen") << 0.6 << 0.6 << "0.75"
+                                               << "0.5";
+        QTest::newRow("beyond the pictures") << 4.0 << 4.8 << "4"
+                                             << "3.5";
+        QTest::newRow("smallest") << 0.5 << 1.3 << "0.75"
+                                  << "0.5";
     }
 
     // Catches Ctrl++ growing the scene past the window (nothing scrolls) and
@@ -210,7 +217,7 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("scene");
         QTest::addColumn<QRect>("frame");
         QTest::addColumn<QRect>("cell25");
-        QTest::addColumn<QRect>("marker1");  // level 1, target 1
+        QTest::addColumn<QRect>("marker1");   // level 1, target 1
         QTest::addColumn<int>("marker2Left"); // target 2: its left edge over target 1's right
         QTest::newRow("1024x768") << QSize(1024, 716) << QRect(0, 0, 1024, 716) << QRect(10, 21, 1005, 663)
                                   << QRect(382, 414, 64, 63) << QRect(661, 83, 22, 22) << 682;
@@ -308,7 +315,8 @@ private Q_SLOTS:
         const QRect cell1 = OnClient(GameWindow::CellName(0));
         const QRect cell2 = OnClient(GameWindow::CellName(1));
         // The thin grid line between two cells, and the one above the board (1 pixel in the design).
-        QCOMPARE(Runs(shown, QPoint(cell1.right() + 1, cell1.center().y()), QPoint(1, 0), cell2.left() - cell1.right() - 1, grey),
+        QCOMPARE(Runs(shown, QPoint(cell1.right() + 1, cell1.center().y()), QPoint(1, 0),
+                      cell2.left() - cell1.right() - 1, grey),
                  QList<int>({3}));
         QCOMPARE(Runs(shown, QPoint(cell1.center().x(), cell1.top() - 1), QPoint(0, -1), cell1.height() / 4, grey),
                  QList<int>({3}));
@@ -382,7 +390,8 @@ private Q_SLOTS:
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x)
                 colours.insert(source.pixel(x, y));
-        const QImage shown = emblem->grab(QRect(QPoint(), source.size() * 3)).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            emblem->grab(QRect(QPoint(), source.size() * 3)).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), source.size() * 3);
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
@@ -435,8 +444,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(!painted.region.isEmpty());
         QCOMPARE(moved, 4); // 30 twips a tick, 2 pixels at actual size
-        const QRect strip(banner->mapTo(m_window, QPoint(-moved, 0)),
-                          QSize(banner->width() + moved, banner->height()));
+        const QRect strip(banner->mapTo(m_window, QPoint(-moved, 0)), QSize(banner->width() + moved, banner->height()));
         QCOMPARE(painted.region.boundingRect().united(strip), strip);
 
         // Refitted, it stays where it had moved to.

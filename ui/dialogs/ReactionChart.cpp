@@ -170,33 +170,36 @@ void ReactionChart::PaintHistogram(QPainter &painter, const QRect &plot, int top
         const int left = x(i * HistoryStats::BinMs);
         const int right = x((i + 1) * HistoryStats::BinMs) - gap;
         const int height = int(qint64(count) * plot.height() / top);
-        painter.fillRect(QRect(QPoint(left, plot.bottom() - std::max(height, 1)), QPoint(std::max(left, right), plot.bottom() - 1)),
-                         Color(BarColor));
+        painter.fillRect(
+            QRect(QPoint(left, plot.bottom() - std::max(height, 1)), QPoint(std::max(left, right), plot.bottom() - 1)),
+            Color(BarColor));
     }
 
     const QFontMetrics metrics(font());
     painter.setPen(Color(LightGrey));
     for (int ms = 0; ms <= HistoryStats::BinMs * HistoryStats::BinCount; ms += 500) {
-        const QString text = ms == HistoryStats::BinMs * HistoryStats::BinCount ? tr("%1+ ms").arg(QLocale().toString(ms))
-                                                                                : QLocale().toString(ms);
+        const QString text = ms == HistoryStats::BinMs * HistoryStats::BinCount
+            ? tr("%1+ ms").arg(QLocale().toString(ms))
+            : QLocale().toString(ms);
         const int w = metrics.horizontalAdvance(text);
-        Write(painter, QRect(std::clamp(x(ms) - w / 2, 0, width() - w), plot.bottom() + metrics.height() / 4, w,
-                               metrics.height()),
-                         Qt::AlignCenter, text);
+        Write(
+            painter,
+            QRect(std::clamp(x(ms) - w / 2, 0, width() - w), plot.bottom() + metrics.height() / 4, w, metrics.height()),
+            Qt::AlignCenter, text);
     }
 
     // The marks, captioned in their colours at the top right, one line each.
     const int pen = ZoomedWidth(2, zoom());
     int row = 0;
-    for (const auto &[ms, color, name] : {std::tuple {m_median, MedianColor, tr("median")},
-                                           std::tuple {m_p90, TailColor, tr("90th percentile")}}) {
+    for (const auto &[ms, color, name] :
+         {std::tuple {m_median, MedianColor, tr("median")}, std::tuple {m_p90, TailColor, tr("90th percentile")}}) {
         if (ms < 0)
             continue;
         const int at = x(ms);
         painter.setPen(QPen(Color(color), pen, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(at, plot.top(), at, plot.bottom() - 1);
         Write(painter, QRect(0, row * metrics.height(), width(), metrics.height()), Qt::AlignRight | Qt::AlignTop,
-                         QStringLiteral("%1 %2").arg(name, Ms(ms)));
+              QStringLiteral("%1 %2").arg(name, Ms(ms)));
         ++row;
     }
 }
@@ -235,7 +238,8 @@ void ReactionChart::PaintProgress(QPainter &painter, const QRect &plot, int top)
     const QRect below(plot.left(), plot.bottom() + metrics.height() / 4, plot.width(), metrics.height());
     Write(painter, below, Qt::AlignLeft | Qt::AlignTop, locale.toString(m_points.first().day, QLocale::ShortFormat));
     if (n > 1)
-        Write(painter, below, Qt::AlignRight | Qt::AlignTop, locale.toString(m_points.last().day, QLocale::ShortFormat));
+        Write(painter, below, Qt::AlignRight | Qt::AlignTop,
+              locale.toString(m_points.last().day, QLocale::ShortFormat));
 }
 
 } // namespace zuppix::ui

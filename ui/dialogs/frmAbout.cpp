@@ -43,12 +43,9 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundPlayer &sound)
     setFixedSize(m_restoredSize);
 
     Shape1 = new Shape(this, Twips(3600, 480, 4575, 2055), Color(0x000080));
-    lblTitle = new Label(this, Twips(5400, 600, 1005, 360), {},
-                         Centred(0x0000FF, Font(Face::Serif, 13.5)));
-    lblVersion = new Label(this, Twips(5160, 960, 1485, 345), {},
-                           Centred(0x0000C0, Font(Face::Serif, 9.75)));
-    lblDisclaimer = new Label(this, Twips(3960, 1320, 3870, 345),
-                              tr("A free game from the Zuppix team"),
+    lblTitle = new Label(this, Twips(5400, 600, 1005, 360), {}, Centred(0x0000FF, Font(Face::Serif, 13.5)));
+    lblVersion = new Label(this, Twips(5160, 960, 1485, 345), {}, Centred(0x0000C0, Font(Face::Serif, 9.75)));
+    lblDisclaimer = new Label(this, Twips(3960, 1320, 3870, 345), tr("A free game from the Zuppix team"),
                               Centred(0x000080, Font(Face::Serif, 9.75)));
     Image1 = new Image(this, Twips(5640, 1800, 495, 495), false);
     Image1->setPixmap(ImageStore::Staircase());
@@ -64,8 +61,7 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundPlayer &sound)
     imgClickMe->setPixmap(ImageStore::ClickMe());
     imgClickMe->setToolTip(tr("Click me (or the duck)"));
 
-    lblVisit = new Label(this, Twips(3720, 6720, 4215, 255),
-                         tr("Click on link below to visit our Web Site"),
+    lblVisit = new Label(this, Twips(3720, 6720, 4215, 255), tr("Click on link below to visit our Web Site"),
                          Centred(0x0000FF, Font(Face::Serif, 9.75)));
     lblVisitSite = new Label(this, Twips(4080, 6960, 3255, 375), PublisherAddress,
                              Centred(0x00FFFF, Font(Face::SansSerif, 12, true, true)));
@@ -74,13 +70,11 @@ frmAbout::frmAbout(QWidget *parent, ImageStore &store, SoundPlayer &sound)
     // A web address must not break across lines: when it is wider than its
     // box, the box grows to both sides around the same centre.
     lblVisitSite->setWordWrap(false);
-    const int overflow = lblVisitSite->fontMetrics().horizontalAdvance(PublisherAddress) + 4
-                         - lblVisitSite->width();
+    const int overflow = lblVisitSite->fontMetrics().horizontalAdvance(PublisherAddress) + 4 - lblVisitSite->width();
     if (overflow > 0)
         lblVisitSite->setGeometry(lblVisitSite->geometry().adjusted(-(overflow + 1) / 2, 0, overflow / 2, 0));
 
-    cmdClose = new Button(this, Twips(4920, 7680, 1620, 495), tr("Close"),
-                          Font(Face::Serif, 9.75), Color(0x0000FF));
+    cmdClose = new Button(this, Twips(4920, 7680, 1620, 495), tr("Close"), Font(Face::Serif, 9.75), Color(0x0000FF));
     // Enter presses it; Esc arrives through reject().
     cmdClose->setDefault(true);
 

@@ -106,8 +106,7 @@ void frmFileHandler::CreateControls(QWidget *client)
     txtFileName->hide();
     connect(txtFileName, &QLineEdit::textChanged, this, &frmFileHandler::txtFileName_Change);
 
-    lblHeader = new Label(client, Twips(1440, 3000, 3855, 495), {},
-                          {Color(White), Color(MidRed), large, true, true});
+    lblHeader = new Label(client, Twips(1440, 3000, 3855, 495), {}, {Color(White), Color(MidRed), large, true, true});
     lstFiles = new QListWidget(client);
     lstFiles->setGeometry(Twips(1440, 3480, 3855, 2760));
     lstFiles->setFont(large);

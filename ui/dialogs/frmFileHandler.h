@@ -69,7 +69,7 @@ public:
     QMenu *mnuFile = nullptr;
     QAction *mnuExit = nullptr;
 
-    Label *lbls = nullptr; // the title "Zuppix File Handler"
+    Label *lbls = nullptr;   // the title "Zuppix File Handler"
     Shape *Shape1 = nullptr; // the panel behind the title and emblem
     Image *image1 = nullptr; // the emblem
     Label *lblFileName = nullptr;

@@ -29,8 +29,7 @@ frmHowToPlay::frmHowToPlay(QWidget *parent, ImageStore &store)
                         {Color(0xC0C0C0), std::nullopt, Font(Face::Serif, 9.75), false, false});
     Label1 = new Label(this, Twips(2760, 7800, 1815, 495), tr("Good Luck!"),
                        {Color(0x00FFFF), std::nullopt, Font(Face::SansSerif, 13.5), false, false});
-    cmdClose = new Button(this, Twips(5400, 7800, 1215, 495), tr("Close"),
-                          Font(Face::Serif, 9.75), Color(0x0000FF));
+    cmdClose = new Button(this, Twips(5400, 7800, 1215, 495), tr("Close"), Font(Face::Serif, 9.75), Color(0x0000FF));
     connect(cmdClose, &QPushButton::clicked, this, &frmHowToPlay::cmdClose_Click);
 
     EndInfoWindow(store, Image1, zoom);

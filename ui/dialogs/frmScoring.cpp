@@ -56,12 +56,10 @@ frmScoring::frmScoring(QWidget *parent, ImageStore &store)
     Image1->setPixmap(ImageStore::ProgramIcon());
 
     const QFont header = Font(Face::Serif, 9.75);
-    lbls[0] = new Label(this, Twips(2040, 1800, 615, 495), tr("Play Level"),
-                        Look(0xE0E0E0, header, true));
+    lbls[0] = new Label(this, Twips(2040, 1800, 615, 495), tr("Play Level"), Look(0xE0E0E0, header, true));
     lbls[1] = new Label(this, Twips(3360, 1800, 1815, 615), tr("Points For Completing Level"),
                         Look(0xE0E0E0, header, true));
-    lbls[2] = new Label(this, Twips(5640, 1800, 2415, 495),
-                        tr("Maximum Bonus Points Awarded For Level"),
+    lbls[2] = new Label(this, Twips(5640, 1800, 2415, 495), tr("Maximum Bonus Points Awarded For Level"),
                         Look(0xE0E0E0, header, true));
     lbls[4] = new Label(this, Twips(8520, 1800, 1575, 495), tr("Maximum Points Per Level"),
                         Look(0xE0E0E0, header, true));
@@ -74,21 +72,19 @@ frmScoring::frmScoring(QWidget *parent, ImageStore &store)
     QFont spread = row;
     spread.setLetterSpacing(QFont::PercentageSpacing, 112);
     for (int level = 1; level <= LevelCount; ++level) {
-        lbls[RowLabel(level)] = new Label(this, Twips(2040, Rows[level - 1].top, 8175, 255),
-                                          RowText(level), Look(LevelColor(level), spread, false));
+        lbls[RowLabel(level)] = new Label(this, Twips(2040, Rows[level - 1].top, 8175, 255), RowText(level),
+                                          Look(LevelColor(level), spread, false));
         lbls[RowLabel(level)]->setKeepsFaceWidths(true);
     }
 
     lbls[19] = new Label(this, Twips(2880, 6720, 6135, 615),
                          tr("Bonus points are only awarded for levels completed within 1 to 15 "
-                                        "tries.  The Fewer the tries, the larger the bonus."),
+                            "tries.  The Fewer the tries, the larger the bonus."),
                          Look(0x0000C0, row, true));
-    lbls[20] = new Label(this, Twips(3960, 7320, 3975, 495),
-                         tr("Highest Possible Score Is 21000"),
+    lbls[20] = new Label(this, Twips(3960, 7320, 3975, 495), tr("Highest Possible Score Is 21000"),
                          Look(0x00FFFF, Font(Face::SansSerif, 12), true));
 
-    Command1 = new Button(this, Twips(5280, 7800, 1455, 495), tr("Close"), row,
-                          Color(0x0000FF));
+    Command1 = new Button(this, Twips(5280, 7800, 1455, 495), tr("Close"), row, Color(0x0000FF));
     connect(Command1, &QPushButton::clicked, this, &frmScoring::command1_click);
 
     EndInfoWindow(store, Image1, zoom);

@@ -34,9 +34,9 @@ public:
 
     Shape *Shape1 = nullptr; // the panel behind the header
     Label *lblHeader = nullptr;
-    Image *Image1 = nullptr; // the emblem
-    std::array<Label *, 21> lbls{}; // headings, rows (see RowLabel) and the notes below
-    Button *Command1 = nullptr; // Close
+    Image *Image1 = nullptr;         // the emblem
+    std::array<Label *, 21> lbls {}; // headings, rows (see RowLabel) and the notes below
+    Button *Command1 = nullptr;      // Close
 };
 
 } // namespace zuppix::ui

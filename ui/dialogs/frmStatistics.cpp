@@ -75,8 +75,7 @@ frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionH
 
     const QFont options = Font(Face::SansSerif, 9.75);
     m_showGroup = new QButtonGroup(this);
-    const QStringList captions = {tr("All"), tr("Beginner"), tr("Intermediate"),
-                                  tr("Master")};
+    const QStringList captions = {tr("All"), tr("Beginner"), tr("Intermediate"), tr("Master")};
     for (int i = 0; i <= DifficultyCount; ++i) {
         optShow[size_t(i)] = new OptionButton(this, Twips(1560 + 2400 * i, 720, 2160, 315), captions[i], options,
                                               Color(LightGrey));
@@ -108,10 +107,9 @@ frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionH
     lblNote->setWordWrap(true);
     lblWhere = new Label(this, Twips(480, 7230, 10920, 495), QString(), Look(Grey, Font(Face::SansSerif, 8.25, false)));
     lblWhere->setWordWrap(true);
-    lblWhere->setText(m_history.path().isEmpty()
-                          ? tr("With no data folder nothing is recorded.")
-                          : tr("Recorded in %1. Nothing of it leaves this computer.")
-                                .arg(QDir::toNativeSeparators(m_history.path())));
+    lblWhere->setText(m_history.path().isEmpty() ? tr("With no data folder nothing is recorded.")
+                                                 : tr("Recorded in %1. Nothing of it leaves this computer.")
+                                                       .arg(QDir::toNativeSeparators(m_history.path())));
 
     const HistoryScan &read = m_figures.read;
     QStringList notes;
@@ -121,11 +119,11 @@ frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionH
         notes.append(FailureMessage(read.result).simplified());
     if (read.header == HistoryHeader::Damaged)
         notes.append(tr("The history does not begin as Zuppix's histories do: it will be kept aside, "
-                                    "and a new one begun, when the next reaction is recorded."));
+                        "and a new one begun, when the next reaction is recorded."));
     const bool newerTold = !writeProblem.ok && writeProblem.cause == FileCause::NewerVersion;
     if (read.header == HistoryHeader::Newer && !newerTold)
         notes.append(tr("The history was written by a newer version of Zuppix: what this version can "
-                                    "read is shown, and no reactions are added to it."));
+                        "read is shown, and no reactions are added to it."));
     if (!writeProblem.ok)
         notes.append(tr("Recent reactions could not be kept: %1").arg(FailureMessage(writeProblem).simplified()));
     lblNote->setText(notes.join(QLatin1Char(' ')));
@@ -167,20 +165,19 @@ void frmStatistics::Refresh()
     const bool empty = figures.allTime.hits + figures.allTime.misses == 0;
     chrHistogram->setStats(figures, m_byDay);
     chrProgress->setStats(figures, m_byDay);
-    for (QWidget *widget : {static_cast<QWidget *>(chrHistogram), static_cast<QWidget *>(chrProgress),
-                            static_cast<QWidget *>(optByGame), static_cast<QWidget *>(optByDay),
-                            static_cast<QWidget *>(lblBests), static_cast<QWidget *>(lblCounts),
-                            static_cast<QWidget *>(lblThisGame), static_cast<QWidget *>(lblAllTime)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(chrHistogram), static_cast<QWidget *>(chrProgress), static_cast<QWidget *>(optByGame),
+          static_cast<QWidget *>(optByDay), static_cast<QWidget *>(lblBests), static_cast<QWidget *>(lblCounts),
+          static_cast<QWidget *>(lblThisGame), static_cast<QWidget *>(lblAllTime)})
         widget->setVisible(!empty);
     lblEmpty->setVisible(empty);
     const bool nothing = m_figures.read.recordCount == 0;
     cmdExport->setEnabled(!nothing);
     if (empty) {
-        lblEmpty->setText(nothing
-                              ? tr("No reactions recorded yet. Choose a difficulty and click Play: every "
-                                               "block you click is timed, and your times show here.")
-                              : tr("No reactions at this difficulty yet. Play a game at it, or choose "
-                                               "All to see every difficulty."));
+        lblEmpty->setText(nothing ? tr("No reactions recorded yet. Choose a difficulty and click Play: every "
+                                       "block you click is timed, and your times show here.")
+                                  : tr("No reactions at this difficulty yet. Play a game at it, or choose "
+                                       "All to see every difficulty."));
         return;
     }
 

@@ -47,18 +47,18 @@ public:
     void cmdClose_Click();
 
     Label *lblHeader = nullptr;
-    Image *Image1 = nullptr; // the emblem
+    Image *Image1 = nullptr;                                    // the emblem
     std::array<OptionButton *, DifficultyCount + 1> optShow {}; // All, Beginner, Intermediate, Master
     ReactionChart *chrHistogram = nullptr;
     ReactionChart *chrProgress = nullptr;
     OptionButton *optByGame = nullptr;
     OptionButton *optByDay = nullptr;
-    Label *lblEmpty = nullptr;   // what to do when there is nothing to show
+    Label *lblEmpty = nullptr; // what to do when there is nothing to show
     Label *lblBests = nullptr;
     Label *lblCounts = nullptr;
     Label *lblThisGame = nullptr;
     Label *lblAllTime = nullptr;
-    Label *lblNote = nullptr;    // damage found, or a write that failed
+    Label *lblNote = nullptr; // damage found, or a write that failed
     Label *lblWhere = nullptr;
     Button *cmdExport = nullptr;
     Button *cmdClose = nullptr;

@@ -49,10 +49,10 @@ public:
     enum class Kind { Line, Cell, Score, Tries, Level, Marker, Heading };
     struct Box {
         Kind kind = Kind::Line;
-        int level = 0;  // ladder entries and markers; the target is in index
-        int index = 0;  // cell 0..24, target 1..15
-        QRect design;   // at the design size, in the frame's pixels
-        QRect placed;   // at the zoom, in this widget's pixels
+        int level = 0;     // ladder entries and markers; the target is in index
+        int index = 0;     // cell 0..24, target 1..15
+        QRect design;      // at the design size, in the frame's pixels
+        QRect placed;      // at the zoom, in this widget's pixels
         int lineWidth = 0; // lines: their design width, across their length
         bool vertical = false;
         QColor fill;
@@ -93,7 +93,7 @@ private:
     QRect m_design;           // the union of the boxes, in the frame's design pixels
     QFont m_ladderFont;       // at the zoom
     QFont m_headingFont;
-    QRegion m_changed;        // painted at the next paint
+    QRegion m_changed; // painted at the next paint
 };
 
 } // namespace zuppix::ui

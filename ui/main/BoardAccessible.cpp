@@ -134,7 +134,8 @@ QAccessibleInterface *BoardAccessible::child(int index) const
         return nullptr;
     QAccessible::Id &id = m_children[std::size_t(index)];
     if (!id)
-        id = QAccessible::registerAccessibleInterface(new BoxAccessible(board(), Board::LineCount + std::size_t(index)));
+        id = QAccessible::registerAccessibleInterface(
+            new BoxAccessible(board(), Board::LineCount + std::size_t(index)));
     return QAccessible::accessibleInterface(id);
 }
 

@@ -61,8 +61,8 @@ Decorations::~Decorations()
 
 QList<QTimer *> Decorations::Timers()
 {
-    return {&tmrChooseDiff, &tmrFinalScore, &tmrWinner, &tmrDuckAnim, &tmrClickMe,
-            &tmrAnim,       &m_icon->tmrIcon(), &m_icon->tmrIconWait()};
+    return {&tmrChooseDiff, &tmrFinalScore, &tmrWinner,         &tmrDuckAnim,
+            &tmrClickMe,    &tmrAnim,       &m_icon->tmrIcon(), &m_icon->tmrIconWait()};
 }
 
 void Decorations::Restart()

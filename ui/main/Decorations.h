@@ -26,14 +26,14 @@ class Decorations : public QObject
 public:
     // The window's controls they move; the window watched is parent.
     struct Parts {
-        Label *prompt = nullptr;     // "Choose A Difficulty Level"
+        Label *prompt = nullptr; // "Choose A Difficulty Level"
         Label *finalScore = nullptr;
-        Board *board = nullptr;      // the winner's run
+        Board *board = nullptr; // the winner's run
         Label *duck = nullptr;
         Label *clickMe = nullptr;
         Label *banner = nullptr;
         Label *emblem = nullptr;
-        Scene *scene = nullptr;      // places the banner
+        Scene *scene = nullptr; // places the banner
     };
     Decorations(QWidget *window, const Parts &parts, ImageStore &store);
     ~Decorations() override;
@@ -85,15 +85,15 @@ private:
     QTimer tmrClickMe;
     QTimer tmrAnim; // moves the banner
 
-    bool m_resting = true;        // the window is not on screen
-    bool m_stopped = false;       // after Exit nothing wakes
-    QList<QTimer *> m_onWaking;   // what runs again when the window is back
+    bool m_resting = true;      // the window is not on screen
+    bool m_stopped = false;     // after Exit nothing wakes
+    QList<QTimer *> m_onWaking; // what runs again when the window is back
 
-    qint16 m_duckFrame = -1;  // the duck frame shown last
-    bool m_clickMeOn = true;  // the next click-me tick shows the picture
+    qint16 m_duckFrame = -1;      // the duck frame shown last
+    bool m_clickMeOn = true;      // the next click-me tick shows the picture
     bool m_blinkShowNext = false; // shared by the prompt's and the final score's blinks: the first tick hides
-    qint16 m_winnerStep = -1; // the winner cell lit last
-    int m_adLeft = BannerStart; // the banner's left edge, in twips
+    qint16 m_winnerStep = -1;     // the winner cell lit last
+    int m_adLeft = BannerStart;   // the banner's left edge, in twips
 };
 
 } // namespace zuppix::ui

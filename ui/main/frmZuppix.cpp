@@ -64,7 +64,7 @@ QString DifficultyCaption(int index)
 }
 
 // A control's name, by which tests and screen readers find it.
-template <typename Widget>
+template<typename Widget>
 Widget *Named(Widget *widget, const QString &name, int index = -1)
 {
     widget->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
@@ -84,15 +84,18 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundPlayer &sound, GameCont
 
     CreateControls();
     CreateCommands();
-    m_pauseWatch = new PauseWatch(this, m_frame, [this] {
-        return m_board->cellArea().translated(m_board->pos());
-    });
+    m_pauseWatch = new PauseWatch(this, m_frame, [this] { return m_board->cellArea().translated(m_board->pos()); });
     // The normal size is the client area's, below the menu bar.
     resize(TwipsSize(11880, 8310) + QSize(0, menuBar()->sizeHint().height()));
     m_decorations = new Decorations(this,
-                                    {.prompt = m_message, .finalScore = m_finalScore, .board = m_board,
-                                     .duck = m_duck, .clickMe = m_clickMe, .banner = m_banner,
-                                     .emblem = m_emblem, .scene = m_scene},
+                                    {.prompt = m_message,
+                                     .finalScore = m_finalScore,
+                                     .board = m_board,
+                                     .duck = m_duck,
+                                     .clickMe = m_clickMe,
+                                     .banner = m_banner,
+                                     .emblem = m_emblem,
+                                     .scene = m_scene},
                                     *m_store);
 
     Subscribe();
@@ -137,8 +140,8 @@ void frmZuppix::CreateControls()
     PaintBlack(client);
     setCentralWidget(client);
 
-    m_frame = new CaptionFrame(client, Twips(120, 240, 11655, 7695), tr("        Zuppix "),
-                                 Font(Face::SansSerif, 18), Color(Red));
+    m_frame = new CaptionFrame(client, Twips(120, 240, 11655, 7695), tr("        Zuppix "), Font(Face::SansSerif, 18),
+                               Color(Red));
     Named(m_frame, QStringLiteral("fraZuppix"));
     QWidget *frame = m_frame;
 
@@ -148,11 +151,11 @@ void frmZuppix::CreateControls()
     connect(m_board, &Board::cellPressed, this, &frmZuppix::PressCell);
 
     m_difficultyCaption = new Label(frame, Twips(7560, 360, 3855, 255), QString(),
-                             {Color(Yellow), Color(Black), Font(Face::Serif, 13.5), true, false});
+                                    {Color(Yellow), Color(Black), Font(Face::Serif, 13.5), true, false});
     m_finalScorePanel = new Shape(frame, Twips(9120, 5880, 2295, 1095), Color(0x0000C0));
     m_finalScorePanel->hide();
     m_finalScore = new Label(frame, Twips(9480, 6120, 1695, 495), QString(),
-                              {Color(0xC0C0FF), std::nullopt, Font(Face::SansSerif, 24), true, false});
+                             {Color(0xC0C0FF), std::nullopt, Font(Face::SansSerif, 24), true, false});
     m_finalScore->setToolTip(tr("Your final score"));
     m_finalScore->hide();
 
@@ -166,7 +169,7 @@ void frmZuppix::CreateControls()
     connect(m_clickMe, &Label::clicked, this, &frmZuppix::ClickDuck);
 
     m_siteLink = new Label(frame, Twips(4920, 7320, 2175, 255), PublisherAddress,
-                             {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75, true, true), true, false});
+                           {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75, true, true), true, false});
     m_siteLink->setToolTip(tr("Click to visit %1").arg(PublisherDomain));
     m_siteLink->setCursor(Qt::PointingHandCursor);
     connect(m_siteLink, &Label::clicked, this, &frmZuppix::VisitSite);
@@ -176,12 +179,17 @@ void frmZuppix::CreateControls()
 
     // The message stands above the markers and covers their empty lower right corner.
     m_message = new Label(frame, Twips(9480, 3840, 1935, 1215), QString(),
-                         {Color(Red), std::nullopt, Font(Face::Serif, 18), false, false});
+                          {Color(Red), std::nullopt, Font(Face::Serif, 18), false, false});
     m_message->hide();
-    for (auto [widget, name] : std::initializer_list<std::pair<QWidget *, const char *>> {
-             {m_difficultyCaption, "lblDiffLevel"}, {m_finalScorePanel, "Shape1"}, {m_finalScore, "lblFinalScore"},
-             {m_duck, "imgDuck"}, {m_clickMe, "imgClickMe"}, {m_siteLink, "lblVisitSite"}, {m_emblem, "Image1"},
-             {m_message, "lblLoser"}})
+    for (auto [widget, name] :
+         std::initializer_list<std::pair<QWidget *, const char *>> {{m_difficultyCaption, "lblDiffLevel"},
+                                                                    {m_finalScorePanel, "Shape1"},
+                                                                    {m_finalScore, "lblFinalScore"},
+                                                                    {m_duck, "imgDuck"},
+                                                                    {m_clickMe, "imgClickMe"},
+                                                                    {m_siteLink, "lblVisitSite"},
+                                                                    {m_emblem, "Image1"},
+                                                                    {m_message, "lblLoser"}})
         Named(widget, QString::fromLatin1(name));
 
     // Buttons and options lie above every label, picture, shape and line.
@@ -199,12 +207,17 @@ void frmZuppix::CreateControls()
     m_repeatButton->setToolTip(tr("Click to repeat current level"));
     m_helpButton = new Button(frame, Twips(2160, 6960, 1215, 495), tr("Help"), buttonFont, Color(Mauve));
     m_helpButton->setToolTip(tr("Click for game instructions"));
-    m_loadButton = new Button(frame, Twips(9480, 7080, 1815, 375), tr("Load Saved Game"),
-                             Font(Face::SansSerif, 8.25), Color(Mauve));
+    m_loadButton = new Button(frame, Twips(9480, 7080, 1815, 375), tr("Load Saved Game"), Font(Face::SansSerif, 8.25),
+                              Color(Mauve));
     m_loadButton->hide();
-    for (auto [button, name] : std::initializer_list<std::pair<Button *, const char *>> {
-             {m_playButton, "cmdPlay"}, {m_continueButton, "cmdProceed"}, {m_restartButton, "cmdRestart"}, {m_exitButton, "cmdExit"},
-             {m_repeatButton, "cmdRepeat"}, {m_helpButton, "cmdHelp"}, {m_loadButton, "cmdLoadGame"}})
+    for (auto [button, name] :
+         std::initializer_list<std::pair<Button *, const char *>> {{m_playButton, "cmdPlay"},
+                                                                   {m_continueButton, "cmdProceed"},
+                                                                   {m_restartButton, "cmdRestart"},
+                                                                   {m_exitButton, "cmdExit"},
+                                                                   {m_repeatButton, "cmdRepeat"},
+                                                                   {m_helpButton, "cmdHelp"},
+                                                                   {m_loadButton, "cmdLoadGame"}})
         Named(button, QString::fromLatin1(name));
     // Exit, Help and Load Saved Game run their commands' actions (CreateCommands).
     connect(m_playButton, &QPushButton::clicked, &m_controller, &GameController::Play);
@@ -226,7 +239,7 @@ void frmZuppix::CreateControls()
     for (int i = 0; i < DifficultyCount; ++i) {
         const DifficultyOption &o = options[i];
         m_difficultyOptions[i] = new OptionButton(frame, Twips(9480, o.top, o.width, 375), tr(o.caption),
-                                      Font(Face::Serif, 12), Color(o.text));
+                                                  Font(Face::Serif, 12), Color(o.text));
         m_difficultyOptions[i]->setToolTip(tr(o.tip));
         Named(m_difficultyOptions[i], QStringLiteral("optDiff"), i);
         m_difficultyOptions[i]->hide();
@@ -249,7 +262,7 @@ void frmZuppix::CreateControls()
 
     // The banner belongs to the window, in the strip above the frame.
     m_banner = new Label(client, Twips(Decorations::BannerStart, 0, 2175, 255), PublisherDomain,
-                      {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75), true, false});
+                         {Color(Yellow), Color(Black), Font(Face::SansSerif, 9.75), true, false});
     Named(m_banner, QStringLiteral("lblAd"));
 
     // Everything below the menu bar is the scene that the zoom scales.
@@ -387,7 +400,7 @@ namespace {
 
 // What each phase shows: the commands it offers and its message.
 struct PhaseLook {
-    bool options = false;     // the difficulty options and Load Game
+    bool options = false; // the difficulty options and Load Game
     bool play = false;
     bool repeat = false;
     bool proceed = false;
@@ -407,11 +420,15 @@ PhaseLook LookOf(Phase phase)
     case Phase::Quiet:
         return {};
     case Phase::Failed:
-        return {.repeat = true, .restart = true, .message = QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", " Too Slow!   Try Again")};
+        return {.repeat = true,
+                .restart = true,
+                .message = QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", " Too Slow!   Try Again")};
     case Phase::LevelDone:
         return {.proceed = true, .restart = true};
     case Phase::Won:
-        return {.restart = true, .message = QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", " Good Job!   You  Win"), .finalScore = true};
+        return {.restart = true,
+                .message = QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", " Good Job!   You  Win"),
+                .finalScore = true};
     case Phase::Suspended:
         return {.message = QT_TRANSLATE_NOOP("zuppix::ui::frmZuppix", " Paused   Press P To Go On")};
     }

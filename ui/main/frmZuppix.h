@@ -21,7 +21,7 @@ namespace zuppix {
 class GameController;
 class SoundCues;
 class SoundPlayer;
-}
+} // namespace zuppix
 
 namespace zuppix::ui {
 
@@ -138,29 +138,29 @@ private:
     PauseWatch *m_pauseWatch = nullptr;
     Scene *m_scene = nullptr;
     Decorations *m_decorations = nullptr; // the blinks, the duck, the banner, the emblem
-    EventClock m_eventClock; // a mouse-down's own time on the game's clock
+    EventClock m_eventClock;              // a mouse-down's own time on the game's clock
 
     // The controls; each is found by its control name (its objectName).
-    CaptionFrame *m_frame = nullptr;      // fraZuppix
+    CaptionFrame *m_frame = nullptr; // fraZuppix
     // The cells, ladder and its heading, markers, grid lines and cross.
     Board *m_board = nullptr;
-    Button *m_playButton = nullptr;       // cmdPlay
-    Button *m_continueButton = nullptr;   // cmdProceed
-    Button *m_restartButton = nullptr;    // cmdRestart
-    Button *m_exitButton = nullptr;       // cmdExit
-    Button *m_repeatButton = nullptr;     // cmdRepeat
-    Button *m_helpButton = nullptr;       // cmdHelp
-    Button *m_loadButton = nullptr;       // cmdLoadGame
+    Button *m_playButton = nullptr;                                     // cmdPlay
+    Button *m_continueButton = nullptr;                                 // cmdProceed
+    Button *m_restartButton = nullptr;                                  // cmdRestart
+    Button *m_exitButton = nullptr;                                     // cmdExit
+    Button *m_repeatButton = nullptr;                                   // cmdRepeat
+    Button *m_helpButton = nullptr;                                     // cmdHelp
+    Button *m_loadButton = nullptr;                                     // cmdLoadGame
     std::array<OptionButton *, DifficultyCount> m_difficultyOptions {}; // optDiff(0..2)
-    Label *m_message = nullptr;           // lblLoser: the phase's message
-    Label *m_difficultyCaption = nullptr; // lblDiffLevel
-    Shape *m_finalScorePanel = nullptr;   // Shape1
-    Label *m_finalScore = nullptr;        // lblFinalScore
-    Image *m_duck = nullptr;              // imgDuck
-    Image *m_clickMe = nullptr;           // imgClickMe
-    Label *m_siteLink = nullptr;          // lblVisitSite
-    Image *m_emblem = nullptr;            // Image1
-    Label *m_banner = nullptr;            // lblAd: runs across the top
+    Label *m_message = nullptr;                                         // lblLoser: the phase's message
+    Label *m_difficultyCaption = nullptr;                               // lblDiffLevel
+    Shape *m_finalScorePanel = nullptr;                                 // Shape1
+    Label *m_finalScore = nullptr;                                      // lblFinalScore
+    Image *m_duck = nullptr;                                            // imgDuck
+    Image *m_clickMe = nullptr;                                         // imgClickMe
+    Label *m_siteLink = nullptr;                                        // lblVisitSite
+    Image *m_emblem = nullptr;                                          // Image1
+    Label *m_banner = nullptr;                                          // lblAd: runs across the top
 
     // One action per command, shared by its menu entry, button and keys.
     QAction *m_newGameAction = nullptr;    // mnuNewGame

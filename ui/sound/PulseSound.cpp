@@ -57,7 +57,7 @@ struct Pulse {
             return false;
         bool found = true;
 #define ZUPPIX_PULSE_LOOKUP(name)                                                                                      \
-    name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));                                              \
+    name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));                                                 \
     found = found && name;
         ZUPPIX_PULSE_CALLS(ZUPPIX_PULSE_LOOKUP)
 #undef ZUPPIX_PULSE_LOOKUP
@@ -237,8 +237,9 @@ private:
         switch (pa.pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
             // The whole clip in one write, then it is the server's.
-            if (pa.pa_stream_write(stream, clip.wave->samples.constData(), size_t(clip.wave->samples.size()),
-                                   nullptr, 0, PA_SEEK_RELATIVE) < 0
+            if (pa.pa_stream_write(stream, clip.wave->samples.constData(), size_t(clip.wave->samples.size()), nullptr,
+                                   0, PA_SEEK_RELATIVE)
+                    < 0
                 || pa.pa_stream_finish_upload(stream) < 0)
                 sound.Drop(clip);
             break;
@@ -260,8 +261,8 @@ private:
 
     void PlaySample(int index)
     {
-        if (pa_operation *played = m_pa.pa_context_play_sample(m_context, SampleNames[index], nullptr,
-                                                               PA_VOLUME_NORM, nullptr, nullptr))
+        if (pa_operation *played = m_pa.pa_context_play_sample(m_context, SampleNames[index], nullptr, PA_VOLUME_NORM,
+                                                               nullptr, nullptr))
             m_pa.pa_operation_unref(played);
     }
 

@@ -49,7 +49,8 @@ void Button::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     if (hasFocus())
-        PaintFocusDots(painter, QRectF(rect()).adjusted(4 * width, 4 * width, -4 * width, -4 * width), width, Qt::black);
+        PaintFocusDots(painter, QRectF(rect()).adjusted(4 * width, 4 * width, -4 * width, -4 * width), width,
+                       Qt::black);
 }
 
 } // namespace zuppix::ui

@@ -10,8 +10,8 @@
 
 namespace zuppix::ui {
 
-CaptionFrame::CaptionFrame(QWidget *parent, const QRect &geometry, const QString &caption,
-                           const QFont &font, const QColor &captionColor)
+CaptionFrame::CaptionFrame(QWidget *parent, const QRect &geometry, const QString &caption, const QFont &font,
+                           const QColor &captionColor)
     : QWidget(parent)
     , m_caption(caption)
     , m_captionColor(captionColor)

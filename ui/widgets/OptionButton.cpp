@@ -10,8 +10,8 @@
 
 namespace zuppix::ui {
 
-OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString &caption,
-                           const QFont &font, const QColor &text)
+OptionButton::OptionButton(QWidget *parent, const QRect &geometry, const QString &caption, const QFont &font,
+                           const QColor &text)
     : QRadioButton(caption, parent)
 {
     setGeometry(geometry);
@@ -48,7 +48,7 @@ void OptionButton::paintEvent(QPaintEvent *event)
     const QRect caption = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
     QPainter painter(this);
     PaintFocusDots(painter, QRectF(caption.intersected(rect())), EdgeWidth(this, zoom()),
-                palette().color(QPalette::WindowText));
+                   palette().color(QPalette::WindowText));
 }
 
 } // namespace zuppix::ui

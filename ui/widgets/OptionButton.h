@@ -15,8 +15,7 @@ class OptionButton : public QRadioButton, public Zoomable
 {
     Q_OBJECT
 public:
-    OptionButton(QWidget *parent, const QRect &geometry, const QString &caption, const QFont &font,
-                 const QColor &text);
+    OptionButton(QWidget *parent, const QRect &geometry, const QString &caption, const QFont &font, const QColor &text);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
