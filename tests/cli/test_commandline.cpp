@@ -365,48 +365,26 @@ private Q_SLOTS:
     // None of the game's own files can be an export's target, whatever path
     // leads there: the export is refused, naming the file, and every file in
     // the data folder stays as it was.
+    // clang-format off
     void exportNeverWritesTheGamesOwnFiles_data()
     {
         QTest::addColumn<QString>("target");  // relative to the data folder, where it runs; "-": its standard output
         QTest::addColumn<QString>("prepare"); // "link" / "hard link": target is a link / second name of Reactions.dat
         QTest::addColumn<QString>("named");   // the own file the message names
-        QTest::newRow("the scores, by name") << "HighScores.dat"
-                                             << ""
-                                             << "HighScores.dat";
-        QTest::newRow("the history, by name") << "Reactions.dat"
-                                              << ""
-                                              << "Reactions.dat";
-        QTest::newRow("the history, through ..") << "../%1/Reactions.dat"
-                                                 << ""
-                                                 << "Reactions.dat";
-        QTest::newRow("the history, by its full path") << "%2/Reactions.dat"
-                                                       << ""
-                                                       << "Reactions.dat";
-        QTest::newRow("the history, through a link") << "elsewhere/link.csv"
-                                                     << "link"
-                                                     << "Reactions.dat";
-        QTest::newRow("the history, by a second name") << "elsewhere/second.csv"
-                                                       << "hard link"
-                                                       << "Reactions.dat";
-        QTest::newRow("the list of saved games") << "filetable.dat"
-                                                 << ""
-                                                 << "filetable.dat";
-        QTest::newRow("a saved game") << "Ann.dat"
-                                      << ""
-                                      << "Ann.dat";
-        QTest::newRow("a saved game not made yet") << "Bob.dat"
-                                                   << ""
-                                                   << "Bob.dat";
-        QTest::newRow("the lock, not there now") << "Zuppix.lock"
-                                                 << ""
-                                                 << "Zuppix.lock";
-        QTest::newRow("a file kept aside") << "HighScores.dat.damaged"
-                                           << ""
-                                           << "HighScores.dat.damaged";
-        QTest::newRow("standard output appending to the history") << "-"
-                                                                  << ""
-                                                                  << "Reactions.dat";
+        QTest::newRow("the scores, by name") << "HighScores.dat" << "" << "HighScores.dat";
+        QTest::newRow("the history, by name") << "Reactions.dat" << "" << "Reactions.dat";
+        QTest::newRow("the history, through ..") << "../%1/Reactions.dat" << "" << "Reactions.dat";
+        QTest::newRow("the history, by its full path") << "%2/Reactions.dat" << "" << "Reactions.dat";
+        QTest::newRow("the history, through a link") << "elsewhere/link.csv" << "link" << "Reactions.dat";
+        QTest::newRow("the history, by a second name") << "elsewhere/second.csv" << "hard link" << "Reactions.dat";
+        QTest::newRow("the list of saved games") << "filetable.dat" << "" << "filetable.dat";
+        QTest::newRow("a saved game") << "Ann.dat" << "" << "Ann.dat";
+        QTest::newRow("a saved game not made yet") << "Bob.dat" << "" << "Bob.dat";
+        QTest::newRow("the lock, not there now") << "Zuppix.lock" << "" << "Zuppix.lock";
+        QTest::newRow("a file kept aside") << "HighScores.dat.damaged" << "" << "HighScores.dat.damaged";
+        QTest::newRow("standard output appending to the history") << "-" << "" << "Reactions.dat";
     }
+    // clang-format on
     void exportNeverWritesTheGamesOwnFiles()
     {
         QFETCH(QString, target);

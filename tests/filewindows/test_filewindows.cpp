@@ -205,6 +205,7 @@ private Q_SLOTS:
     // ---- High Scores ----
 
     // The table of ViewLevel, read again from the file at every opening.
+    // clang-format off
     void highScoresOpensOnViewLevel_data()
     {
         QTest::addColumn<int>("viewLevel");
@@ -213,13 +214,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("firstScore");
         QTest::addColumn<QString>("buttons");
         QTest::newRow("none chosen") << 0 << "Choose A Level" << QString() << 0 << "VE VE VE H VE H H VE H";
-        QTest::newRow("Beginner") << 1 << "Beginner Level"
-                                  << "B" << 19900 << "VD VE VE H VE H H VE H";
-        QTest::newRow("Intermediate") << 2 << "Intermediate Level"
-                                      << "I" << 18900 << "VE VD VE H VE H H VE H";
-        QTest::newRow("Master") << 3 << "Master Level"
-                                << "M" << 17900 << "VE VE VD H VE H H VE H";
+        QTest::newRow("Beginner") << 1 << "Beginner Level" << "B" << 19900 << "VD VE VE H VE H H VE H";
+        QTest::newRow("Intermediate") << 2 << "Intermediate Level" << "I" << 18900 << "VE VD VE H VE H H VE H";
+        QTest::newRow("Master") << 3 << "Master Level" << "M" << 17900 << "VE VE VD H VE H H VE H";
     }
+    // clang-format on
     void highScoresOpensOnViewLevel()
     {
         QFETCH(int, viewLevel);
@@ -491,6 +490,7 @@ private Q_SLOTS:
     }
 
     // Picking and Clear in both modes: name, words, buttons and the squares' flag.
+    // clang-format off
     void fileHandlerPickAndClear_data()
     {
         QTest::addColumn<bool>("loadMode");
@@ -500,35 +500,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("clear");
         QTest::addColumn<QString>("remove");
         QTest::addColumn<bool>("fileChosen");
-        QTest::newRow("save: pick") << false << QStringList({"pick"}) << "two"
-                                    << "Save Game"
-                                    << "VE"
-                                    << "H" << true;
-        QTest::newRow("load: pick") << true << QStringList({"pick"}) << "two"
-                                    << "Load Game"
-                                    << "VE"
-                                    << "VE" << true;
-        QTest::newRow("save: type, clear") << false << QStringList({"type", "clear"}) << ""
-                                           << "Save Game"
-                                           << "VE"
+        QTest::newRow("save: pick") << false << QStringList({"pick"}) << "two" << "Save Game" << "VE" << "H" << true;
+        QTest::newRow("load: pick") << true << QStringList({"pick"}) << "two" << "Load Game" << "VE" << "VE" << true;
+        QTest::newRow("save: type, clear") << false << QStringList({"type", "clear"}) << "" << "Save Game" << "VE"
                                            << "H" << false;
-        QTest::newRow("save: pick, clear") << false << QStringList({"pick", "clear"}) << ""
-                                           << "Cancel"
-                                           << "H"
-                                           << "H" << false;
-        QTest::newRow("load: pick, clear") << true << QStringList({"pick", "clear"}) << ""
-                                           << "Cancel"
-                                           << "H"
-                                           << "H" << false;
-        QTest::newRow("load: pick, clear, pick again") << true << QStringList({"pick", "clear", "click again"}) << "two"
-                                                       << "Load Game"
-                                                       << "VE"
-                                                       << "VE" << true;
-        QTest::newRow("save: type, pick") << false << QStringList({"type", "pick"}) << "two"
-                                          << "Save Game"
-                                          << "VE"
+        QTest::newRow("save: pick, clear") << false << QStringList({"pick", "clear"}) << "" << "Cancel" << "H" << "H"
+                                           << false;
+        QTest::newRow("load: pick, clear") << true << QStringList({"pick", "clear"}) << "" << "Cancel" << "H" << "H"
+                                           << false;
+        QTest::newRow("load: pick, clear, pick again")
+            << true << QStringList({"pick", "clear", "click again"}) << "two" << "Load Game" << "VE" << "VE" << true;
+        QTest::newRow("save: type, pick") << false << QStringList({"type", "pick"}) << "two" << "Save Game" << "VE"
                                           << "H" << true;
     }
+    // clang-format on
     void fileHandlerPickAndClear()
     {
         QFETCH(bool, loadMode);

@@ -163,31 +163,23 @@ private Q_SLOTS:
     }
 
     // Untrimmed, empty, overlong or quote-breaking names would show here, in memory or on reading back.
+    // clang-format off
     void nameRules_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("spaces around, space inside") << "   Ann Lee  "
-                                                     << "Ann Lee";
-        QTest::newRow("cancelled box") << ""
-                                       << "Zuppix Player";
-        QTest::newRow("only spaces") << "      "
-                                     << "Zuppix Player";
-        QTest::newRow("exactly 20") << "ABCDEFGHIJKLMNOPQRST"
-                                    << "ABCDEFGHIJKLMNOPQRST";
-        QTest::newRow("25 keeps the first 20") << "ABCDEFGHIJKLMNOPQRSTUVWXY"
-                                               << "ABCDEFGHIJKLMNOPQRST";
-        QTest::newRow("22 with a space at each end") << " ABCDEFGHIJKLMNOPQRST "
-                                                     << "ABCDEFGHIJKLMNOPQRST";
-        QTest::newRow("comma") << "Smith, Jo"
-                               << "Smith, Jo";
-        QTest::newRow("double quote") << "Jo \"Ace\" Lee"
-                                      << "Jo 'Ace' Lee";
-        QTest::newRow("cut lands on a space") << "ABCDEFGHIJKLMNOPQRS TUV"
-                                              << "ABCDEFGHIJKLMNOPQRS";
-        QTest::newRow("other blanks are part of the name")
-            << QStringLiteral(" \u00A0Ann\u3000 ") << QStringLiteral("\u00A0Ann\u3000");
+        QTest::newRow("spaces around, space inside") << "   Ann Lee  " << "Ann Lee";
+        QTest::newRow("cancelled box") << "" << "Zuppix Player";
+        QTest::newRow("only spaces") << "      " << "Zuppix Player";
+        QTest::newRow("exactly 20") << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("25 keeps the first 20") << "ABCDEFGHIJKLMNOPQRSTUVWXY" << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("22 with a space at each end") << " ABCDEFGHIJKLMNOPQRST " << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("comma") << "Smith, Jo" << "Smith, Jo";
+        QTest::newRow("double quote") << "Jo \"Ace\" Lee" << "Jo 'Ace' Lee";
+        QTest::newRow("cut lands on a space") << "ABCDEFGHIJKLMNOPQRS TUV" << "ABCDEFGHIJKLMNOPQRS";
+        QTest::newRow("other blanks are part of the name") << QStringLiteral(" \u00A0Ann\u3000 ") << QStringLiteral("\u00A0Ann\u3000");
     }
+    // clang-format on
     void nameRules()
     {
         QFETCH(QString, typed);

@@ -78,6 +78,7 @@ private Q_SLOTS:
     // registry: no file); without an absolute home there is none, rather
     // than one at the file system's root or under whatever folder the game
     // was started from.
+    // clang-format off
     void userDataFolder_data()
     {
         QTest::addColumn<QStringList>("variables");
@@ -85,36 +86,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("settings");
 #ifdef Q_OS_WIN
         QTest::newRow("roaming") << QStringList {"APPDATA=C:\\Users\\zoe\\AppData\\Roaming", "HOME=/home/zoe"}
-                                 << "C:/Users/zoe/AppData/Roaming/Zuppix"
-                                 << "";
-        QTest::newRow("roaming unset") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << ""
-                                       << "";
-        QTest::newRow("roaming relative") << QStringList {"APPDATA=Roaming"} << ""
-                                          << "";
+                                 << "C:/Users/zoe/AppData/Roaming/Zuppix" << "";
+        QTest::newRow("roaming unset") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "" << "";
+        QTest::newRow("roaming relative") << QStringList {"APPDATA=Roaming"} << "" << "";
 #else
         const QString homeSettings = "/home/zoe/.config/Zuppix/Zuppix.conf";
         QTest::newRow("home") << QStringList {"HOME=/home/zoe"} << "/home/zoe/.local/share/Zuppix" << homeSettings;
         QTest::newRow("XDG data home") << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=/data"} << "/data/Zuppix"
                                        << homeSettings;
         QTest::newRow("XDG config home") << QStringList {"HOME=/home/zoe", "XDG_CONFIG_HOME=/config"}
-                                         << "/home/zoe/.local/share/Zuppix"
-                                         << "/config/Zuppix/Zuppix.conf";
-        QTest::newRow("XDG data home without home") << QStringList {"XDG_DATA_HOME=/data"} << "/data/Zuppix"
-                                                    << "";
+                                         << "/home/zoe/.local/share/Zuppix" << "/config/Zuppix/Zuppix.conf";
+        QTest::newRow("XDG data home without home") << QStringList {"XDG_DATA_HOME=/data"} << "/data/Zuppix" << "";
         QTest::newRow("relative XDG homes are ignored")
             << QStringList {"HOME=/home/zoe", "XDG_DATA_HOME=data", "XDG_CONFIG_HOME=config"}
             << "/home/zoe/.local/share/Zuppix" << homeSettings;
-        QTest::newRow("home unset") << QStringList {} << ""
-                                    << "";
-        QTest::newRow("home empty") << QStringList {"HOME="} << ""
-                                    << "";
-        QTest::newRow("home relative") << QStringList {"HOME=zoe"} << ""
-                                       << "";
+        QTest::newRow("home unset") << QStringList {} << "" << "";
+        QTest::newRow("home empty") << QStringList {"HOME="} << "" << "";
+        QTest::newRow("home relative") << QStringList {"HOME=zoe"} << "" << "";
         QTest::newRow("home empty, relative XDG homes")
-            << QStringList {"HOME=", "XDG_DATA_HOME=data", "XDG_CONFIG_HOME=config"} << ""
-            << "";
+            << QStringList {"HOME=", "XDG_DATA_HOME=data", "XDG_CONFIG_HOME=config"} << "" << "";
 #endif
     }
+    // clang-format on
     void userDataFolder()
     {
         QFETCH(QStringList, variables);

@@ -403,6 +403,7 @@ private Q_SLOTS:
 
     // Catches a rule read in the wrong order, a region or encoding taken for
     // a language, and English lost behind a later choice.
+    // clang-format off
     void picksTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -410,52 +411,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lcMessages");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("picked");
-        QTest::newRow("LANG alone") << ""
-                                    << ""
-                                    << ""
-                                    << "de_DE.UTF-8"
-                                    << "de";
-        QTest::newRow("LANGUAGE before LANG") << "fr"
-                                              << ""
-                                              << ""
-                                              << "de_DE.UTF-8"
-                                              << "fr";
-        QTest::newRow("LANGUAGE's first spoken one") << "pt_BR:es_MX:de"
-                                                     << ""
-                                                     << ""
-                                                     << ""
-                                                     << "es";
-        QTest::newRow("English in LANGUAGE first") << "en_GB:de"
-                                                   << ""
-                                                   << ""
-                                                   << ""
-                                                   << "";
-        QTest::newRow("LC_ALL before LC_MESSAGES") << ""
-                                                   << "es_ES@euro"
-                                                   << "fr_FR"
-                                                   << "de_DE"
-                                                   << "es";
-        QTest::newRow("LC_MESSAGES before LANG") << ""
-                                                 << ""
-                                                 << "fr_CA.UTF-8"
-                                                 << "de_DE"
-                                                 << "fr";
-        QTest::newRow("C asks for no translation") << ""
-                                                   << "C"
-                                                   << ""
-                                                   << "de_DE"
-                                                   << "";
-        QTest::newRow("no language spoken") << "ja"
-                                            << ""
-                                            << ""
-                                            << "pl_PL"
-                                            << "";
-        QTest::newRow("nothing set") << ""
-                                     << ""
-                                     << ""
-                                     << ""
-                                     << "";
+        QTest::newRow("LANG alone") << "" << "" << "" << "de_DE.UTF-8" << "de";
+        QTest::newRow("LANGUAGE before LANG") << "fr" << "" << "" << "de_DE.UTF-8" << "fr";
+        QTest::newRow("LANGUAGE's first spoken one") << "pt_BR:es_MX:de" << "" << "" << "" << "es";
+        QTest::newRow("English in LANGUAGE first") << "en_GB:de" << "" << "" << "" << "";
+        QTest::newRow("LC_ALL before LC_MESSAGES") << "" << "es_ES@euro" << "fr_FR" << "de_DE" << "es";
+        QTest::newRow("LC_MESSAGES before LANG") << "" << "" << "fr_CA.UTF-8" << "de_DE" << "fr";
+        QTest::newRow("C asks for no translation") << "" << "C" << "" << "de_DE" << "";
+        QTest::newRow("no language spoken") << "ja" << "" << "" << "pl_PL" << "";
+        QTest::newRow("nothing set") << "" << "" << "" << "" << "";
     }
+    // clang-format on
     void picksTheLanguage()
     {
 #ifdef Q_OS_WIN
@@ -476,21 +442,17 @@ private Q_SLOTS:
 
     // Catches a language missing from the build, and Qt's own dialog texts
     // left in English beside the game's.
+    // clang-format off
     void everyLanguageIsBuiltInWithQtsOwnTexts_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("play");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("de") << "de"
-                            << "Los!"
-                            << "Abbrechen";
-        QTest::newRow("fr") << "fr"
-                            << "Jouer"
-                            << "Annuler";
-        QTest::newRow("es") << "es"
-                            << "Jugar"
-                            << "Cancelar";
+        QTest::newRow("de") << "de" << "Los!" << "Abbrechen";
+        QTest::newRow("fr") << "fr" << "Jouer" << "Annuler";
+        QTest::newRow("es") << "es" << "Jugar" << "Cancelar";
     }
+    // clang-format on
     void everyLanguageIsBuiltInWithQtsOwnTexts()
     {
         QFETCH(QString, language);

@@ -176,25 +176,21 @@ private Q_SLOTS:
         QCOMPARE(ZoomChoice::Parse(choice->toString()), choice);
     }
 
+    // clang-format off
     void stepsStopWhereTheSceneFills_data()
     {
         QTest::addColumn<qreal>("shown");
         QTest::addColumn<qreal>("fitFactor");
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("actual on a big screen") << 1.0 << 2.6 << "1.25"
-                                                << "0.75";
-        QTest::newRow("between steps") << 1.1 << 2.6 << "1.25"
-                                       << "1";
-        QTest::newRow("last step fills") << 2.5 << 2.6 << "fit"
-                                         << "2";
-        QTest::newRow("fit on a small screen") << 0.6 << 0.6 << "0.75"
-                                               << "0.5";
-        QTest::newRow("beyond the pictures") << 4.0 << 4.8 << "4"
-                                             << "3.5";
-        QTest::newRow("smallest") << 0.5 << 1.3 << "0.75"
-                                  << "0.5";
+        QTest::newRow("actual on a big screen") << 1.0 << 2.6 << "1.25" << "0.75";
+        QTest::newRow("between steps") << 1.1 << 2.6 << "1.25" << "1";
+        QTest::newRow("last step fills") << 2.5 << 2.6 << "fit" << "2";
+        QTest::newRow("fit on a small screen") << 0.6 << 0.6 << "0.75" << "0.5";
+        QTest::newRow("beyond the pictures") << 4.0 << 4.8 << "4" << "3.5";
+        QTest::newRow("smallest") << 0.5 << 1.3 << "0.75" << "0.5";
     }
+    // clang-format on
 
     // Catches Ctrl++ growing the scene past the window (nothing scrolls) and
     // steps that skip or stick.
