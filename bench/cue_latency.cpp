@@ -48,13 +48,13 @@ class Listener
 public:
     explicit Listener(const char *monitor)
     {
-        const pa_sample_spec spec {PA_SAMPLE_S16LE, Rate, 1};
+        const pa_sample_spec sampleFormat {PA_SAMPLE_S16LE, Rate, 1};
         pa_buffer_attr attr {};
         attr.maxlength = uint32_t(-1);
         attr.fragsize = 64 * 2; // 1.5 ms
         int error = 0;
-        m_stream = pa_simple_new(nullptr, "zuppix cue latency", PA_STREAM_RECORD, monitor, "monitor", &spec, nullptr,
-                                 &attr, &error);
+        m_stream = pa_simple_new(nullptr, "zuppix cue latency", PA_STREAM_RECORD, monitor, "monitor", &sampleFormat,
+                                 nullptr, &attr, &error);
         if (!m_stream) {
             std::fprintf(stderr, "cannot record %s: %d\n", monitor, error);
             std::exit(1);

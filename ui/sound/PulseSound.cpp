@@ -80,10 +80,16 @@ pa_sample_format_t PulseFormat(WaveClip::Format format)
     return PA_SAMPLE_INVALID;
 }
 
-// The server's sample cache is shared by its clients: the names are ours.
-const std::array<const char *, CueCount> SampleNames = {
-    "zuppix-quackquack", "zuppix-wave2", "zuppix-wave3", "zuppix-wave4", "zuppix-wave5", "zuppix-wave6",
-};
+// The server's sample cache is shared by its clients: the names are ours,
+// each clip's file name without its suffix ("zuppix-quackquack").
+std::array<QByteArray, CueCount> SampleNamesOfClips()
+{
+    std::array<QByteArray, CueCount> names;
+    for (int i = 0; i < CueCount; ++i)
+        names[i] = "zuppix-" + ClipFileName(static_cast<Cue>(i)).section(QLatin1Char('.'), 0, 0).toLatin1();
+    return names;
+}
+const std::array<QByteArray, CueCount> SampleNames = SampleNamesOfClips();
 
 class PulseSound : public SoundPlayer
 {
@@ -208,13 +214,13 @@ private:
         Clip &clip = m_clips[index];
         if (!clip.wave || clip.upload || clip.uploaded)
             return;
-        const pa_sample_spec spec {PulseFormat(clip.wave->format), uint32_t(clip.wave->sampleRate),
-                                   uint8_t(clip.wave->channels)};
-        if (!m_pa.pa_sample_spec_valid(&spec)) {
+        const pa_sample_spec sampleFormat {PulseFormat(clip.wave->format), uint32_t(clip.wave->sampleRate),
+                                           uint8_t(clip.wave->channels)};
+        if (!m_pa.pa_sample_spec_valid(&sampleFormat)) {
             clip = Clip {};
             return;
         }
-        clip.upload = m_pa.pa_stream_new(m_context, SampleNames[index], &spec, nullptr);
+        clip.upload = m_pa.pa_stream_new(m_context, SampleNames[index].constData(), &sampleFormat, nullptr);
         if (!clip.upload)
             return;
         m_uploadIndex[index] = {this, index};
@@ -261,8 +267,8 @@ private:
 
     void PlaySample(int index)
     {
-        if (pa_operation *played = m_pa.pa_context_play_sample(m_context, SampleNames[index], nullptr, PA_VOLUME_NORM,
-                                                               nullptr, nullptr))
+        if (pa_operation *played = m_pa.pa_context_play_sample(m_context, SampleNames[index].constData(), nullptr,
+                                                               PA_VOLUME_NORM, nullptr, nullptr))
             m_pa.pa_operation_unref(played);
     }
 
