@@ -188,7 +188,7 @@ void GameController::targetOnScreen(game::Clock::time_point paintedAt)
         return;
     m_targetRunning = true;
     m_playTimer->start(m_game.TargetTime());
-    Q_EMIT targetStarted(paintedAt);
+    Q_EMIT targetStarted({paintedAt, game::OnsetSource::Paint, 0});
 }
 
 GameController::WrittenHistory GameController::History()

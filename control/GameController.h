@@ -139,8 +139,8 @@ Q_SIGNALS:
     void gameStarted();
     // Placed on the board: the view paints it, then calls targetOnScreen.
     void targetShown(const zuppix::game::TargetInfo &target);
-    // The target's time runs from this instant.
-    void targetStarted(zuppix::game::Clock::time_point onScreen);
+    // The target's time runs from its onset.
+    void targetStarted(const zuppix::game::Onset &onset);
     void blockHit(int cell, zuppix::game::Clock::time_point at);
     // The target's time ran out; unhitCells empty: every block was hit.
     void targetEnded(const QList<int> &unhitCells);
