@@ -40,15 +40,17 @@ void ReactionRecorder::targetShown(const game::TargetInfo &target)
     m_hitCount = 0;
 }
 
-void ReactionRecorder::targetStarted(game::Clock::time_point onScreen)
+void ReactionRecorder::targetStarted(const game::Onset &onset)
 {
-    m_onScreen = onScreen;
+    m_onset = onset;
     m_started = m_running;
 }
 
 void ReactionRecorder::blockHit(int cell, game::Clock::time_point at)
 {
-    if (m_started && m_hitCount < int(m_hits.size()))
+    // A block hit once painted counts, also before the display's report of
+    // its frame has arrived.
+    if (m_running && m_hitCount < int(m_hits.size()))
         m_hits[size_t(m_hitCount++)] = {cell, at};
 }
 
@@ -75,7 +77,7 @@ void ReactionRecorder::targetEnded(const QList<int> &unhitCells)
         // A mouse-down stamped a hair before the paint returned still counts
         // as the fastest possible reaction, not a negative one.
         record.reactionMs = int(
-            std::max<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(hit.at - m_onScreen).count()));
+            std::max<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(hit.at - m_onset.at).count()));
         record.utcSeconds = UtcSeconds(
             wallNow - std::chrono::duration_cast<std::chrono::system_clock::duration>(steadyNow - hit.at));
         records.append(record);

@@ -32,7 +32,7 @@ public:
 public Q_SLOTS:
     void gameStarted();
     void targetShown(const zuppix::game::TargetInfo &target);
-    void targetStarted(zuppix::game::Clock::time_point onScreen);
+    void targetStarted(const zuppix::game::Onset &onset);
     void blockHit(int cell, zuppix::game::Clock::time_point at);
     void targetEnded(const QList<int> &unhitCells);
     void targetWithdrawn();
@@ -44,7 +44,7 @@ private:
     bool m_running = false; // a target is shown and not yet ended or withdrawn
     bool m_started = false; // its time has started
     game::TargetInfo m_target;
-    game::Clock::time_point m_onScreen;
+    game::Onset m_onset;
     struct Hit {
         int cell = 0;
         game::Clock::time_point at;

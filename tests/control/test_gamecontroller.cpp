@@ -114,7 +114,8 @@ private Q_SLOTS:
         QVERIFY(m_game->play->isActive());
         QCOMPARE(m_game->play->interval(), 1000);
         QCOMPARE(started.size(), 1);
-        QCOMPARE(started[0][0].value<Clock::time_point>(), painted);
+        QCOMPARE(started[0][0].value<game::Onset>().at, painted);
+        QCOMPARE(started[0][0].value<game::Onset>().source, game::OnsetSource::Paint);
         // A second report of the same paint does not restart its time.
         c.targetOnScreen(Clock::now());
         QCOMPARE(m_game->play->starts, 1);

@@ -39,7 +39,7 @@ private Q_SLOTS:
         Recorded r;
         r.recorder.gameStarted();
         r.recorder.targetShown(Target(7, 2, 3, {4, 9, 17}));
-        r.recorder.targetStarted(T0);
+        r.recorder.targetStarted({T0});
         r.recorder.blockHit(9, T0 + 312ms);
         r.recorder.blockHit(4, T0 + 480700us);
         QVERIFY(r.batches.isEmpty()); // nothing is handed over while the target runs
@@ -71,13 +71,13 @@ private Q_SLOTS:
         Recorded r;
         r.recorder.targetShown(Target(1, 1, 1, {5}));
         r.recorder.blockHit(5, T0);
-        r.recorder.targetStarted(T0 + 5ms);
+        r.recorder.targetStarted({T0 + 5ms});
         r.recorder.targetWithdrawn();
         r.recorder.targetEnded({});
         QVERIFY(r.batches.isEmpty());
 
         r.recorder.targetShown(Target(1, 1, 1, {5}));
-        r.recorder.targetStarted(T0 + 10ms);
+        r.recorder.targetStarted({T0 + 10ms});
         r.recorder.blockHit(5, T0 + 8ms); // stamped a hair before the paint returned
         r.recorder.targetEnded({});
         QCOMPARE(r.batches.size(), 1);
