@@ -53,6 +53,7 @@ public:
     ReactionChart *chrProgress = nullptr;
     OptionButton *optByGame = nullptr;
     OptionButton *optByDay = nullptr;
+    Label *lblDisplays = nullptr; // the displays' refresh rates and where the onsets came from
     Label *lblEmpty = nullptr; // what to do when there is nothing to show
     Label *lblBests = nullptr;
     Label *lblCounts = nullptr;
