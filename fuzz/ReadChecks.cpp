@@ -271,8 +271,8 @@ QString OldHistoryFile(const QString &folder, const QByteArray &data)
     const ReactionHistory history(folder);
     if (!WriteBytes(history.oldPath(), data))
         return QStringLiteral("cannot set up ") + history.oldPath();
-    const HistoryContents old
-        = ReactionHistory::Parse(data, HistoryFileReader::DefaultChunk, ReactionHistory::OldVersion);
+    const HistoryContents old = ReactionHistory::Parse(data, HistoryFileReader::DefaultChunk,
+                                                       ReactionHistory::OldVersion);
     const ReactionRecord probe = Probe();
     if (const FileResult appended = history.Append({probe}); !appended.ok || !appended.kept.isEmpty())
         return QStringLiteral("the append beside version 1's file failed: ") + Why(appended);

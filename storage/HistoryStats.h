@@ -56,7 +56,7 @@ struct HistoryStats {
 
     // The displays the blocks were shown on, and where their onsets came from.
     struct Displays {
-        quint32 lowestMilliHz = 0;  // among the known refresh rates; 0 with none known
+        quint32 lowestMilliHz = 0; // among the known refresh rates; 0 with none known
         quint32 highestMilliHz = 0;
         int knownRate = 0;   // blocks whose display's refresh rate is known
         int unknownRate = 0; // blocks whose is not (every one before version 2)

@@ -16,10 +16,10 @@ namespace zuppix {
 // added later is added once, here, and cannot be overwritten by mistake.
 namespace OwnFiles {
 
+// Of these, the history since version 2 alone does not end in ".dat": an
+// older version may have saved a game under any name that does.
 inline constexpr char Scores[] = "HighScores.dat";            // the three top-ten tables
 inline constexpr char GameTable[] = "filetable.dat";          // the names of the saved games
-// The history's file since version 2 does not end in ".dat": an older
-// version may have saved a game under any name that does.
 inline constexpr char History[] = "Reactions.v2";             // every reaction played since version 2
 inline constexpr char OldHistory[] = "Reactions.dat";         // those before: read, never written
 inline constexpr char Lock[] = "Zuppix.lock";                 // there while a copy of the game changes a file

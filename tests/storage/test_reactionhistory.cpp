@@ -128,8 +128,7 @@ private Q_SLOTS:
         QTest::newRow("no refresh") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,,0");
         QTest::newRow("refresh to two decimals") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,59.95,0");
         QTest::newRow("refresh with a sign") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,-60.000,0");
-        QTest::newRow("refresh beyond 32 bits")
-            << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,4294967.296,0");
+        QTest::newRow("refresh beyond 32 bits") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,4294967.296,0");
         QTest::newRow("no onset") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,60.000,");
         QTest::newRow("onset neither 0 nor 1") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,60.000,2");
     }

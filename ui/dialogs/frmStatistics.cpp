@@ -205,8 +205,7 @@ void frmStatistics::Refresh()
     for (QWidget *widget :
          {static_cast<QWidget *>(chrHistogram), static_cast<QWidget *>(chrProgress), static_cast<QWidget *>(optByGame),
           static_cast<QWidget *>(optByDay), static_cast<QWidget *>(lblDisplays), static_cast<QWidget *>(lblBests),
-          static_cast<QWidget *>(lblCounts),
-          static_cast<QWidget *>(lblThisGame), static_cast<QWidget *>(lblAllTime)})
+          static_cast<QWidget *>(lblCounts), static_cast<QWidget *>(lblThisGame), static_cast<QWidget *>(lblAllTime)})
         widget->setVisible(!empty);
     lblEmpty->setVisible(empty);
     const bool nothing = m_figures.read.recordCount == 0;

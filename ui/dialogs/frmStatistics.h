@@ -54,7 +54,7 @@ public:
     OptionButton *optByGame = nullptr;
     OptionButton *optByDay = nullptr;
     Label *lblDisplays = nullptr; // the displays' refresh rates and where the onsets came from
-    Label *lblEmpty = nullptr; // what to do when there is nothing to show
+    Label *lblEmpty = nullptr;    // what to do when there is nothing to show
     Label *lblBests = nullptr;
     Label *lblCounts = nullptr;
     Label *lblThisGame = nullptr;
