@@ -36,6 +36,19 @@ QByteArray Fixture()
     return file;
 }
 
+// How far a label's text, wrapped, spills out of its box; empty when it fits.
+QString Spill(const QLabel *label, const QRect &box)
+{
+    const QRect text = label->fontMetrics().boundingRect(box, Qt::TextWordWrap, label->text());
+    if (text.width() <= box.width() && text.height() <= box.height())
+        return QString();
+    return QStringLiteral("%1x%2 of text in a %3x%4 box")
+        .arg(text.width())
+        .arg(text.height())
+        .arg(box.width())
+        .arg(box.height());
+}
+
 bool HasColour(const QImage &image, const QColor &colour)
 {
     for (int y = 0; y < image.height(); ++y)
@@ -94,14 +107,8 @@ private Q_SLOTS:
         QVERIFY(window.lblEmpty->text().contains(QStringLiteral("click Play")));
         const QRect box = window.lblEmpty->geometry();
         QVERIFY(window.rect().contains(box));
-        const QRect text = window.lblEmpty->fontMetrics().boundingRect(QRect(QPoint(), box.size()), Qt::TextWordWrap,
-                                                                       window.lblEmpty->text());
-        QVERIFY2(text.width() <= box.width() && text.height() <= box.height(),
-                 qPrintable(QStringLiteral("%1x%2 of text in a %3x%4 box")
-                                .arg(text.width())
-                                .arg(text.height())
-                                .arg(box.width())
-                                .arg(box.height())));
+        const QString spill = Spill(window.lblEmpty, QRect(QPoint(), box.size()));
+        QVERIFY2(spill.isEmpty(), qPrintable(spill));
         if (zoom.fit)
             QVERIFY(Scene::Of(&window)->zoom() > 1.2);
         QVERIFY(!window.chrHistogram->isVisible() && !window.lblBests->isVisible());
@@ -212,14 +219,9 @@ private Q_SLOTS:
         const QString note = window.lblNote->text();
         QVERIFY(note.contains(QStringLiteral("does not begin as")));
         QVERIFY(note.endsWith(QStringLiteral("No space left on device.")));
-        const QRect box = window.lblNote->contentsRect();
-        const QRect text = window.lblNote->fontMetrics().boundingRect(box, Qt::TextWordWrap, note);
-        QVERIFY2(window.lblNote->wordWrap() && text.height() <= box.height() && text.width() <= box.width(),
-                 qPrintable(QStringLiteral("%1x%2 of text in a %3x%4 box")
-                                .arg(text.width())
-                                .arg(text.height())
-                                .arg(box.width())
-                                .arg(box.height())));
+        QVERIFY(window.lblNote->wordWrap());
+        const QString spill = Spill(window.lblNote, window.lblNote->contentsRect());
+        QVERIFY2(spill.isEmpty(), qPrintable(spill));
         QVERIFY(window.geometry().contains(window.lblNote->geometry().translated(window.geometry().topLeft())));
     }
 
@@ -268,14 +270,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.lblDisplays->text(), said);
         QVERIFY(window.lblDisplays->isVisible());
-        const QRect box = window.lblDisplays->contentsRect();
-        const QRect text = window.lblDisplays->fontMetrics().boundingRect(box, Qt::TextWordWrap, said);
-        QVERIFY2(text.height() <= box.height() && text.width() <= box.width(),
-                 qPrintable(QStringLiteral("%1x%2 of text in a %3x%4 box")
-                                .arg(text.width())
-                                .arg(text.height())
-                                .arg(box.width())
-                                .arg(box.height())));
+        const QString spill = Spill(window.lblDisplays, window.lblDisplays->contentsRect());
+        QVERIFY2(spill.isEmpty(), qPrintable(spill));
     }
 
     // Export writes every readable record as CSV where the player chose.
