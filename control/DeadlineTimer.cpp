@@ -94,8 +94,21 @@ void DeadlineTimer::start(int msec)
 
 void DeadlineTimer::start()
 {
+    Begin(MonotonicNow() + m_interval * NsPerMs);
+}
+
+void DeadlineTimer::startUntil(std::chrono::steady_clock::time_point deadline)
+{
+    const std::int64_t deadlineNs
+        = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+    m_interval = int(qMax<std::int64_t>(0, (deadlineNs - MonotonicNow() + NsPerMs - 1) / NsPerMs));
+    Begin(deadlineNs);
+}
+
+void DeadlineTimer::Begin(std::int64_t deadlineNs)
+{
     m_active = true;
-    m_deadlineNs = MonotonicNow() + m_interval * NsPerMs;
+    m_deadlineNs = deadlineNs;
 #ifdef ZUPPIX_HAVE_TIMERFD
     if (m_fd >= 0) {
         Arm(m_deadlineNs);

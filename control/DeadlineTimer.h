@@ -48,9 +48,11 @@ public:
     // (Re)starts the interval from now.
     void start();
     void start(int msec) override;
+    void startUntil(std::chrono::steady_clock::time_point deadline) override;
     void stop() override;
 
 private:
+    void Begin(std::int64_t deadlineNs);
     void Arm(std::int64_t firstNs);
     void Expired();
     void FallbackExpired();

@@ -45,8 +45,10 @@ GameController::GameController(const QString &dataFolder, std::unique_ptr<GameTi
     , m_quietTimer(std::move(quietTimer))
     , m_lockTimer(std::move(lockTimer))
     , m_random(std::move(random))
+    , m_pacer(*m_playTimer)
 {
-    connect(m_playTimer.get(), &GameTimer::timeout, this, &GameController::PlayTimeUp);
+    connect(&m_pacer, &FramePacer::started, this, &GameController::targetStarted);
+    connect(&m_pacer, &FramePacer::due, this, &GameController::PlayTimeUp);
     connect(m_quietTimer.get(), &GameTimer::timeout, this, &GameController::QuietOver);
     connect(m_lockTimer.get(), &GameTimer::timeout, this, &GameController::LockTick);
     RecordReactions();
@@ -66,7 +68,7 @@ void GameController::RecordReactions()
 void GameController::WithdrawTarget()
 {
     m_targetRunning = false;
-    m_playTimer->stop();
+    m_pacer.Stop();
     if (std::exchange(m_targetShown, false))
         Q_EMIT targetWithdrawn();
 }
@@ -187,8 +189,7 @@ void GameController::targetOnScreen(game::Clock::time_point paintedAt)
     if (m_game.phase() != Phase::Playing || m_targetRunning)
         return;
     m_targetRunning = true;
-    m_playTimer->start(m_game.TargetTime());
-    Q_EMIT targetStarted({paintedAt, game::OnsetSource::Paint, 0});
+    m_pacer.Start(paintedAt, m_game.TargetTime());
 }
 
 GameController::WrittenHistory GameController::History()
@@ -220,7 +221,6 @@ void GameController::PlayTimeUp()
         return;
     m_targetRunning = false;
     m_targetShown = false;
-    m_playTimer->stop();
 
     QList<int> unhit;
     for (int cell = 1; cell <= CellCount; ++cell)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "control/FramePacer.h"
 #include "game/FocusClick.h"
 #include "game/Game.h"
 #include "game/GameEvents.h"
@@ -75,7 +76,14 @@ public:
     // Exit: no timer runs any more.
     void Stop();
 
-    // After the paint that shows targetShown's cells: the target's time runs from here.
+    // The display's reports of the frames it presents, which time the
+    // targets from then on; null: each target's paint times it.
+    void setPresentationClock(PresentationClock *clock) { m_pacer.setClock(clock); }
+    // What times the targets, to be heard by whoever measures it.
+    const FramePacer &pacer() const { return m_pacer; }
+
+    // After the paint that shows targetShown's cells returned: its blocks
+    // count from now, and its time from the frame that shows it.
     void targetOnScreen(zuppix::game::Clock::time_point paintedAt);
     // A mouse-down on a cell 1..25, at the input event's own time.
     void hit(int cell, zuppix::game::Clock::time_point at);
@@ -138,6 +146,7 @@ Q_SIGNALS:
     // first Play after a load.
     void gameStarted();
     // Placed on the board: the view paints it, then calls targetOnScreen.
+    // The next paint after targetEnded takes the previous target off.
     void targetShown(const zuppix::game::TargetInfo &target);
     // The target's time runs from its onset.
     void targetStarted(const zuppix::game::Onset &onset);
@@ -223,7 +232,8 @@ private:
     RandomSource m_random;        // given by the caller, or ...
     QRandomGenerator m_generator; // ... seeded at each New Game
     bool m_targetShown = false;   // placed, and neither ended nor withdrawn
-    bool m_targetRunning = false; // painted, and its time runs
+    bool m_targetRunning = false; // painted: its blocks count
+    FramePacer m_pacer;           // its time, on the play timer
     bool m_newGame = true;        // the next Play begins a game
     FocusClick m_focusClick;      // the click that brings the window back resumes nothing
 };

@@ -10,9 +10,12 @@
 # The build. qt6-l10n-tools and qt6-tools-dev build the translations;
 # qt6-translations-l10n holds Qt's own dialog texts in the player's language.
 # libpulse-dev gives the sound server's headers only: the library is loaded at
-# run time.
-zuppix_build_packages=(cmake g++ make qt6-base-dev libpulse-dev libgl-dev fonts-liberation2
-    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+# run time. The display's frame reports take X's Present extension, Wayland's
+# client library with the presentation-time protocol, and Qt's platform
+# interface from its private headers.
+zuppix_build_packages=(cmake g++ make pkgconf qt6-base-dev libpulse-dev libgl-dev fonts-liberation2
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    libxcb-present-dev libwayland-dev wayland-protocols qt6-base-private-dev)
 
 # The private desktop (tests/e2e/desktop.sh): X server, window manager and
 # sound server, and the tools the players look, click and listen with.

@@ -56,7 +56,9 @@ void ReactionRecorder::targetStarted(const game::Onset &onset)
 
 void ReactionRecorder::blockHit(int cell, game::Clock::time_point at)
 {
-    if (m_started && m_hitCount < int(m_hits.size()))
+    // A block hit once painted counts, also before the display's report of
+    // its frame has arrived.
+    if (m_running && m_hitCount < int(m_hits.size()))
         m_hits[size_t(m_hitCount++)] = {cell, at};
 }
 

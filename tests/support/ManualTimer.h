@@ -17,6 +17,11 @@ public:
         m_active = true;
         ++starts;
     }
+    void startUntil(std::chrono::steady_clock::time_point at) override
+    {
+        deadline = at;
+        GameTimer::startUntil(at);
+    }
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
     int interval() const override { return m_interval; }
@@ -29,6 +34,7 @@ public:
     }
 
     int starts = 0;
+    std::chrono::steady_clock::time_point deadline; // the last startUntil's
 
 private:
     int m_interval = 0;

@@ -40,6 +40,8 @@ public:
     // Paints at once what changed since the last paint: the player is timed
     // from the moment a target is on the screen.
     void paintNow();
+    // Something changed since the last paint.
+    bool changed() const { return !m_changed.isEmpty(); }
     // Where the cells lie, in this widget's coordinates.
     QRect cellArea() const;
 

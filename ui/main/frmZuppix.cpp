@@ -19,6 +19,8 @@
 #include "ui/main/Board.h"
 #include "ui/main/Decorations.h"
 #include "ui/main/PauseWatch.h"
+#include "ui/presentation/FrameLog.h"
+#include "ui/presentation/Presentation.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/CaptionFrame.h"
 #include "ui/widgets/Image.h"
@@ -32,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace zuppix::ui {
 
@@ -122,6 +125,7 @@ void frmZuppix::Subscribe()
     new FolderWait(game, this);
     // The clocks' relation is known before the first target: every input event teaches it.
     new EventClockFeed(m_eventClock, this);
+    FrameLog::ForEnvironment(game, this);
 }
 
 frmZuppix::~frmZuppix()
@@ -132,6 +136,7 @@ frmZuppix::~frmZuppix()
     m_pauseWatch = nullptr;
     m_controller.disconnect(this);
     m_controller.Stop();
+    m_controller.setPresentationClock(nullptr);
 }
 
 void frmZuppix::CreateControls()
@@ -551,7 +556,19 @@ void frmZuppix::ClearLadder()
 // milliseconds to paint and send to the screen.
 void frmZuppix::PaintBoardNow()
 {
+    if (!m_board->changed())
+        return;
+    if (!m_presentationAsked && windowHandle() && windowHandle()->isExposed()) {
+        m_presentationAsked = true;
+        if (qEnvironmentVariable("ZUPPIX_ONSETS") != QLatin1String("paint"))
+            m_presentation = PresentationClockFor(this);
+        m_controller.setPresentationClock(m_presentation.get());
+    }
+    if (m_presentation)
+        m_presentation->BeforePaint();
     m_board->paintNow();
+    if (m_presentation)
+        m_presentation->AfterPaint();
 }
 
 void frmZuppix::ShowTries(int level, int tries)

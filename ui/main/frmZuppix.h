@@ -33,6 +33,7 @@ class Image;
 class ImageStore;
 class Label;
 class OptionButton;
+class PaintedClock;
 class PauseWatch;
 class Shape;
 class frmHighScores;
@@ -139,6 +140,10 @@ private:
     Scene *m_scene = nullptr;
     Decorations *m_decorations = nullptr; // the blinks, the duck, the banner, the emblem
     EventClock m_eventClock;              // a mouse-down's own time on the game's clock
+    // The display's reports of the frames that show the board's paints, asked
+    // for once the window is on the screen.
+    std::unique_ptr<PaintedClock> m_presentation;
+    bool m_presentationAsked = false;
 
     // The controls; each is found by its control name (its objectName).
     CaptionFrame *m_frame = nullptr; // fraZuppix
