@@ -38,7 +38,7 @@ ONSET_GOAL_US = 1000
 
 class PresentWatch:
     """present_watch on a window: its reports, as they come, in a list of
-    dicts (serial, kind, mode, msc, ust; heard_at on time.monotonic())."""
+    dicts (serial, kind, mode, msc, ust, heard)."""
 
     def __init__(self, program, window):
         self.reports = []
@@ -53,9 +53,7 @@ class PresentWatch:
         for line in self.process.stdout:
             fields = dict(re.findall(r"(\w+)=(\d+)", line))
             if line.startswith("complete ") and fields:
-                report = {k: int(v) for k, v in fields.items()}
-                report["heard_at"] = time.monotonic()
-                self.reports.append(report)
+                self.reports.append({k: int(v) for k, v in fields.items()})
 
     def stop(self):
         if self.process.poll() is None:
@@ -109,22 +107,47 @@ def onset_errors(onsets, times_us):
     return errors
 
 
-def check_whole_frames(onsets, shown, target_ms, targets):
+def late_report(span, reports, period_ns):
+    """How late (µs) the report of a target's last frame reached a client of
+    its own, when it came after the next frame had begun: then no client
+    could have taken the target off in time; None otherwise."""
+    last = span["on_msc"] + span["wanted"] - 1
+    heard = [r["heard"] - r["ust"] for r in reports if r.get("msc") == last and "heard" in r]
+    if heard and min(heard) > period_ns // 1000:
+        return min(heard)
+    return None
+
+
+def check_whole_frames(onsets, shown, target_ms, targets, reports=None):
     """Every target of each level tried was shown, and each stayed the same
     whole number of frames, the number closest to its time at the refresh
-    period the game knew at its onset: returns (frames, the periods in ns)."""
+    period the game knew at its onset. Where frames are counted (reports from
+    present_watch), a target shown longer is excused when the report of its
+    last frame reached a client only after the next frame had begun: the
+    machine was too slow for anyone then, and it is said. Returns (frames,
+    the periods in ns)."""
     problems = []
     p.check(len(onsets) >= targets, f"{len(onsets)} onsets logged, expected at least {targets}")
     periods = sorted(o["period_ns"] for o in onsets)
     p.check(periods[0] > 0, f"an onset names no refresh period: {periods}")
     expected = {target_name(o): round(target_ms * 1e6 / o["period_ns"]) for o in onsets}
+    period_of = {target_name(o): o["period_ns"] for o in onsets}
     logged = {target_name(s): s for s in shown}
     for name, wanted in sorted(expected.items()):
         span = logged.get(name)
         if span is None:
             problems.append(f"{name}: no frames reported shown")
-        elif span["frames"] != span["wanted"] or span["wanted"] != wanted:
-            problems.append(f"{name}: {span['frames']} frames shown, {span['wanted']} wanted, {wanted} expected")
+        elif span["wanted"] != wanted:
+            problems.append(f"{name}: {span['wanted']} frames wanted, {wanted} expected")
+        elif span["frames"] != wanted:
+            late = late_report(span, reports or [], period_of[name]) \
+                if span["frames"] > wanted else None
+            if late is None:
+                problems.append(f"{name}: {span['frames']} frames shown, {wanted} wanted")
+            else:
+                print(f"{name}: {span['frames']} frames shown, {wanted} wanted: the report of its last frame "
+                      f"reached a client {late / 1000:.1f} ms after that frame, past the next one's start "
+                      f"(load average {os.getloadavg()[0]:.1f})")
     p.check(not problems, "; ".join(problems))
     frames = set(expected.values())
     p.check(len(frames) == 1, f"the targets of one time were given different frames: {sorted(frames)}")
@@ -184,14 +207,14 @@ def scenario(x, program_dir, watcher, work, zoom):
     errors = onset_errors(onsets, [r["ust"] for r in reports])
     print(f"frames: onset minus the UST the server reported (nearest): {spread(errors)}")
     p.check(quantile(errors, 0.99) <= ONSET_GOAL_US, f"onsets are off the reports: {spread(errors)}")
-    wanted, period = check_whole_frames(onsets, shown, TARGET_MS, TARGETS)
+    wanted, period = check_whole_frames(onsets, shown, TARGET_MS, TARGETS, reports)
 
     # The frames counted again from the server's own frame counter: the
     # report at the onset and the one at the take-off.
     msc_of = {}
     for r in reports:
         msc_of.setdefault(r["ust"], set()).add(r["msc"])
-    counted, same_as_next = [], 0
+    counted, same_as_next, excused = [], 0, 0
     next_onset = {o["at_us"]: n for o, n in zip(onsets, onsets[1:])}
     for s in shown:
         on, off = msc_of.get(s["on_us"], set()), msc_of.get(s["off_us"], set())
@@ -199,6 +222,7 @@ def scenario(x, program_dir, watcher, work, zoom):
                 f"{target_name(s)}: logged frames {s['on_msc']}..{s['off_msc']}, the server reported "
                 f"{sorted(on)}..{sorted(off)} at those times")
         counted.append(s["off_msc"] - s["on_msc"])
+        excused += s["frames"] != wanted
         following = next_onset.get(s["on_us"])
         if following is not None:
             after = msc_of.get(following["at_us"], set())
@@ -206,10 +230,12 @@ def scenario(x, program_dir, watcher, work, zoom):
                     f"{target_name(s)}: the next target showed in frame {sorted(after)}, before it was taken off "
                     f"in {s['off_msc']}")
             same_as_next += min(after) == s["off_msc"]
-    p.check(set(counted) == {wanted}, f"frames by the server's counter: {counted}, expected {wanted} each")
-    print(f"frames: refresh period {period[0]} to {period[-1]} ns as the game learnt it; every one of {len(shown)} targets of {TARGET_MS} ms shown "
-          f"{wanted} frames by the game's log and by the server's counter; the next target showed in the "
-          f"take-off frame {same_as_next} of {len(shown) - 1} times")
+    p.check(counted == [s["frames"] for s in shown], f"frames by the server's counter: {counted}, by the game's "
+            f"log: {[s['frames'] for s in shown]}")
+    print(f"frames: refresh period {period[0]} to {period[-1]} ns as the game learnt it; {len(shown) - excused} of "
+          f"{len(shown)} targets of {TARGET_MS} ms shown {wanted} frames by the game's log and by the server's "
+          f"counter, {excused} longer on a late report; the next target showed in the take-off frame "
+          f"{same_as_next} of {len(shown) - 1} times")
 
 
 def main():

@@ -6,10 +6,11 @@
 // for (same serial, same UST). One line per event, written at once:
 //
 //   ready window=ID
-//   complete serial=S kind=K mode=M msc=MSC ust=UST
+//   complete serial=S kind=K mode=M msc=MSC ust=UST heard=HEARD
 //
 // kind 0 is a PresentPixmap, 1 a NotifyMSC; UST is the server's
-// CLOCK_MONOTONIC in microseconds.
+// CLOCK_MONOTONIC in microseconds, HEARD the same clock when the event
+// reached this client: how late a client can learn of a frame.
 //
 //   present_watch WINDOW_ID   (decimal or 0x hexadecimal)
 #include <xcb/present.h>
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -24,6 +26,13 @@ namespace {
 struct Free {
     void operator()(void *p) const { std::free(p); }
 };
+
+unsigned long long NowUs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<unsigned long long>(now.tv_sec) * 1'000'000 + static_cast<unsigned long long>(now.tv_nsec) / 1000;
+}
 
 } // namespace
 
@@ -60,10 +69,11 @@ int main(int argc, char **argv)
         if ((event->response_type & 0x7f) != XCB_GE_GENERIC || generic->extension != present->major_opcode
             || generic->event_type != XCB_PRESENT_EVENT_COMPLETE_NOTIFY)
             continue;
+        const unsigned long long heard = NowUs();
         const auto *complete = reinterpret_cast<const xcb_present_complete_notify_event_t *>(event.get());
-        std::printf("complete serial=%u kind=%u mode=%u msc=%llu ust=%llu\n", complete->serial, complete->kind,
-                    complete->mode, static_cast<unsigned long long>(complete->msc),
-                    static_cast<unsigned long long>(complete->ust));
+        std::printf("complete serial=%u kind=%u mode=%u msc=%llu ust=%llu heard=%llu\n", complete->serial,
+                    complete->kind, complete->mode, static_cast<unsigned long long>(complete->msc),
+                    static_cast<unsigned long long>(complete->ust), heard);
     }
     return 0;
 }
