@@ -35,7 +35,7 @@ from wayland import accessible, press  # noqa: E402
 
 import pyatspi  # noqa: E402
 
-TRIES = 12  # targets: one a try
+TRIES = int(os.environ.get("ZUPPIX_FRAMES_TRIES", "12"))  # targets: one a try (more for the benchmark)
 
 
 class Timeline:
