@@ -43,8 +43,11 @@ Pictures &Store()
 // the window shows first, the animation frames come when they are first read.
 const QPixmap &Decoded(QPixmap &picture, const QString &file)
 {
-    if (picture.isNull())
-        picture = QPixmap(file);
+    if (picture.isNull()) {
+        QImageReader reader(file);
+        ReadAsNamed(reader);
+        picture = QPixmap::fromImage(reader.read());
+    }
     return picture;
 }
 
@@ -60,6 +63,7 @@ QPixmap DecodedAt(const QString &name, std::initializer_list<int> drawn, int sca
     const int kept = qMin(scale, from);
     QImageReader reader(from == 1 ? QStringLiteral(":/pictures/%1.png").arg(name)
                                   : QStringLiteral(":/pictures/%1@%2x.png").arg(name).arg(from));
+    ReadAsNamed(reader);
     // Between two drawings: reduced as it is read, never held whole.
     if (kept < from)
         reader.setScaledSize(reader.size() * kept / from);
@@ -70,6 +74,13 @@ QPixmap DecodedAt(const QString &name, std::initializer_list<int> drawn, int sca
 
 constexpr int ClickMeDrawnScale = 2;
 } // namespace
+
+void ReadAsNamed(QImageReader &reader)
+{
+    reader.setFormat(reader.fileName().endsWith(QLatin1String(".bmp")) ? QByteArrayLiteral("bmp")
+                                                                       : QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+}
 
 QPixmap ImageStore::IconFrame(int frame)
 {

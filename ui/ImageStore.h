@@ -7,7 +7,14 @@
 
 #include <array>
 
+class QImageReader;
+
 namespace zuppix::ui {
+
+// Has a reader read its PNG or BMP file (by the name's suffix) as that and
+// guess nothing: Qt reads both itself, and a reader left to guess loads every
+// image plugin installed (GIF, ICO, JPEG and its library) to ask each of them.
+void ReadAsNamed(QImageReader &reader);
 
 inline constexpr int IconFrameCount = 15;
 inline constexpr int DuckFrameCount = 5;

@@ -42,9 +42,13 @@ void Remove(QTranslator *&translator)
 QStringList TranslatedLanguages()
 {
     QStringList languages;
-    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zuppix_*.qm")});
-    for (const QString &file : files)
-        languages.append(file.mid(7, file.size() - 10));
+    // Matched by hand: a name filter is a wildcard, which compiles a regular
+    // expression (and loads PCRE's code) for the sake of one folder at start-up.
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList(QDir::Files);
+    for (const QString &file : files) {
+        if (file.startsWith(QLatin1String("zuppix_")) && file.endsWith(QLatin1String(".qm")))
+            languages.append(file.mid(7, file.size() - 10));
+    }
     return languages;
 }
 

@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Look.h"
 
+#include "ui/ImageStore.h"
 #include "ui/Zoom.h"
 
 #include <QApplication>
 #include <QProxyStyle>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QResource>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace zuppix::ui {
@@ -82,6 +86,27 @@ public:
         default:
             return base;
         }
+    }
+
+    // The menu bar asks for its extension button's arrow as it is made. Qt's
+    // own arrows are read here as the PNGs they are: asked for by file name,
+    // an icon has every image plugin loaded to tell what the file is, before
+    // the window's first frame.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const bool leftward = (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        QIcon arrows;
+        for (const int size : {8, 16, 32}) {
+            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1%2.png")
+                                    .arg(leftward ? QStringLiteral("rtl-") : QString())
+                                    .arg(size));
+            ReadAsNamed(reader);
+            arrows.addPixmap(QPixmap::fromImage(reader.read()));
+        }
+        // Another Qt may keep them elsewhere: then its own way.
+        return arrows.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : arrows;
     }
 };
 } // namespace

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -137,6 +138,26 @@ private Q_SLOTS:
     {
         m_window = nullptr;
         m_w.reset();
+    }
+
+    // Our pictures and the style's menu-bar arrow are read as what they are:
+    // a reader left to guess loads every image plugin, and JPEG's library with
+    // it, into a game that shows no GIF, ICO or JPEG. First, before any other
+    // test could have loaded one.
+    void theWindowLoadsNoImagePlugin()
+    {
+#ifdef Q_OS_LINUX
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QByteArrayList plugins;
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            if (line.contains("/imageformats/"))
+                plugins.append(line.mid(line.lastIndexOf(' ') + 1));
+        }
+        QVERIFY2(plugins.isEmpty(), plugins.join(' ').constData());
+#endif
+        const QIcon arrow = m_window->style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!arrow.pixmap(16).isNull());
     }
 
     void choiceParsesAndSteps_data()
