@@ -375,14 +375,9 @@ def play_level_three(program_dir, bench_dir, x, zoom, clicks, folder_name):
     folder = os.path.join(WORK, folder_name)
     shutil.rmtree(folder, ignore_errors=True)
     log_path = folder + "-frames.log"
-    os.environ["ZUPPIX_FRAME_LOG"] = log_path
+    game, watch = frames.start_watched(x, program_dir, os.path.join(bench_dir, "..", "tests", "present_watch"),
+                                       folder, log_path, zoom, with_clips=True)
     try:
-        game = player.start(x, program_dir, folder, with_clips=True, zoom=zoom)
-    finally:
-        del os.environ["ZUPPIX_FRAME_LOG"]
-    watch = None
-    try:
-        watch = frames.PresentWatch(os.path.join(bench_dir, "..", "tests", "present_watch"), game.window)
         seed_level_three(folder)
         game.click(player.LOAD_GAME_BOX())
         installed.focus(installed.window_named("Zuppix File Handler"))
@@ -406,7 +401,7 @@ def play_level_three(program_dir, bench_dir, x, zoom, clicks, folder_name):
         time.sleep(0.5)  # the last take-off's frame reported
     finally:
         game.kill()
-        reports = watch.stop() if watch else []
+        reports = watch.stop()
     return played, frames.read_frame_log(log_path), reports
 
 

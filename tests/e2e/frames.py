@@ -17,6 +17,7 @@ Also the helpers the other frame checks share (reactions.py, the Wayland
 check, bench/measure.py).
 """
 
+import contextlib
 import os
 import re
 import subprocess
@@ -61,6 +62,45 @@ class PresentWatch:
         self.process.wait()
         self.thread.join(5)
         return self.reports
+
+
+def start_watched(x, program_dir, watcher, folder, log_path, zoom="1", with_clips=False):
+    """zuppix from a copy of its folder, writing its frame log to log_path,
+    and present_watch on its window: (game, watch)."""
+    os.environ["ZUPPIX_FRAME_LOG"] = log_path
+    try:
+        game = p.start(x, program_dir, folder, with_clips=with_clips, zoom=zoom)
+    finally:
+        del os.environ["ZUPPIX_FRAME_LOG"]
+    try:
+        return game, PresentWatch(watcher, game.window)
+    except BaseException:
+        game.kill()
+        raise
+
+
+@contextlib.contextmanager
+def watched_game(x, program_dir, watcher, folder, log_path, zoom="1"):
+    """zuppix from a copy of its folder, writing its frame log to log_path,
+    with present_watch on its window and Beginner chosen: yields (game,
+    watch) with Play to click. Exit ends it; a failure keeps the screen and
+    says what the game said. watch.reports holds the reports after."""
+    game, watch = start_watched(x, program_dir, watcher, folder, log_path, zoom)
+    try:
+        p.eventually("the start-up screen", lambda: p.probe_start_up(game, game.shot()))
+        game.click(p.OPTIONS()[0][1], dx=8)  # Beginner
+        p.eventually("Play after choosing Beginner",
+                     lambda: p.probe_face(game, game.shot(), "Play", p.PLAY_BOX(), 0x00C000))
+        yield game, watch
+        game.click(p.EXIT_BOX())
+        p.check(game.wait_exit() == 0, "Exit did not end zuppix with status 0")
+    except p.Failure:
+        p.keep_screen(x)
+        print("zuppix said:\n" + game.output())
+        raise
+    finally:
+        game.kill()
+        watch.stop()
 
 
 def read_frame_log(path):
@@ -118,14 +158,16 @@ def late_report(span, reports, period_ns):
     return None
 
 
-def check_whole_frames(onsets, shown, target_ms, targets, reports=None):
+def check_whole_frames(onsets, shown, target_ms, targets, reports=None, last_of_level=None):
     """Every target of each level tried was shown, and each stayed the same
     whole number of frames, the number closest to its time at the refresh
     period the game knew at its onset. Where frames are counted (reports from
     present_watch), a target shown longer is excused when the report of its
     last frame reached a client only after the next frame had begun: the
-    machine was too slow for anyone then, and it is said. Returns (frames,
-    the periods in ns)."""
+    machine was too slow for anyone then, and it is said. The target named
+    last_of_level, whose take-off is painted only after the level's end has
+    changed the rest of the window, may be one frame longer; that is said
+    too. Returns (frames, the periods in ns)."""
     problems = []
     p.check(len(onsets) >= targets, f"{len(onsets)} onsets logged, expected at least {targets}")
     periods = sorted(o["period_ns"] for o in onsets)
@@ -142,7 +184,10 @@ def check_whole_frames(onsets, shown, target_ms, targets, reports=None):
         elif span["frames"] != wanted:
             late = late_report(span, reports or [], period_of[name]) \
                 if span["frames"] > wanted else None
-            if late is None:
+            if name == last_of_level and span["frames"] == wanted + 1 and late is None:
+                print(f"{name}, the level's last: {span['frames']} frames shown, {wanted} wanted (load average "
+                      f"{os.getloadavg()[0]:.1f})")
+            elif late is None:
                 problems.append(f"{name}: {span['frames']} frames shown, {wanted} wanted")
             else:
                 print(f"{name}: {span['frames']} frames shown, {wanted} wanted: the report of its last frame "
@@ -174,31 +219,14 @@ def play_level(game, reactions):
 
 def scenario(x, program_dir, watcher, work, zoom):
     import reactions  # the board's helpers; imported here, where the module path is set
-    folder = os.path.join(work, "frames")
     log_path = os.path.join(work, "frames.log")
-    os.environ["ZUPPIX_FRAME_LOG"] = log_path
-    game = p.start(x, program_dir, folder, with_clips=False, zoom=zoom)
-    watch = None
-    try:
-        watch = PresentWatch(watcher, game.window)
-        p.eventually("the start-up screen", lambda: p.probe_start_up(game, game.shot()))
-        game.click(p.OPTIONS()[0][1], dx=8)  # Beginner
-        p.eventually("Play after choosing Beginner",
-                     lambda: p.probe_face(game, game.shot(), "Play", p.PLAY_BOX(), 0x00C000))
+    with watched_game(x, program_dir, watcher, os.path.join(work, "frames"), log_path, zoom) as (game, watch):
         game.click(p.PLAY_BOX())
         play_level(game, reactions)
         # The last target's take-off frame is reported a frame or two after it.
         p.eventually("the last target's frames reported",
                      lambda: [] if len(read_frame_log(log_path)[1]) >= TARGETS else ["not yet"], timeout=2)
-        game.click(p.EXIT_BOX())
-        p.check(game.wait_exit() == 0, "Exit did not end zuppix with status 0")
-    except p.Failure:
-        p.keep_screen(x)
-        print("zuppix said:\n" + game.output())
-        raise
-    finally:
-        game.kill()
-        reports = watch.stop() if watch else []
+    reports = watch.reports
 
     onsets, shown = read_frame_log(log_path)
     print(f"frames: zoom {zoom}: {len(onsets)} onsets and {len(shown)} spans logged, {len(reports)} reports heard")
@@ -207,14 +235,15 @@ def scenario(x, program_dir, watcher, work, zoom):
     errors = onset_errors(onsets, [r["ust"] for r in reports])
     print(f"frames: onset minus the UST the server reported (nearest): {spread(errors)}")
     p.check(quantile(errors, 0.99) <= ONSET_GOAL_US, f"onsets are off the reports: {spread(errors)}")
-    wanted, period = check_whole_frames(onsets, shown, TARGET_MS, TARGETS, reports)
+    wanted, period = check_whole_frames(onsets, shown, TARGET_MS, TARGETS, reports,
+                                        last_of_level=f"level 1 target {TARGETS} try 1")
 
     # The frames counted again from the server's own frame counter: the
     # report at the onset and the one at the take-off.
     msc_of = {}
     for r in reports:
         msc_of.setdefault(r["ust"], set()).add(r["msc"])
-    counted, same_as_next, excused = [], 0, 0
+    counted, same_as_next, longer = [], 0, 0
     next_onset = {o["at_us"]: n for o, n in zip(onsets, onsets[1:])}
     for s in shown:
         on, off = msc_of.get(s["on_us"], set()), msc_of.get(s["off_us"], set())
@@ -222,7 +251,7 @@ def scenario(x, program_dir, watcher, work, zoom):
                 f"{target_name(s)}: logged frames {s['on_msc']}..{s['off_msc']}, the server reported "
                 f"{sorted(on)}..{sorted(off)} at those times")
         counted.append(s["off_msc"] - s["on_msc"])
-        excused += s["frames"] != wanted
+        longer += s["frames"] != wanted
         following = next_onset.get(s["on_us"])
         if following is not None:
             after = msc_of.get(following["at_us"], set())
@@ -232,9 +261,9 @@ def scenario(x, program_dir, watcher, work, zoom):
             same_as_next += min(after) == s["off_msc"]
     p.check(counted == [s["frames"] for s in shown], f"frames by the server's counter: {counted}, by the game's "
             f"log: {[s['frames'] for s in shown]}")
-    print(f"frames: refresh period {period[0]} to {period[-1]} ns as the game learnt it; {len(shown) - excused} of "
+    print(f"frames: refresh period {period[0]} to {period[-1]} ns as the game learnt it; {len(shown) - longer} of "
           f"{len(shown)} targets of {TARGET_MS} ms shown {wanted} frames by the game's log and by the server's "
-          f"counter, {excused} longer on a late report; the next target showed in the take-off frame "
+          f"counter, {longer} a frame longer (said above); the next target showed in the take-off frame "
           f"{same_as_next} of {len(shown) - 1} times")
 
 

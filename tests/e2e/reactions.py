@@ -92,15 +92,7 @@ def export(folder):
 def scenario(x, program_dir, watcher, work):
     folder = os.path.join(work, "reactions")
     log_path = os.path.join(work, "reactions-frames.log")
-    os.environ["ZUPPIX_FRAME_LOG"] = log_path
-    game = p.start(x, program_dir, folder, with_clips=False, zoom="1")
-    watch = None
-    try:
-        watch = frames.PresentWatch(watcher, game.window)
-        p.eventually("the start-up screen", lambda: p.probe_start_up(game, game.shot()))
-        game.click(p.OPTIONS()[0][1], dx=8)  # Beginner
-        p.eventually("Play after choosing Beginner",
-                     lambda: p.probe_face(game, game.shot(), "Play", p.PLAY_BOX(), 0x00C000))
+    with frames.watched_game(x, program_dir, watcher, folder, log_path) as (game, watch):
         game.click(p.PLAY_BOX())
 
         expected = []
@@ -133,18 +125,8 @@ def scenario(x, program_dir, watcher, work):
         p.eventually("the level lost", lambda: [] if game.colour(game.shot(), tries_spot) != p.BLACK
                      else ["Tries still black"], timeout=5)
 
-        game.click(p.EXIT_BOX())
-        p.check(game.wait_exit() == 0, "Exit did not end zuppix with status 0")
-    except p.Failure:
-        p.keep_screen(x)
-        print("zuppix said:\n" + game.output())
-        raise
-    finally:
-        game.kill()
-        reports = watch.stop() if watch else []
-
     onsets = {(o["level"], o["target"], o["try"]): o for o in frames.read_frame_log(log_path)[0]}
-    heard = sorted(r["ust"] for r in reports)
+    heard = sorted(r["ust"] for r in watch.reports)
     rows = export(folder)
     p.check(len(rows) == len(expected) + 1, f"{len(rows)} rows exported, expected {len(expected) + 1}: {rows}")
     games = {row["game"] for row in rows}
