@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace zuppix;
 using namespace std::chrono_literals;
 
@@ -62,6 +64,38 @@ private Q_SLOTS:
             QCOMPARE(record.tryNumber, 3);
             QCOMPARE(record.game, r.recorder.currentGame());
             QVERIFY(record.utcSeconds <= 1797186935 && record.utcSeconds >= 1797186934);
+        }
+    }
+
+    // Every block of a target carries the display its onset came from; a
+    // rate no display has is recorded as not known.
+    void everyBlockNamesItsDisplay_data()
+    {
+        QTest::addColumn<game::OnsetSource>("source");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<quint32>("milliHz");
+        QTest::newRow("presented at 59.951 Hz") << game::OnsetSource::Presentation << 59.9514 << 59951u;
+        QTest::newRow("presented at 143.9996 Hz") << game::OnsetSource::Presentation << 143.9996 << 144000u;
+        QTest::newRow("painted, rate unknown") << game::OnsetSource::Paint << 0.0 << 0u;
+        QTest::newRow("negative") << game::OnsetSource::Paint << -60.0 << 0u;
+        QTest::newRow("not a number") << game::OnsetSource::Paint << std::nan("") << 0u;
+        QTest::newRow("beyond any display") << game::OnsetSource::Presentation << 1e12 << 0u;
+    }
+    void everyBlockNamesItsDisplay()
+    {
+        QFETCH(game::OnsetSource, source);
+        QFETCH(double, hz);
+        QFETCH(quint32, milliHz);
+        Recorded r;
+        r.recorder.targetShown(Target(2, 1, 1, {4, 9}));
+        r.recorder.targetStarted({T0, source, hz});
+        r.recorder.blockHit(9, T0 + 300ms);
+        r.recorder.targetEnded({4});
+        QCOMPARE(r.batches.size(), 1);
+        QCOMPARE(r.batches[0].size(), 2);
+        for (const ReactionRecord &record : r.batches[0]) {
+            QCOMPARE(record.onset, source);
+            QCOMPARE(record.refreshMilliHz, milliHz);
         }
     }
 
