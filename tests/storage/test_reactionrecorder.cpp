@@ -99,7 +99,8 @@ private Q_SLOTS:
         }
     }
 
-    // A withdrawn target, and a hit before the target's time started, count nothing.
+    // A withdrawn target counts nothing. A block hit once painted counts, also
+    // before the display reported the frame that showed it: never below 0 ms.
     void withdrawnTargetCountsNothing()
     {
         Recorded r;
@@ -116,6 +117,16 @@ private Q_SLOTS:
         r.recorder.targetEnded({});
         QCOMPARE(r.batches.size(), 1);
         QCOMPARE(r.batches[0][0].reactionMs, 0);
+
+        r.recorder.targetShown(Target(1, 2, 1, {5, 6}));
+        r.recorder.blockHit(6, T0 + 20ms); // before the frame's report arrived
+        r.recorder.targetStarted({T0 + 25ms, game::OnsetSource::Presentation, 60});
+        r.recorder.targetEnded({5});
+        QCOMPARE(r.batches.size(), 2);
+        QCOMPARE(r.batches[1].size(), 2);
+        QCOMPARE(r.batches[1][0].cell, 6);
+        QCOMPARE(r.batches[1][0].reactionMs, 0);
+        QVERIFY(!r.batches[1][1].hit());
     }
 
     // Each new game gets an id of its own; a target before any game start still has one.
