@@ -43,7 +43,7 @@ def main():
                 subprocess.run([os.path.join(bench_dir, "bench_statistics"), "--write", folder, str(count)],
                                check=True, stdout=subprocess.DEVNULL)
             folders[name] = folder
-        size = os.path.getsize(os.path.join(folders["long"], "Reactions.dat")) / 1e6
+        size = os.path.getsize(os.path.join(folders["long"], "Reactions.v2")) / 1e6
         for run in range(1, runs + 1):
             _, idle = export_peak(os.path.join(folders["idle"], "zuppix"), folders["idle"])
             took, peak = export_peak(os.path.join(folders["long"], "zuppix"), folders["long"])

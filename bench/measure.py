@@ -4,10 +4,13 @@
 """Measures the real zuppix on a private desktop against the baseline programs:
 CPU while every animation runs, start-up time to the window first shown and
 first painted, peak memory over a played level, and what a player feels: the
-time from a mouse-down to the block gone from the screen, and how long each
-target really stays on the screen.
+time from a mouse-down to the block gone from the screen, and each target on
+the glass: the frames it was shown, and its onset against the X server's own
+report of that frame (heard by present_watch, built with the benchmarks).
 
-    desktop.sh measure.py PROGRAM_DIR BENCH_DIR [lightness|lightness-fit|startup|memory|feel|libraries|cues ...]
+    desktop.sh measure.py PROGRAM_DIR BENCH_DIR [lightness|lightness-fit|startup|memory|feel|feel-fit|glass|glass-fit|libraries|cues ...]
+
+glass plays the targets of feel without its baseline and click timing.
 
 libraries counts the shared libraries each program has loaded once its window
 is up and its sound plays; cues times a cue to its first sound on the sound
@@ -25,6 +28,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import frames  # noqa: E402  the frame log and the X server's reports, read as the frame tests read them
 import player  # noqa: E402  the end-to-end test's eyes and hands
 
 WORK = os.environ["ZUPPIX_DESKTOP_WORK"]
@@ -252,7 +256,7 @@ def startup(program_dir, bench_dir, x, runs=15):
         print(line + (f" (goal: ratio <= {goal}) {verdict(g / b <= goal)}" if goal else ""))
 
 
-# --- What a player feels: click to vanish and target on screen ----------------------
+# --- What a player feels: click to vanish and target on the glass -------------------
 
 class Board:
     """The 25 cells of the board on the screen, seen through their centre pixels;
@@ -359,29 +363,20 @@ def seed_level_three(folder):
         f.write(crlf("3,2", "1,175", "1,350"))
 
 
-def feel(program_dir, bench_dir, x, zoom="1", clicks=int(os.environ.get("ZUPPIX_BENCH_CLICKS", "200"))):
+def play_level_three(program_dir, bench_dir, x, zoom, clicks, folder_name):
+    """zuppix with a saved game loaded at Master level 3 (800 ms targets),
+    each target's block clicked; its last target is left to time out each
+    time, and Repeat and Play start the level again. Returns what
+    watch_and_click does and the glass: the game's frame log and the X
+    server's reports for its window."""
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "install"))
     import installed  # noqa: E402  the installed-program test's keyboard helpers
 
-    # The baseline: a bare Qt window, its block at the board's places every 800 ms.
-    process = launch([os.path.join(bench_dir, "baseline_click")] + (["--fit"] if zoom == "fit" else []), WORK)
-    try:
-        window = wait_window(x, process.pid)
-        # Maximised (a large screen takes longer) and painted.
-        player.eventually("the baseline window maximised", lambda: [] if x.geometry(window)[2] >= 0.9 * x.size[0] else ["not yet"])
-        time.sleep(1.5)
-        gx, gy, gw, gh = x.geometry(window)
-        player.ZOOM = player.fit_zoom((gw, gh)) if zoom == "fit" else 1.0
-        board = Board(x, (gx + player.zoomed(player.FRAME[0]), gy + player.zoomed(player.FRAME[1])))
-        base_dev, base_lat, base_dropped = watch_and_click(x, board, 800, clicks)
-    finally:
-        stop(process)
-
-    # zuppix: a saved game loaded at Master level 3; its last target is left to
-    # time out each time, and Repeat and Play start the level again.
-    folder = os.path.join(WORK, "feel")
+    folder = os.path.join(WORK, folder_name)
     shutil.rmtree(folder, ignore_errors=True)
-    game = player.start(x, program_dir, folder, with_clips=True, zoom=zoom)
+    log_path = folder + "-frames.log"
+    game, watch = frames.start_watched(x, program_dir, os.path.join(bench_dir, "..", "tests", "present_watch"),
+                                       folder, log_path, zoom, with_clips=True)
     try:
         seed_level_three(folder)
         game.click(player.LOAD_GAME_BOX())
@@ -401,10 +396,71 @@ def feel(program_dir, bench_dir, x, zoom="1", clicks=int(os.environ.get("ZUPPIX_
             game.click(player.PLAY_BOX())
 
         board = Board(x, game.at((0, 0)))
-        game_dev, game_lat, game_dropped = watch_and_click(x, board, 800, clicks, recover=replay,
-                                                           leave=lambda n: replay if n % 13 == 0 else None)
+        played = watch_and_click(x, board, 800, clicks, recover=replay,
+                                 leave=lambda n: replay if n % 13 == 0 else None)
+        time.sleep(0.5)  # the last take-off's frame reported
     finally:
         game.kill()
+        reports = watch.stop()
+    return played, frames.read_frame_log(log_path), reports
+
+
+def glass_figures(where, log, reports):
+    """Target on the glass: the frames each target was shown, and each onset
+    against the X server's report of its frame."""
+    onsets, shown = log
+    timed = [o for o in onsets if o["source"] == "presentation"]
+    errors = frames.onset_errors(timed, [r["ust"] for r in reports])
+    counts = {}
+    for span in shown:
+        counts[span["frames"]] = counts.get(span["frames"], 0) + 1
+    wanted = sorted({span["wanted"] for span in shown})
+    short = sum(1 for span in shown if span["frames"] < span["wanted"])
+    longer = [span for span in shown if span["frames"] > span["wanted"]]
+    period = timed[0]["period_ns"] if timed else 16_666_666
+    late = sum(1 for span in longer if frames.late_report(span, reports, period) is not None)
+    print(f"target on the glass {where}: {len(timed)} of {len(onsets)} onsets from a frame report; onset minus "
+          f"the server's report {frames.spread(errors)}; frames shown (wanted {wanted}): "
+          + ", ".join(f"{n}: {k}" for n, k in sorted(counts.items()))
+          + f" over {len(shown)} targets, {short} short, {len(longer)} longer ({late} of them after the report of "
+          f"their last frame reached an outside client past the next frame's start) (goal: every target the "
+          f"frames wanted, onsets p99 <= 1 ms) "
+          + verdict(bool(shown) and counts.keys() == set(wanted) and len(wanted) == 1 and len(timed) == len(onsets)
+                    and frames.quantile(errors, 0.99) <= 1000))
+    for onset in onsets:
+        if onset["source"] != "presentation":
+            print(f"  timed from the paint: {frames.target_name(onset)} at {onset['at_us']} us")
+    # The take-off is decided once the report of the target's last frame
+    # comes; a press after that, while the last frame still shows, is late.
+    heard = {}
+    for r in reports:
+        heard.setdefault(r["msc"], r["heard"])
+    blind = [span["off_us"] - heard[span["off_msc"] - 1] for span in shown if span["off_msc"] - 1 in heard]
+    print(f"target on the glass {where}: from the report of a target's last frame reaching a client to the "
+          f"frame that takes it off (presses there are too late): {frames.spread([b // 100 / 10 for b in blind], 'ms')}")
+
+
+def glass(program_dir, bench_dir, x, zoom="1", clicks=int(os.environ.get("ZUPPIX_BENCH_CLICKS", "200"))):
+    _, log, reports = play_level_three(program_dir, bench_dir, x, zoom, clicks, "glass")
+    glass_figures(f"at zoom {zoom} on {x.size[0]}x{x.size[1]}", log, reports)
+
+
+def feel(program_dir, bench_dir, x, zoom="1", clicks=int(os.environ.get("ZUPPIX_BENCH_CLICKS", "200"))):
+    # The baseline: a bare Qt window, its block at the board's places every 800 ms.
+    process = launch([os.path.join(bench_dir, "baseline_click")] + (["--fit"] if zoom == "fit" else []), WORK)
+    try:
+        window = wait_window(x, process.pid)
+        # Maximised (a large screen takes longer) and painted.
+        player.eventually("the baseline window maximised", lambda: [] if x.geometry(window)[2] >= 0.9 * x.size[0] else ["not yet"])
+        time.sleep(1.5)
+        gx, gy, gw, gh = x.geometry(window)
+        player.ZOOM = player.fit_zoom((gw, gh)) if zoom == "fit" else 1.0
+        board = Board(x, (gx + player.zoomed(player.FRAME[0]), gy + player.zoomed(player.FRAME[1])))
+        _, base_lat, base_dropped = watch_and_click(x, board, 800, clicks)
+    finally:
+        stop(process)
+
+    (_, game_lat, game_dropped), log, reports = play_level_three(program_dir, bench_dir, x, zoom, clicks, "feel")
 
     (bm, b99), (gm, g99) = quantiles(base_lat), quantiles(game_lat)
     where = f"at zoom {zoom} on {x.size[0]}x{x.size[1]}"
@@ -418,10 +474,7 @@ def feel(program_dir, bench_dir, x, zoom="1", clicks=int(os.environ.get("ZUPPIX_
         if share > MOST_DROPPED:
             fail(f"click to vanish {where}: {name} dropped {100 * share:.1f} % of the presses "
                  f"(at most {100 * MOST_DROPPED:.0f} %): the latencies above leave them out")
-    (bm, b99), (gm, g99) = quantiles(base_dev, True), quantiles(game_dev, True)
-    print(f"target on screen {where}: zuppix deviation from 800 ms median {gm:+.2f} ms, p99 {g99:.2f} ms over "
-          f"{len(game_dev)} targets (Master level 3); baseline window's 800 ms QTimer median {bm:+.2f} ms, "
-          f"p99 {b99:.2f} ms over {len(base_dev)} (goal: p99 <= 2 ms) {verdict(g99 <= 2)}")
+    glass_figures(where, log, reports)
 
 
 # --- Memory -----------------------------------------------------------------------
@@ -509,6 +562,8 @@ def main():
             "memory": lambda: memory(program_dir, bench_dir, x),
             "feel": lambda: feel(program_dir, bench_dir, x),
             "feel-fit": lambda: feel(program_dir, bench_dir, x, zoom="fit"),
+            "glass": lambda: glass(program_dir, bench_dir, x),
+            "glass-fit": lambda: glass(program_dir, bench_dir, x, zoom="fit"),
             "libraries": lambda: libraries(program_dir, bench_dir, x),
             "cues": lambda: cues(program_dir, bench_dir, x)}
     for name in wanted:

@@ -10,7 +10,7 @@
 //       prints the time the window took and the process's peak memory;
 //       0 reactions gives the window without a history to compare with
 //   bench_statistics --write FOLDER reactions
-//       only writes FOLDER/Reactions.dat (for the export's measure)
+//       only writes FOLDER/Reactions.v2 (for the export's measure)
 #include "storage/ReactionHistory.h"
 #include "ui/ImageStore.h"
 #include "ui/Look.h"
@@ -54,6 +54,8 @@ bool WriteHistory(const QString &path, qsizetype reactions)
                     r.cell = qint8(1 + random.bounded(25));
                     r.reactionMs = random.bounded(50) == 0 ? -1 : 180 + random.bounded(200) + random.bounded(200);
                     r.game = game;
+                    r.refreshMilliHz = 60000;
+                    r.onset = game::OnsetSource::Presentation;
                     ReactionHistory::AppendCsv(lines, r);
                 }
                 if (lines.size() > 64 * 1024) {

@@ -244,7 +244,52 @@ QString SavedGameFile(const QString &folder, const QByteArray &data)
     return QString();
 }
 
-QString HistoryFile(const QString &folder, const QByteArray &data)
+namespace {
+
+ReactionRecord Probe()
+{
+    ReactionRecord probe;
+    probe.utcSeconds = 1765000000;
+    probe.difficulty = Difficulty::Intermediate;
+    probe.level = 3;
+    probe.target = 2;
+    probe.blocks = 3;
+    probe.cell = 17;
+    probe.reactionMs = 321;
+    probe.tryNumber = 2;
+    probe.game = 0xC0FFEE;
+    probe.refreshMilliHz = 59951;
+    probe.onset = game::OnsetSource::Presentation;
+    return probe;
+}
+
+// Version 1's file, whatever it holds, is read as version 1 before this
+// version's and never written: an append goes to the file beside it.
+QString OldHistoryFile(const QString &folder, const QByteArray &data)
+{
+    EmptyFolder(folder);
+    const ReactionHistory history(folder);
+    if (!WriteBytes(history.oldPath(), data))
+        return QStringLiteral("cannot set up ") + history.oldPath();
+    const HistoryContents old = ReactionHistory::Parse(data, HistoryFileReader::DefaultChunk,
+                                                       ReactionHistory::OldVersion);
+    const ReactionRecord probe = Probe();
+    if (const FileResult appended = history.Append({probe}); !appended.ok || !appended.kept.isEmpty())
+        return QStringLiteral("the append beside version 1's file failed: ") + Why(appended);
+    if (ReadBytes(history.oldPath()) != data)
+        return QStringLiteral("version 1's file was written to: ") + Show(data);
+    const HistoryContents chained = history.Read();
+    if (!chained.result.ok || chained.records != old.records + QList<ReactionRecord> {probe}
+        || chained.damaged != old.damaged || chained.partialTail != old.partialTail
+        || chained.header != HistoryHeader::Ours)
+        return QStringLiteral("version 1's file reads differently beside this version's: ") + Show(data);
+    for (const ReactionRecord &r : old.records)
+        if (r.refreshMilliHz != 0 || r.onset != game::OnsetSource::Paint)
+            return QStringLiteral("version 1's file gave a display: ") + Show(data);
+    return QString();
+}
+
+QString CurrentHistoryFile(const QString &folder, const QByteArray &data)
 {
     EmptyFolder(folder);
     const ReactionHistory history(folder);
@@ -281,16 +326,7 @@ QString HistoryFile(const QString &folder, const QByteArray &data)
     // alone, one that does not begin with this version's header is kept
     // aside whole and a new history begins, and this version's own gains
     // whole lines after every byte it had.
-    ReactionRecord probe;
-    probe.utcSeconds = 1765000000;
-    probe.difficulty = Difficulty::Intermediate;
-    probe.level = 3;
-    probe.target = 2;
-    probe.blocks = 3;
-    probe.cell = 17;
-    probe.reactionMs = 321;
-    probe.tryNumber = 2;
-    probe.game = 0xC0FFEE;
+    const ReactionRecord probe = Probe();
     const FileResult appended = history.Append({probe});
     const QByteArray after = ReadBytes(history.path());
     switch (parsed.header) {
@@ -322,6 +358,15 @@ QString HistoryFile(const QString &folder, const QByteArray &data)
             .arg(reread.records.size())
             .arg(expected.size());
     return QString();
+}
+
+} // namespace
+
+QString HistoryFile(const QString &folder, const QByteArray &data)
+{
+    if (const QString failed = CurrentHistoryFile(folder, data); !failed.isEmpty())
+        return failed;
+    return OldHistoryFile(folder, data);
 }
 
 } // namespace zuppix::ReadChecks

@@ -6,12 +6,17 @@
 # fairness of target times in-process, CPU of the animations, start-up time,
 # peak memory, the reaction history's cost to a hit and the Statistics
 # window's opening, and on a private X desktop what a player meets: the time from a
-# mouse-down to the block gone from the screen, and how long each target is
-# really on the screen. Not part of the tests. Every pass prints the load.
+# mouse-down to the block gone from the screen, and each target on the glass
+# (the frames it was shown, its onset against the X server's frame report).
+# Not part of the tests. Every pass prints the load.
 #
 #   ./scripts/bench.sh [--runs R] [--targets N] [--clicks C]
 #     R passes of everything (default 3), N targets per fairness run
 #     (default 240), C clicks per click-to-vanish run (default 200)
+#   ./scripts/bench.sh --glass [--runs R] [--clicks C]
+#     R passes of target on the glass only: on X (Master level 3, C
+#     targets) and under headless weston (Beginner level 1, one target a
+#     try, C / 10 tries), each at actual size and at fit.
 #   ./scripts/bench.sh --sound [--runs R]
 #     R passes of the sound's costs only: start-up to the first complete
 #     paint and peak memory over a played level against the empty window,
@@ -21,8 +26,8 @@
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
-runs=3 targets=240 clicks=200 sound=0
-usage="[--runs R] [--targets N] [--clicks C] | --sound [--runs R]"
+runs=3 targets=240 clicks=200 sound=0 glass=0
+usage="[--runs R] [--targets N] [--clicks C] | --sound [--runs R] | --glass [--runs R] [--clicks C]"
 while [ $# -gt 0 ]; do
     case $1 in
         --runs | --targets | --clicks) [ $# -ge 2 ] || zuppix_usage "$usage" ;;&
@@ -30,6 +35,7 @@ while [ $# -gt 0 ]; do
         --targets) targets=$2; shift ;;
         --clicks) clicks=$2; shift ;;
         --sound) sound=1 ;;
+        --glass) glass=1 ;;
         *) zuppix_usage "$usage" ;;
     esac
     shift
@@ -39,6 +45,7 @@ done
 zuppix_setup
 zuppix_install_tools "${zuppix_desktop_tools[@]}"
 zuppix_install_missing "${zuppix_bench_packages[@]}"
+[ "$glass" -eq 0 ] || zuppix_install_tools "${zuppix_wayland_tools[@]}"
 
 # The players the game's sound is measured against are built for --sound
 # only, from packages that only the benchmark installs.
@@ -88,11 +95,11 @@ for run in $(seq "$runs"); do
     echo "-- fairness (offscreen, real event loop), $(load)"
     QT_QPA_PLATFORM=offscreen step fairness "$ZUPPIX_BUILD/bench/bench_fairness" --targets "$targets"
 
-    echo "-- lightness, start-up, memory, click to vanish, target on screen (Xvfb with openbox, PulseAudio null sink), $(load)"
+    echo "-- lightness, start-up, memory, click to vanish, target on the glass (Xvfb with openbox, PulseAudio null sink), $(load)"
     ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_LIMIT=1200 step "desktop at actual size" desktop_step \
         "$ZUPPIX_ROOT/tests/e2e/desktop.sh" python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench"
 
-    echo "-- lightness, click to vanish and target on screen at fit on a 3840x2160 screen, against the baselines at that size, $(load)"
+    echo "-- lightness, click to vanish and target on the glass at fit on a 3840x2160 screen, against the baselines at that size, $(load)"
     ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_SIZE=3840x2160 ZUPPIX_DESKTOP_LIMIT=1200 step "desktop at fit" desktop_step \
         "$ZUPPIX_ROOT/tests/e2e/desktop.sh" python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" \
         lightness-fit feel-fit
@@ -107,7 +114,7 @@ for run in $(seq "$runs"); do
     echo "-- end of run $run, $(load)"
 done
 
-if [ "$sound" -eq 0 ]; then
+if [ "$sound" -eq 0 ] && [ "$glass" -eq 0 ]; then
     echo "== where start-up goes (one run), $(load)"
     ZUPPIX_DESKTOP_LIMIT=60 step "start-up phases" desktop_step \
         "$ZUPPIX_ROOT/tests/e2e/desktop.sh" env -u QT_QPA_PLATFORM "$ZUPPIX_BUILD/bin/startup_phases"

@@ -26,7 +26,7 @@ zuppix_desktop_tools=(xvfb:Xvfb openbox:openbox pulseaudio:pulseaudio pulseaudio
 # The Wayland test: a headless compositor, Qt's Wayland platform, and the
 # accessibility bus and Python modules it presses buttons and reads
 # screenshots with (Debian's Python's modules).
-zuppix_wayland_tools=(weston:weston weston:weston-screenshooter dbus-daemon:dbus-run-session
+zuppix_wayland_tools=(weston:weston weston:weston-screenshooter weston:weston-debug dbus-daemon:dbus-run-session
     at-spi2-core:/usr/libexec/at-spi-bus-launcher coreutils:timeout
     python3-pyatspi:py:pyatspi python3-pil:py:PIL
     qt6-wayland:/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so)

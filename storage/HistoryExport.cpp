@@ -347,7 +347,7 @@ ExportResult ExportHistory(const ReactionHistory &history, const QString &given)
         return done;
     }
 
-    HistoryReader reader(history.path());
+    HistoryReader reader(history);
     const auto finish = [&](FileResult result) {
         done.read = reader.scan();
         done.result = !done.read.result.ok ? done.read.result : result;
@@ -392,7 +392,7 @@ ExportResult ExportHistory(const ReactionHistory &history, int handle)
         done.result = FileResult::Failed(FileProblem::ExportOwnFile, QString(), SystemFiles::Native(own));
         return done;
     }
-    HistoryReader reader(history.path());
+    HistoryReader reader(history);
     const int error = reader.scan().result.ok ? Stream(reader, handle) : 0;
     done.read = reader.scan();
     if (!done.read.result.ok)

@@ -265,6 +265,17 @@ void HistorySummariser::Add(const ReactionRecord &record)
     s.previous = record;
     s.any = true;
 
+    HistoryStats::Displays &displays = s.stats.displays;
+    if (record.refreshMilliHz == 0) {
+        ++displays.unknownRate;
+    } else {
+        displays.lowestMilliHz = displays.knownRate ? std::min(displays.lowestMilliHz, record.refreshMilliHz)
+                                                    : record.refreshMilliHz;
+        displays.highestMilliHz = std::max(displays.highestMilliHz, record.refreshMilliHz);
+        ++displays.knownRate;
+    }
+    ++(record.onset == game::OnsetSource::Presentation ? displays.presented : displays.painted);
+
     const bool inCurrent = s.currentGame != 0 && record.game == s.currentGame;
     if (!record.hit()) {
         ++s.allMisses;
@@ -335,11 +346,15 @@ HistoryFigures SummariseHistory(const ReactionHistory &history, quint32 currentG
         HistorySummariser(Difficulty::Beginner, currentGame, dayOf),
         HistorySummariser(Difficulty::Intermediate, currentGame, dayOf),
         HistorySummariser(Difficulty::Master, currentGame, dayOf)};
-    // A line is some 48 bytes; what is reserved and not reached is never touched.
-    const qsizetype lines = qsizetype(qMin(QFileInfo(history.path()).size(), ReactionHistory::MaxFileBytes) / 48);
+    // A line is some 48 bytes (a few more since version 2); what is reserved
+    // and not reached is never touched.
+    qint64 bytes = 0;
+    for (const QString &path : {history.oldPath(), history.path()})
+        bytes += qMin(QFileInfo(path).size(), ReactionHistory::MaxFileBytes);
+    const qsizetype lines = qsizetype(bytes / 48);
     for (HistorySummariser &summariser : summarisers)
         summariser.Reserve(lines);
-    HistoryReader reader(history.path());
+    HistoryReader reader(history);
     ReactionRecord record;
     while (reader.Next(record)) {
         summarisers[0].Add(record);

@@ -53,6 +53,16 @@ struct HistoryStats {
     };
     QList<Point> byGame;
     QList<Point> byDay;
+
+    // The displays the blocks were shown on, and where their onsets came from.
+    struct Displays {
+        quint32 lowestMilliHz = 0; // among the known refresh rates; 0 with none known
+        quint32 highestMilliHz = 0;
+        int knownRate = 0;   // blocks whose display's refresh rate is known
+        int unknownRate = 0; // blocks whose is not (every one before version 2)
+        int presented = 0;   // blocks timed from the display's presentation report
+        int painted = 0;     // blocks timed from the paint's return
+    } displays;
 };
 
 // Works out the figures of one difficulty (None: all of them) from records

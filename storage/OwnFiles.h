@@ -16,13 +16,16 @@ namespace zuppix {
 // added later is added once, here, and cannot be overwritten by mistake.
 namespace OwnFiles {
 
+// Of these, the history since version 2 alone does not end in ".dat": an
+// older version may have saved a game under any name that does.
 inline constexpr char Scores[] = "HighScores.dat";            // the three top-ten tables
 inline constexpr char GameTable[] = "filetable.dat";          // the names of the saved games
-inline constexpr char History[] = "Reactions.dat";            // every reaction ever played
+inline constexpr char History[] = "Reactions.v2";             // every reaction played since version 2
+inline constexpr char OldHistory[] = "Reactions.dat";         // those before: read, never written
 inline constexpr char Lock[] = "Zuppix.lock";                 // there while a copy of the game changes a file
 inline constexpr char OldLockHelper[] = "Zuppix.lock.rmlock"; // what an older version's lock could leave
 
-inline constexpr std::array<const char *, 5> Named = {Scores, GameTable, History, Lock, OldLockHelper};
+inline constexpr std::array<const char *, 6> Named = {Scores, GameTable, History, OldHistory, Lock, OldLockHelper};
 
 // A replacement writes a temporary file first: the prefix, as many random
 // letters and digits, then the suffix. A copy killed midway leaves it behind.

@@ -18,11 +18,15 @@
 namespace zuppix {
 
 const QString ReactionHistory::FileName = QLatin1String(OwnFiles::History);
+const QString ReactionHistory::OldFileName = QLatin1String(OwnFiles::OldHistory);
 
 namespace {
 
 constexpr QByteArrayView HeaderName = "\"Zuppix reaction history\"";
-constexpr int FieldCount = 9;
+// Version 1's fields, then version 2's refresh rate and whether the onset
+// was the display's presentation (1) or the paint's return (0).
+constexpr int OldFieldCount = 9;
+constexpr int FieldCount = 11;
 // A block's reaction cannot outlast the longest target time; more is damage.
 constexpr int MaxReactionMs = 99999;
 
@@ -162,9 +166,37 @@ bool Hex(QByteArrayView text, quint32 &value)
     return true;
 }
 
-// A data line; a newer version may add fields after the ones known here.
-bool ParseRecord(QByteArrayView line, bool moreFieldsAllowed, ReactionRecord &record)
+// Hertz to three decimals, "59.951", or "0" when not known, as thousandths.
+bool Refresh(QByteArrayView text, quint32 &milliHz)
 {
+    const qsizetype dot = text.indexOf('.');
+    const QByteArrayView whole = dot < 0 ? text : text.first(dot);
+    if (whole.isEmpty() || whole.size() > 7 || (dot >= 0 && text.size() - dot - 1 != 3))
+        return false;
+    unsigned hz = 0, fraction = 0;
+    if (!Digits(whole, 0, whole.size(), hz) || (dot >= 0 && !Digits(text, dot + 1, 3, fraction)))
+        return false;
+    const quint64 value = quint64(hz) * 1000 + fraction;
+    if (value > UINT_MAX)
+        return false;
+    milliHz = quint32(value);
+    return true;
+}
+
+void AppendRefresh(QByteArray &out, quint32 milliHz)
+{
+    AppendNumber(out, milliHz / 1000);
+    if (milliHz == 0)
+        return;
+    out.append('.');
+    AppendDigits(out, milliHz % 1000, 3);
+}
+
+// A data line of a file of fileVersion; a newer version may add fields after
+// the ones known here.
+bool ParseRecord(QByteArrayView line, int fileVersion, bool moreFieldsAllowed, ReactionRecord &record)
+{
+    const int count = fileVersion >= 2 ? FieldCount : OldFieldCount;
     QByteArrayView fields[FieldCount];
     int n = 0;
     const char *const begin = line.data();
@@ -173,7 +205,7 @@ bool ParseRecord(QByteArrayView line, bool moreFieldsAllowed, ReactionRecord &re
     for (const char *at = begin;; ++at) {
         if (at != end && *at != ',')
             continue;
-        if (n == FieldCount) {
+        if (n == count) {
             if (!moreFieldsAllowed)
                 return false;
             break;
@@ -183,7 +215,7 @@ bool ParseRecord(QByteArrayView line, bool moreFieldsAllowed, ReactionRecord &re
             break;
         start = at + 1;
     }
-    if (n != FieldCount)
+    if (n != count)
         return false;
     int difficulty = 0, level = 0, target = 0, blocks = 0, cell = 0, tryNumber = 0;
     int reaction = -1;
@@ -200,7 +232,45 @@ bool ParseRecord(QByteArrayView line, bool moreFieldsAllowed, ReactionRecord &re
     record.cell = qint8(cell);
     record.reactionMs = reaction;
     record.tryNumber = qint16(tryNumber);
+    record.refreshMilliHz = 0;
+    record.onset = game::OnsetSource::Paint;
+    if (count == FieldCount) {
+        if (!Refresh(fields[9], record.refreshMilliHz))
+            return false;
+        if (fields[10] == "1")
+            record.onset = game::OnsetSource::Presentation;
+        else if (fields[10] != "0")
+            return false;
+    }
     return true;
+}
+
+// A record's fields as a line of a file of that version.
+void AppendLine(QByteArray &out, const ReactionRecord &record, int version)
+{
+    // No field can hold a comma, quote or line break, so none needs quoting.
+    AppendTime(out, record.utcSeconds);
+    for (const int value :
+         {int(record.difficulty), int(record.level), int(record.target), int(record.blocks), int(record.cell)}) {
+        out.append(',');
+        AppendNumber(out, value);
+    }
+    out.append(',');
+    if (record.hit())
+        AppendNumber(out, record.reactionMs);
+    out.append(',');
+    AppendNumber(out, record.tryNumber);
+    out.append(',');
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", unsigned(record.game));
+    out.append(hex, 8);
+    if (version >= 2) {
+        out.append(',');
+        AppendRefresh(out, record.refreshMilliHz);
+        out.append(',');
+        out.append(record.onset == game::OnsetSource::Presentation ? '1' : '0');
+    }
+    out.append("\r\n");
 }
 
 // The history file open for an append, closed when it goes.
@@ -217,8 +287,9 @@ struct OpenFile {
 
 } // namespace
 
-HistoryReader::HistoryReader(const QString &path, qsizetype chunk)
-    : m_chunk(qMax<qsizetype>(1, chunk))
+HistoryFileReader::HistoryFileReader(const QString &path, int fileVersion, qsizetype chunk)
+    : m_fileVersion(fileVersion)
+    , m_chunk(qMax<qsizetype>(1, chunk))
 {
     m_atEnd = true;
     if (path.isEmpty())
@@ -253,17 +324,18 @@ HistoryReader::HistoryReader(const QString &path, qsizetype chunk)
     m_buffer.resize(m_chunk + ReactionHistory::MaxLineBytes + 1);
 }
 
-HistoryReader::HistoryReader(QByteArrayView bytes, qsizetype chunk)
+HistoryFileReader::HistoryFileReader(QByteArrayView bytes, int fileVersion, qsizetype chunk)
     : m_bytes(bytes)
+    , m_fileVersion(fileVersion)
     , m_chunk(qMax<qsizetype>(1, chunk))
 {
     m_scan.exists = true;
     m_buffer.resize(m_chunk + ReactionHistory::MaxLineBytes + 1);
 }
 
-HistoryReader::~HistoryReader() = default;
+HistoryFileReader::~HistoryFileReader() = default;
 
-bool HistoryReader::Fill()
+bool HistoryFileReader::Fill()
 {
     // What is left of the last line moves to the front, then more comes after it.
     if (m_begin > 0) {
@@ -292,20 +364,20 @@ bool HistoryReader::Fill()
     return got > 0;
 }
 
-bool HistoryReader::Take(QByteArrayView line, bool overlong, ReactionRecord &record)
+bool HistoryFileReader::Take(QByteArrayView line, bool overlong, ReactionRecord &record)
 {
     if (line.endsWith('\r'))
         line.chop(1);
     if (m_first) {
         m_first = false;
-        m_scan.header = ReactionHistory::Classify(line, !overlong, &m_scan.version);
+        m_scan.header = ReactionHistory::Classify(line, !overlong, &m_scan.version, m_fileVersion);
         if (m_scan.header != HistoryHeader::Damaged)
             return false;
         m_scan.version = 0;
     }
     if (line.isEmpty())
         return false; // the end given to a line that was cut short
-    if (!overlong && ParseRecord(line, m_scan.header == HistoryHeader::Newer, record)) {
+    if (!overlong && ParseRecord(line, m_fileVersion, m_scan.header == HistoryHeader::Newer, record)) {
         ++m_scan.recordCount;
         return true;
     }
@@ -313,7 +385,7 @@ bool HistoryReader::Take(QByteArrayView line, bool overlong, ReactionRecord &rec
     return false;
 }
 
-bool HistoryReader::Next(ReactionRecord &record)
+bool HistoryFileReader::Next(ReactionRecord &record)
 {
     while (m_scan.result.ok) {
         const char *found = m_begin < m_end
@@ -352,7 +424,7 @@ bool HistoryReader::Next(ReactionRecord &record)
                 const QByteArrayView tail(m_buffer.constData() + m_begin, m_end - m_begin);
                 m_first = false;
                 m_scan.header = ReactionHistory::Classify(tail.endsWith('\r') ? tail.chopped(1) : tail, true,
-                                                          &m_scan.version);
+                                                          &m_scan.version, m_fileVersion);
                 if (m_scan.header == HistoryHeader::Damaged)
                     m_scan.version = 0;
             }
@@ -365,6 +437,39 @@ bool HistoryReader::Next(ReactionRecord &record)
     return false;
 }
 
+HistoryReader::HistoryReader(const ReactionHistory &history, qsizetype chunk)
+    : m_old(history.oldPath(), ReactionHistory::OldVersion, chunk)
+    , m_current(history.path(), ReactionHistory::Version, chunk)
+{
+    // A file that cannot be opened is known before anything is read.
+    Gather();
+}
+
+bool HistoryReader::Next(ReactionRecord &record)
+{
+    if (!m_oldDone) {
+        if (m_old.Next(record))
+            return true;
+        m_oldDone = true;
+    }
+    if (m_current.Next(record))
+        return true;
+    Gather();
+    return false;
+}
+
+void HistoryReader::Gather()
+{
+    const HistoryScan &old = m_old.scan();
+    m_scan = m_current.scan();
+    m_scan.exists = old.exists || m_scan.exists;
+    m_scan.recordCount += old.recordCount;
+    m_scan.damaged += old.damaged;
+    m_scan.partialTail = old.partialTail || m_scan.partialTail;
+    if (!old.result.ok)
+        m_scan.result = old.result;
+}
+
 ReactionHistory::ReactionHistory(QString folder)
     : m_folder(std::move(folder))
 {
@@ -375,7 +480,12 @@ QString ReactionHistory::path() const
     return m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(FileName);
 }
 
-HistoryHeader ReactionHistory::Classify(QByteArrayView line, bool whole, int *version)
+QString ReactionHistory::oldPath() const
+{
+    return m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(OldFileName);
+}
+
+HistoryHeader ReactionHistory::Classify(QByteArrayView line, bool whole, int *version, int fileVersion)
 {
     if (version)
         *version = 0;
@@ -396,9 +506,12 @@ HistoryHeader ReactionHistory::Classify(QByteArrayView line, bool whole, int *ve
     unsigned number = 0;
     const int named = digits > 9 || !Digits(rest, 0, digits, number) || number > unsigned(INT_MAX) ? INT_MAX
                                                                                                    : int(number);
+    // An earlier version never wrote into a later one's file.
+    if (named < fileVersion)
+        return HistoryHeader::Damaged;
     if (version)
         *version = named;
-    if (named == Version && ends && whole)
+    if (named == fileVersion && ends && whole)
         return HistoryHeader::Ours;
     // A later version, or this one's number with more than it knows.
     return HistoryHeader::Newer;
@@ -412,43 +525,28 @@ QByteArray ReactionHistory::HeaderLine(int version)
     return line + "\r\n";
 }
 
-QByteArray ReactionHistory::Line(const ReactionRecord &record)
+QByteArray ReactionHistory::Line(const ReactionRecord &record, int version)
 {
     QByteArray line;
-    line.reserve(64);
-    AppendCsv(line, record);
+    line.reserve(80);
+    AppendLine(line, record, version);
     return line;
 }
 
 QByteArray ReactionHistory::CsvHeader()
 {
-    return "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game\r\n";
+    return "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game,refresh_hz,presented\r\n";
 }
 
 void ReactionHistory::AppendCsv(QByteArray &out, const ReactionRecord &record)
 {
-    // No field can hold a comma, quote or line break, so none needs quoting.
-    AppendTime(out, record.utcSeconds);
-    for (const int value :
-         {int(record.difficulty), int(record.level), int(record.target), int(record.blocks), int(record.cell)}) {
-        out.append(',');
-        AppendNumber(out, value);
-    }
-    out.append(',');
-    if (record.hit())
-        AppendNumber(out, record.reactionMs);
-    out.append(',');
-    AppendNumber(out, record.tryNumber);
-    out.append(',');
-    char hex[9];
-    std::snprintf(hex, sizeof hex, "%08x", unsigned(record.game));
-    out.append(hex, 8);
-    out.append("\r\n");
+    AppendLine(out, record, Version);
 }
 
 namespace {
 
-HistoryContents ReadAll(HistoryReader &reader)
+template<typename Reader>
+HistoryContents ReadAll(Reader &reader)
 {
     QList<ReactionRecord> records;
     ReactionRecord record;
@@ -462,15 +560,15 @@ HistoryContents ReadAll(HistoryReader &reader)
 
 } // namespace
 
-HistoryContents ReactionHistory::Parse(QByteArrayView bytes, qsizetype chunk)
+HistoryContents ReactionHistory::Parse(QByteArrayView bytes, qsizetype chunk, int fileVersion)
 {
-    HistoryReader reader(bytes, chunk);
+    HistoryFileReader reader(bytes, fileVersion, chunk);
     return ReadAll(reader);
 }
 
 HistoryContents ReactionHistory::Read() const
 {
-    HistoryReader reader(path());
+    HistoryReader reader(*this);
     return ReadAll(reader);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <cmath>
+
 namespace zuppix {
 
 namespace {
@@ -11,6 +13,12 @@ namespace {
 qint64 UtcSeconds(std::chrono::system_clock::time_point t)
 {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+
+// A rate no display has (or none given) is recorded as not known.
+quint32 MilliHz(double hz)
+{
+    return hz > 0 && hz < 10000 ? quint32(std::lround(hz * 1000)) : 0;
 }
 
 } // namespace
@@ -71,6 +79,8 @@ void ReactionRecorder::targetEnded(const QList<int> &unhitCells)
     record.blocks = qint8(m_target.cells.size());
     record.tryNumber = qint16(m_target.tryNumber);
     record.game = m_game;
+    record.refreshMilliHz = MilliHz(m_onset.refreshHz);
+    record.onset = m_onset.source;
     for (int i = 0; i < m_hitCount; ++i) {
         const Hit &hit = m_hits[size_t(i)];
         record.cell = qint8(hit.cell);

@@ -900,6 +900,39 @@ Bis das behoben ist, werden deine Reaktionszeiten nicht aufgezeichnet.</translat
         <source>All time</source>
         <translation>Insgesamt</translation>
     </message>
+    <message>
+        <source>refresh rate unknown</source>
+        <translation>Bildwiederholrate unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1&#xa0;Hz</translation>
+    </message>
+    <message>
+        <source>%1 to %2 Hz</source>
+        <translation>%1 bis %2&#xa0;Hz</translation>
+    </message>
+    <message>
+        <source>%1, some unknown</source>
+        <translation>%1, teils unbekannt</translation>
+    </message>
+    <message>
+        <source>timed from the display&apos;s presentation reports</source>
+        <translation>gemessen ab den Darstellungsmeldungen des Bildschirms</translation>
+    </message>
+    <message>
+        <source>timed from the paint&apos;s return, up to a frame early</source>
+        <translation>gemessen ab dem Ende des Zeichnens, bis zu ein Bild zu früh</translation>
+    </message>
+    <message>
+        <source>timed partly from presentation reports, partly from the paint&apos;s return</source>
+        <translation>gemessen teils ab Darstellungsmeldungen, teils ab dem Ende des Zeichnens</translation>
+    </message>
+    <message>
+        <source>Display: %1 · %2</source>
+        <extracomment>The display&apos;s refresh rate, then where the targets&apos; onsets came from.</extracomment>
+        <translation>Bildschirm: %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>zuppix::ui::frmZuppix</name>

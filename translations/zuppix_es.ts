@@ -900,6 +900,39 @@ Hasta que se arregle, tus tiempos de reacción no se guardan.</translation>
         <source>All time</source>
         <translation>En total</translation>
     </message>
+    <message>
+        <source>refresh rate unknown</source>
+        <translation>frecuencia de actualización desconocida</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1&#xa0;Hz</translation>
+    </message>
+    <message>
+        <source>%1 to %2 Hz</source>
+        <translation>%1 a %2&#xa0;Hz</translation>
+    </message>
+    <message>
+        <source>%1, some unknown</source>
+        <translation>%1, en parte desconocida</translation>
+    </message>
+    <message>
+        <source>timed from the display&apos;s presentation reports</source>
+        <translation>medido desde los informes de presentación de la pantalla</translation>
+    </message>
+    <message>
+        <source>timed from the paint&apos;s return, up to a frame early</source>
+        <translation>medido desde el final del dibujado, hasta un fotograma antes</translation>
+    </message>
+    <message>
+        <source>timed partly from presentation reports, partly from the paint&apos;s return</source>
+        <translation>medido en parte desde informes de presentación, en parte desde el final del dibujado</translation>
+    </message>
+    <message>
+        <source>Display: %1 · %2</source>
+        <extracomment>The display&apos;s refresh rate, then where the targets&apos; onsets came from.</extracomment>
+        <translation>Pantalla: %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>zuppix::ui::frmZuppix</name>

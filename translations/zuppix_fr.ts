@@ -900,6 +900,39 @@ Tant que ce n’est pas réglé, vos temps de réaction ne sont pas enregistrés
         <source>All time</source>
         <translation>Depuis le début</translation>
     </message>
+    <message>
+        <source>refresh rate unknown</source>
+        <translation>fréquence de rafraîchissement inconnue</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1&#xa0;Hz</translation>
+    </message>
+    <message>
+        <source>%1 to %2 Hz</source>
+        <translation>%1 à %2&#xa0;Hz</translation>
+    </message>
+    <message>
+        <source>%1, some unknown</source>
+        <translation>%1, en partie inconnue</translation>
+    </message>
+    <message>
+        <source>timed from the display&apos;s presentation reports</source>
+        <translation>mesuré depuis les rapports de présentation de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>timed from the paint&apos;s return, up to a frame early</source>
+        <translation>mesuré depuis la fin du dessin, jusqu&apos;à une image trop tôt</translation>
+    </message>
+    <message>
+        <source>timed partly from presentation reports, partly from the paint&apos;s return</source>
+        <translation>mesuré en partie depuis les rapports de présentation, en partie depuis la fin du dessin</translation>
+    </message>
+    <message>
+        <source>Display: %1 · %2</source>
+        <extracomment>The display&apos;s refresh rate, then where the targets&apos; onsets came from.</extracomment>
+        <translation>Écran&#xa0;: %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>zuppix::ui::frmZuppix</name>

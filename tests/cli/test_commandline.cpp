@@ -25,11 +25,13 @@ using namespace zuppix;
 
 namespace {
 
-const QByteArray History = ReactionHistory::HeaderLine() + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef\r\n"
+// A history an older version wrote: its records export as shown on an
+// unknown display, timed from the paint.
+const QByteArray History = ReactionHistory::HeaderLine(1) + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef\r\n"
     + "not a line of the history\r\n" + "2026-12-13T18:35:36Z,3,1,2,1,25,,1,deadbeef\r\n";
-const QByteArray Csv = "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game\r\n"
-                       "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef\r\n"
-                       "2026-12-13T18:35:36Z,3,1,2,1,25,,1,deadbeef\r\n";
+const QByteArray Csv = "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game,refresh_hz,presented\r\n"
+                       "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef,0,0\r\n"
+                       "2026-12-13T18:35:36Z,3,1,2,1,25,,1,deadbeef,0,0\r\n";
 
 // How a run ended: its exit status, or why it has none.
 QString Outcome(const QProcess &process)
@@ -182,7 +184,7 @@ private Q_SLOTS:
     void historyIsExportedWithoutDisplay()
     {
         Program program;
-        WriteRaw(program.folder.filePath(ReactionHistory::FileName), History);
+        WriteRaw(program.folder.filePath(ReactionHistory::OldFileName), History);
         std::unique_ptr<QProcess> toStdout(program.Run({QStringLiteral("--export-history"), QStringLiteral("-")}));
         QCOMPARE(Outcome(*toStdout), QStringLiteral("0"));
         QCOMPARE(toStdout->readAllStandardOutput(), Csv);
@@ -262,7 +264,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, said);
         Program program;
-        WriteRaw(program.File(ReactionHistory::FileName), History);
+        WriteRaw(program.File(ReactionHistory::OldFileName), History);
         QVERIFY(QDir(program.folder.path()).mkdir(QStringLiteral("elsewhere")));
         const QString target = program.File(QStringLiteral("out.csv"));
         const QString named = program.File(QStringLiteral("elsewhere/named.csv"));
@@ -354,7 +356,7 @@ private Q_SLOTS:
     void exportToStandardOutput()
     {
         Program program;
-        WriteRaw(program.File(ReactionHistory::FileName), History);
+        WriteRaw(program.File(ReactionHistory::OldFileName), History);
         for (const QString &target : {QStringLiteral("-"), QStringLiteral("/dev/stdout")}) {
             std::unique_ptr<QProcess> run(program.Run({QStringLiteral("--export-history"), target}));
             QCOMPARE(Outcome(*run), QStringLiteral("0"));
@@ -377,6 +379,7 @@ private Q_SLOTS:
         QTest::newRow("the history, by its full path") << "%2/Reactions.dat" << "" << "Reactions.dat";
         QTest::newRow("the history, through a link") << "elsewhere/link.csv" << "link" << "Reactions.dat";
         QTest::newRow("the history, by a second name") << "elsewhere/second.csv" << "hard link" << "Reactions.dat";
+        QTest::newRow("this version's history, not made yet") << "Reactions.v2" << "" << "Reactions.v2";
         QTest::newRow("the list of saved games") << "filetable.dat" << "" << "filetable.dat";
         QTest::newRow("a saved game") << "Ann.dat" << "" << "Ann.dat";
         QTest::newRow("a saved game not made yet") << "Bob.dat" << "" << "Bob.dat";
@@ -391,16 +394,16 @@ private Q_SLOTS:
         QFETCH(QString, prepare);
         QFETCH(QString, named);
         Program program;
-        WriteRaw(program.File(ReactionHistory::FileName), History);
+        WriteRaw(program.File(ReactionHistory::OldFileName), History);
         WriteRaw(program.File(QStringLiteral("HighScores.dat")), KnownScores());
         WriteRaw(program.File(QStringLiteral("filetable.dat")), TableBytes({QStringLiteral("Ann")}));
         WriteRaw(program.File(QStringLiteral("Ann.dat")), "3,2\r\n1,175\r\n1,350\r\n");
         WriteRaw(program.File(QStringLiteral("HighScores.dat.damaged")), "old scores\r\n");
         QVERIFY(QDir(program.folder.path()).mkdir(QStringLiteral("elsewhere")));
         if (prepare == QStringLiteral("link"))
-            QVERIFY(QFile::link(program.File(ReactionHistory::FileName), program.File(target)));
+            QVERIFY(QFile::link(program.File(ReactionHistory::OldFileName), program.File(target)));
         else if (prepare == QStringLiteral("hard link"))
-            QCOMPARE(::link(QFile::encodeName(program.File(ReactionHistory::FileName)).constData(),
+            QCOMPARE(::link(QFile::encodeName(program.File(ReactionHistory::OldFileName)).constData(),
                             QFile::encodeName(program.File(target)).constData()),
                      0);
         target.replace(QStringLiteral("%1"), QDir(program.folder.path()).dirName())
@@ -410,7 +413,7 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> run;
         if (target == QStringLiteral("-")) {
             run = std::make_unique<QProcess>();
-            run->setStandardOutputFile(program.File(ReactionHistory::FileName), QIODevice::Append);
+            run->setStandardOutputFile(program.File(ReactionHistory::OldFileName), QIODevice::Append);
             run->setWorkingDirectory(program.folder.path());
             run->setProcessEnvironment(program.environment);
             run->start(program.path, {QStringLiteral("--export-history"), target});

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zuppix team
 // SPDX-License-Identifier: MIT
+#include "FakeDisplay.h"
 #include "ManualTimer.h"
 #include "PauseRows.h"
 #include "SavedGameOf.h"
@@ -126,6 +127,44 @@ private Q_SLOTS:
         QCOMPARE(hits.size(), 1);
         QCOMPARE(hits[0][0].toInt(), target.cells[0]);
         QCOMPARE(hits[0][1].value<Clock::time_point>(), pressed);
+    }
+
+    // With the display's reports, a target's time runs from the frame that
+    // showed it, its blocks count from its paint, and it is taken off on the
+    // display's frames: the next target's paint lands in the frame that ends
+    // its whole frames. Taken back, it is no longer waited on.
+    void targetsRunOnTheDisplaysFrames()
+    {
+        GameController &c = Controller();
+        FakeDisplay display;
+        c.setPresentationClock(&display);
+        PaintEachTarget();
+        QSignalSpy started(&c, &GameController::targetStarted);
+        QSignalSpy hits(&c, &GameController::blockHit);
+        QSignalSpy cleared(&c, &GameController::targetCleared);
+        c.ChooseDifficulty(Difficulty::Master); // 1000 ms: 60 frames at 60 Hz
+        c.Play();
+        QCOMPARE(m_shownCount, 1);
+        QVERIFY(started.isEmpty());
+        c.hit(m_shown[0], Clock::now()); // painted, not yet reported
+        QCOMPARE(hits.size(), 1);
+
+        const Clock::time_point onset = Clock::now();
+        Q_EMIT display.presented(display.Frame(onset, 300, 16'666'667));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started[0][0].value<game::Onset>().source, game::OnsetSource::Presentation);
+        QCOMPARE(display.watched, QList<quint64> {359});
+        QCOMPARE(m_game->play->deadline, onset + std::chrono::nanoseconds(62 * 16'666'667)); // should it not come
+        Q_EMIT display.frameReached(display.Frame(onset, 358, 16'666'667));
+        QCOMPARE(cleared.size(), 0);
+        Q_EMIT display.frameReached(display.Frame(onset, 359, 16'666'667));
+        QCOMPARE(cleared.size(), 1);
+        QCOMPARE(m_shownCount, 2);
+
+        c.pauseInput(PauseInput::FocusLost, Clock::now());
+        Q_EMIT display.presented(display.Frame(onset, 360, 16'666'667));
+        QCOMPARE(started.size(), 1);
+        c.setPresentationClock(nullptr);
     }
 
     // A target with a block left when its time ends loses the level: the

@@ -10,13 +10,17 @@ the press, and goes on a while after. The first target of the run is one of
 them, so that a press counts when it was made, not when it was handled, from
 the first target on.
 
-The X server stamps a mouse-down with its own CLOCK_MONOTONIC milliseconds,
-the clock time.monotonic() reads, so each delay is bounded from outside: at
-least from the end of the screen grab that first showed the block to the
-press, at most from the start of the grab before it (when the block was not
-yet there) to the press.
+A target's time counts from the X server's report of the frame that showed
+it. present_watch, a client of its own, hears the server's reports for the
+game's window; the game names in its frame log (ZUPPIX_FRAME_LOG) which of
+them was the target's, and that report must come after the screen grab that
+last showed the board without the block, and soon after the one that first
+showed it. The X server stamps a mouse-down with its own CLOCK_MONOTONIC
+milliseconds, the clock time.monotonic() reads, so each delay is bounded from
+outside: from that report to the moment the press was sent, and to the moment
+the server had handled it.
 
-    reactions.py PROGRAM_DIR
+    reactions.py PROGRAM_DIR PRESENT_WATCH
 """
 
 import csv
@@ -28,12 +32,16 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import frames  # noqa: E402
 import player as p  # noqa: E402
 
 DELAYS_MS = [150, 300, 450, 600, 800, 1000]  # Beginner's level 1 keeps a target up 1600 ms
-# What the program's own side may add: the paint's return against the pixels
-# reaching the server, and the press reaching the server under a loaded machine.
-SLACK_MS = 25
+# Both ends are the server's own times, so only its millisecond stamp's
+# rounding is left: it may read the coarse monotonic clock, a tick behind.
+SLACK_MS = 1
+# The latest a target's frame report may come after the grab that first
+# showed its block: Xvfb reports the frame after next at the latest.
+REPORT_AFTER_MS = 50
 # The targets whose press the program handles late, and how late: longer than the slack.
 HELD_UP = {1, 4}
 HELD_UP_MS = 80
@@ -81,14 +89,10 @@ def export(folder):
     return list(csv.DictReader(io.StringIO(out.stdout.decode(), newline="")))
 
 
-def scenario(x, program_dir, work):
+def scenario(x, program_dir, watcher, work):
     folder = os.path.join(work, "reactions")
-    game = p.start(x, program_dir, folder, with_clips=False, zoom="1")
-    try:
-        p.eventually("the start-up screen", lambda: p.probe_start_up(game, game.shot()))
-        game.click(p.OPTIONS()[0][1], dx=8)  # Beginner
-        p.eventually("Play after choosing Beginner",
-                     lambda: p.probe_face(game, game.shot(), "Play", p.PLAY_BOX(), 0x00C000))
+    log_path = os.path.join(work, "reactions-frames.log")
+    with frames.watched_game(x, program_dir, watcher, folder, log_path) as (game, watch):
         game.click(p.PLAY_BOX())
 
         expected = []
@@ -106,11 +110,12 @@ def scenario(x, program_dir, work):
             x.press()
             x.release()
             x.xlib.XSync(x.display, 0)
+            handled = time.monotonic()
             if held_up:
                 # The server has stamped the press; the program sees it only once it runs again.
                 time.sleep(HELD_UP_MS / 1000)
                 os.kill(game.process.pid, signal.SIGCONT)
-            expected.append((target, cells[0] + 1, (pressed - seen) * 1000, (pressed - before) * 1000))
+            expected.append((target, cells[0] + 1, before, seen, pressed, handled))
             wait_board_clear(game)
         # The next target is left alone: a miss, and the level is lost.
         cells, _, _ = wait_for_target(game)
@@ -120,43 +125,52 @@ def scenario(x, program_dir, work):
         p.eventually("the level lost", lambda: [] if game.colour(game.shot(), tries_spot) != p.BLACK
                      else ["Tries still black"], timeout=5)
 
-        game.click(p.EXIT_BOX())
-        p.check(game.wait_exit() == 0, "Exit did not end zuppix with status 0")
-    except p.Failure:
-        p.keep_screen(x)
-        print("zuppix said:\n" + game.output())
-        raise
-    finally:
-        game.kill()
-
+    onsets = {(o["level"], o["target"], o["try"]): o for o in frames.read_frame_log(log_path)[0]}
+    heard = sorted(r["ust"] for r in watch.reports)
     rows = export(folder)
     p.check(len(rows) == len(expected) + 1, f"{len(rows)} rows exported, expected {len(expected) + 1}: {rows}")
     games = {row["game"] for row in rows}
     p.check(len(games) == 1, f"one game expected, the rows name {games}")
-    errors = []
-    for row, (target, cell, low, high) in zip(rows, expected):
+    errors, lags = [], []
+    for row, (target, cell, before, seen, pressed, handled) in zip(rows, expected):
         p.check((row["difficulty"], row["level"], row["try"], row["blocks"]) == ("1", "1", "1", "1"),
                 f"row of target {target}: {row}")
         p.check(int(row["target"]) == target and int(row["cell"]) == cell,
                 f"row {row} is not target {target} on cell {cell}")
         p.check(row["reaction_ms"] != "", f"target {target} was hit but recorded as a miss")
+        onset = onsets.get((1, target, 1))
+        p.check(onset is not None and onset["source"] == "presentation",
+                f"target {target}: not timed from a frame report: {onset}")
+        p.check(onset["at_us"] in heard, f"target {target}: the onset {onset['at_us']} is no report the server sent")
+        ust = onset["at_us"]
+        lag = (ust - seen * 1e6) / 1000
+        p.check(before * 1e6 <= ust and lag <= REPORT_AFTER_MS,
+                f"target {target}: its frame was reported {lag:+.1f} ms from the grab that first showed it, "
+                f"{(ust - before * 1e6) / 1000:+.1f} ms from the one before")
+        lags.append(lag)
+        # The server stamps the press in whole milliseconds, at or after it
+        # was sent and before the sync returned; the game cuts to whole ms.
+        low = (int(pressed * 1000) * 1000 - ust) // 1000
+        high = (int(handled * 1000) * 1000 - ust) // 1000
         recorded = int(row["reaction_ms"])
         p.check(low - SLACK_MS <= recorded <= high + SLACK_MS,
-                f"target {target}: recorded {recorded} ms, measured from outside {low:.1f} to {high:.1f} ms")
+                f"target {target}: recorded {recorded} ms, measured from the frame report {low} to {high} ms")
         errors.append(recorded - (low + high) / 2)
     last = rows[-1]
     p.check((int(last["target"]), int(last["cell"])) == missed and last["reaction_ms"] == "",
             f"the target left alone is not recorded as a miss: {last}")
-    print("reactions: recorded minus measured (middle of the bounds), ms: "
-          + ", ".join(f"{e:+.1f}" for e in errors))
+    print("reactions: recorded minus measured from the frame report (middle of the bounds), ms: "
+          + ", ".join(f"{e:+.1f}" for e in errors) + f" (slack {SLACK_MS} ms)")
+    print("reactions: the target's frame reported after the grab that first showed it, ms: "
+          + ", ".join(f"{lag:+.1f}" for lag in lags))
     print(f"reactions: {len(expected)} hits at {DELAYS_MS} ms (targets {sorted(HELD_UP)} handled "
           f"{HELD_UP_MS} ms late) and one miss agree with the export")
 
 
 def main():
-    program_dir = sys.argv[1]
+    program_dir, watcher = sys.argv[1], sys.argv[2]
     work = os.environ["ZUPPIX_DESKTOP_WORK"]
-    return p.run_checks("reactions", lambda: scenario(p.X(), program_dir, work))
+    return p.run_checks("reactions", lambda: scenario(p.X(), program_dir, watcher, work))
 
 
 if __name__ == "__main__":

@@ -217,7 +217,7 @@ private Q_SLOTS:
             const QStringList names = QDir(folder.path())
                                           .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             for (const QString &name : names)
-                QVERIFY2(name.endsWith(QStringLiteral(".dat")), qPrintable(name));
+                QVERIFY2(name.endsWith(QStringLiteral(".dat")) || name == ReactionHistory::FileName, qPrintable(name));
             QVERIFY2(HighScores(folder.path()).ReadHighScores().ok, "HighScores.dat does not read");
             SavedGames games(folder.path());
             QVERIFY2(games.ReadTable().ok, "filetable.dat does not read");

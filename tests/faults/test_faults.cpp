@@ -158,7 +158,7 @@ std::shared_ptr<void> Apply(Fault fault, const QString &folder, const QString &f
                                                           : QByteArray("2\r\n\"Ann\"\r\n\"Øyvind\r\n"));
         break;
     case Fault::NewerFile:
-        WriteRaw(path, ReactionHistory::HeaderLine(2) + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,more\r\n");
+        WriteRaw(path, ReactionHistory::HeaderLine(3) + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,0,0,more\r\n");
         break;
     case Fault::SecondCopy:
     case Fault::NoHomeFolder:
@@ -246,8 +246,11 @@ private Q_SLOTS:
         WriteRaw(FilePath(QStringLiteral("filetable.dat")), TableBytes({Listed, QStringLiteral("Øyvind")}));
         WriteRaw(FilePath(Listed + QStringLiteral(".dat")), ListedGame);
         WriteRaw(FilePath(QStringLiteral("Øyvind.dat")), "1,1\r\n2,110\r\n");
+        // An older version's history, and this version's after it.
+        WriteRaw(FilePath(ReactionHistory::OldFileName),
+                 ReactionHistory::HeaderLine(1) + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,0000000a\r\n");
         WriteRaw(FilePath(ReactionHistory::FileName),
-                 ReactionHistory::HeaderLine() + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,0000000a\r\n");
+                 ReactionHistory::HeaderLine() + "2026-12-14T18:35:35Z,3,1,1,1,7,290,1,0000000b,60.000,1\r\n");
         WriteRaw(ExportTarget(), "the last export\n");
         ::chmod(QFile::encodeName(QFileInfo(ExportTarget()).path()).constData(), 0777);
     }
@@ -512,7 +515,8 @@ private Q_SLOTS:
                 const QByteArray exported = ReadAll(target);
                 QVERIFY2(exported
                              == (result.ok ? ReactionHistory::CsvHeader()
-                                         + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,0000000a\r\n"
+                                         + "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,0000000a,0,0\r\n"
+                                           "2026-12-14T18:35:35Z,3,1,1,1,7,290,1,0000000b,60.000,1\r\n"
                                            : QByteArray("the last export\n")),
                          exported.constData());
                 break;
@@ -832,7 +836,7 @@ private Q_SLOTS:
         QTest::newRow("history a folder") << Fault::FolderInPlace << QStringLiteral("it is a folder") << false;
         QTest::newRow("history a link") << Fault::LinkToText << QStringLiteral("does not write through links") << false;
         QTest::newRow("newer history") << Fault::NewerFile << QStringLiteral("newer version") << false;
-        QTest::newRow("damaged history") << Fault::DamagedFile << QStringLiteral("Reactions.dat.damaged") << true;
+        QTest::newRow("damaged history") << Fault::DamagedFile << QStringLiteral("Reactions.v2.damaged") << true;
     }
     void historyProblemIsSaidOnce()
     {
@@ -879,8 +883,9 @@ private Q_SLOTS:
             const QMap<QString, QByteArray> after = FolderSnapshot(m_folder);
             QCOMPARE(Without(after, {ReactionHistory::FileName}), Without(before, {ReactionHistory::FileName}));
         } else {
-            // The first target's block, and the two after it, in the new history.
-            QCOMPARE(ReactionHistory(m_folder).Read().records.size(), 3);
+            // The older version's record, then the first target's block and
+            // the two after it in the new history.
+            QCOMPARE(ReactionHistory(m_folder).Read().records.size(), 1 + 3);
         }
     }
 };

@@ -21,10 +21,11 @@ namespace zuppix::ui {
 
 namespace {
 
-// Two Master games (median 200 and 300 ms, one miss) and a Beginner game.
+// Two Master games (median 200 and 300 ms, one miss) and a Beginner game, as
+// version 1 recorded them.
 QByteArray Fixture()
 {
-    QByteArray file = ReactionHistory::HeaderLine();
+    QByteArray file = ReactionHistory::HeaderLine(1);
     for (int target = 1; target <= 15; ++target)
         file += "2026-12-10T10:00:00Z,3,1," + QByteArray::number(target) + ",1,5,200,1,0000000a\r\n";
     for (int target = 1; target <= 13; ++target)
@@ -33,6 +34,19 @@ QByteArray Fixture()
     file += "2026-12-12T10:00:00Z,1,1,1,1,7,150,1,0000000c\r\n";
     file += "broken line\r\n";
     return file;
+}
+
+// How far a label's text, wrapped, spills out of its box; empty when it fits.
+QString Spill(const QLabel *label, const QRect &box)
+{
+    const QRect text = label->fontMetrics().boundingRect(box, Qt::TextWordWrap, label->text());
+    if (text.width() <= box.width() && text.height() <= box.height())
+        return QString();
+    return QStringLiteral("%1x%2 of text in a %3x%4 box")
+        .arg(text.width())
+        .arg(text.height())
+        .arg(box.width())
+        .arg(box.height());
 }
 
 bool HasColour(const QImage &image, const QColor &colour)
@@ -93,14 +107,8 @@ private Q_SLOTS:
         QVERIFY(window.lblEmpty->text().contains(QStringLiteral("click Play")));
         const QRect box = window.lblEmpty->geometry();
         QVERIFY(window.rect().contains(box));
-        const QRect text = window.lblEmpty->fontMetrics().boundingRect(QRect(QPoint(), box.size()), Qt::TextWordWrap,
-                                                                       window.lblEmpty->text());
-        QVERIFY2(text.width() <= box.width() && text.height() <= box.height(),
-                 qPrintable(QStringLiteral("%1x%2 of text in a %3x%4 box")
-                                .arg(text.width())
-                                .arg(text.height())
-                                .arg(box.width())
-                                .arg(box.height())));
+        const QString spill = Spill(window.lblEmpty, QRect(QPoint(), box.size()));
+        QVERIFY2(spill.isEmpty(), qPrintable(spill));
         if (zoom.fit)
             QVERIFY(Scene::Of(&window)->zoom() > 1.2);
         QVERIFY(!window.chrHistogram->isVisible() && !window.lblBests->isVisible());
@@ -114,7 +122,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const ReactionHistory history(folder.path());
-        WriteRaw(history.path(), Fixture());
+        WriteRaw(history.oldPath(), Fixture());
         frmStatistics window(nullptr, *m_store, history, 0xb, Difficulty::Master);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -129,6 +137,8 @@ private Q_SLOTS:
                  QStringLiteral("Games: 2     Targets: 29     Hits: 28     Misses: 1     Hit rate: 96.6%"));
         QCOMPARE(window.lblThisGame->text(),
                  QStringLiteral("This game: median 300 ms,  90th percentile 300 ms,  hit rate 92.9%"));
+        QCOMPARE(window.lblDisplays->text(),
+                 QStringLiteral("Display: refresh rate unknown · timed from the paint's return, up to a frame early"));
         QVERIFY(window.lblNote->isVisible());
         QVERIFY(window.lblNote->text().startsWith(QStringLiteral("1 damaged line")));
         QVERIFY(window.chrHistogram->accessibleDescription().startsWith(
@@ -165,7 +175,7 @@ private Q_SLOTS:
         QFETCH(QSize, chartSize);
         QTemporaryDir folder;
         const ReactionHistory history(folder.path());
-        WriteRaw(history.path(), Fixture());
+        WriteRaw(history.oldPath(), Fixture());
         frmStatistics window(nullptr, *m_store, history, 0, Difficulty::Master);
         Scene::Of(&window)->setChoice(zoom);
         if (zoom.fit)
@@ -209,15 +219,59 @@ private Q_SLOTS:
         const QString note = window.lblNote->text();
         QVERIFY(note.contains(QStringLiteral("does not begin as")));
         QVERIFY(note.endsWith(QStringLiteral("No space left on device.")));
-        const QRect box = window.lblNote->contentsRect();
-        const QRect text = window.lblNote->fontMetrics().boundingRect(box, Qt::TextWordWrap, note);
-        QVERIFY2(window.lblNote->wordWrap() && text.height() <= box.height() && text.width() <= box.width(),
-                 qPrintable(QStringLiteral("%1x%2 of text in a %3x%4 box")
-                                .arg(text.width())
-                                .arg(text.height())
-                                .arg(box.width())
-                                .arg(box.height())));
+        QVERIFY(window.lblNote->wordWrap());
+        const QString spill = Spill(window.lblNote, window.lblNote->contentsRect());
+        QVERIFY2(spill.isEmpty(), qPrintable(spill));
         QVERIFY(window.geometry().contains(window.lblNote->geometry().translated(window.geometry().topLeft())));
+    }
+
+    // The displays of the games shown are said, and said to differ when they
+    // do: version 1's games (rate unknown, timed from the paint) beside this
+    // version's, and two displays; another difficulty's games do not count.
+    void displaysOfTheGamesShownAreSaid_data()
+    {
+        QTest::addColumn<QByteArray>("oldFile");
+        QTest::addColumn<QByteArray>("newFile");
+        QTest::addColumn<Difficulty>("shown");
+        QTest::addColumn<QString>("said");
+        const auto line = [](char difficulty, const char *display) {
+            return QByteArray("2026-12-14T10:00:00Z,") + difficulty + ",1,1,1,5,250,1,0000000d," + display + "\r\n";
+        };
+        const QByteArray presented60 = ReactionHistory::HeaderLine() + line('3', "60.000,1") + line('3', "59.999,1");
+        const QByteArray beginner144 = line('1', "143.998,1");
+        const QString reports = QStringLiteral("timed from the display's presentation reports");
+        QTest::newRow("one display, presentation reports")
+            << QByteArray() << presented60 << Difficulty::Master << "Display: 60 Hz · " + reports;
+        QTest::newRow("another difficulty's display not counted")
+            << QByteArray() << presented60 + beginner144 << Difficulty::Master << "Display: 60 Hz · " + reports;
+        QTest::newRow("two displays") << QByteArray() << presented60 + beginner144 << Difficulty::None
+                                      << "Display: 60 to 144 Hz · " + reports;
+        QTest::newRow("version 1's games beside these")
+            << Fixture() << presented60 << Difficulty::Master
+            << QStringLiteral("Display: 60 Hz, some unknown · timed partly from presentation reports, partly from "
+                              "the paint's return");
+        QTest::newRow("a known display timed from the paint")
+            << QByteArray() << ReactionHistory::HeaderLine() + line('2', "75.000,0") << Difficulty::None
+            << QStringLiteral("Display: 75 Hz · timed from the paint's return, up to a frame early");
+    }
+    void displaysOfTheGamesShownAreSaid()
+    {
+        QFETCH(QByteArray, oldFile);
+        QFETCH(QByteArray, newFile);
+        QFETCH(Difficulty, shown);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        if (!oldFile.isEmpty())
+            WriteRaw(history.oldPath(), oldFile);
+        WriteRaw(history.path(), newFile);
+        frmStatistics window(nullptr, *m_store, history, 0, shown);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.lblDisplays->text(), said);
+        QVERIFY(window.lblDisplays->isVisible());
+        const QString spill = Spill(window.lblDisplays, window.lblDisplays->contentsRect());
+        QVERIFY2(spill.isEmpty(), qPrintable(spill));
     }
 
     // Export writes every readable record as CSV where the player chose.
@@ -225,7 +279,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const ReactionHistory history(folder.path());
-        WriteRaw(history.path(), Fixture());
+        WriteRaw(history.oldPath(), Fixture());
         frmStatistics window(nullptr, *m_store, history, 0, Difficulty::None);
         const QString target = folder.filePath(QStringLiteral("mine.csv"));
         window.setExportPrompt([&](QWidget *) { return target; });

@@ -62,19 +62,23 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const ReactionHistory history(folder.path());
-        const QList<ReactionRecord> first = {Block(0xdeadbeef, 1, 1, 7, 312), Block(0xdeadbeef, 1, 2, 25, -1, 3)};
-        const QList<ReactionRecord> second = {Block(1, 15, 1, 1, 99999, 32767, Difficulty::Beginner, 0)};
+        QList<ReactionRecord> first = {Block(0xdeadbeef, 1, 1, 7, 312), Block(0xdeadbeef, 1, 2, 25, -1, 3)};
+        first[0].refreshMilliHz = 59951;
+        first[0].onset = game::OnsetSource::Presentation;
+        first[1].refreshMilliHz = 144000;
+        QList<ReactionRecord> second = {Block(1, 15, 1, 1, 99999, 32767, Difficulty::Beginner, 0)};
+        second[0].refreshMilliHz = UINT_MAX;
         QVERIFY(history.Append(first).ok);
         QVERIFY(history.Append(second).ok);
 
         const QByteArray bytes = ReadAll(history.path());
         QCOMPARE(bytes,
-                 "\"Zuppix reaction history\",1\r\n"
-                 "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef\r\n"
-                 "2026-12-13T18:35:35Z,3,1,2,1,25,,3,deadbeef\r\n"
-                 "1970-01-01T00:00:00Z,1,15,1,5,1,99999,32767,00000001\r\n");
+                 "\"Zuppix reaction history\",2\r\n"
+                 "2026-12-13T18:35:35Z,3,1,1,1,7,312,1,deadbeef,59.951,1\r\n"
+                 "2026-12-13T18:35:35Z,3,1,2,1,25,,3,deadbeef,144.000,0\r\n"
+                 "1970-01-01T00:00:00Z,1,15,1,5,1,99999,32767,00000001,4294967.295,0\r\n");
         const HistoryContents read = history.Read();
-        QCOMPARE(read.version, 1);
+        QCOMPARE(read.version, 2);
         QCOMPARE(read.damaged, 0);
         QCOMPARE(read.records, first + second);
     }
@@ -99,7 +103,7 @@ private Q_SLOTS:
 
         QVERIFY(history.Append({Block(5, 2, 3, 4, 500)}).ok);
         const QByteArray bytes = ReadAll(history.path());
-        QVERIFY(bytes.contains(piece + "\r\n2026-12-13T18:35:35Z,3,2,3,1,4,500,1,00000005\r\n"));
+        QVERIFY(bytes.contains(piece + "\r\n2026-12-13T18:35:35Z,3,2,3,1,4,500,1,00000005,0,0\r\n"));
         read = history.Read();
         QVERIFY(!read.partialTail);
         QCOMPARE(read.damaged, 1);
@@ -110,16 +114,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("garbage") << QByteArray("\x01\xff nonsense");
-        QTest::newRow("too few fields") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1");
-        QTest::newRow("too many fields") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,9");
-        QTest::newRow("bad time") << QByteArray("2026-13-13T18:35:35Z,3,1,1,1,7,312,1,5");
-        QTest::newRow("no difficulty") << QByteArray("2026-12-13T18:35:35Z,0,1,1,1,7,312,1,5");
-        QTest::newRow("level 16") << QByteArray("2026-12-13T18:35:35Z,3,16,1,1,7,312,1,5");
-        QTest::newRow("target beyond level") << QByteArray("2026-12-13T18:35:35Z,3,15,2,5,7,312,1,5");
-        QTest::newRow("cell 26") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,26,312,1,5");
-        QTest::newRow("negative reaction") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,-3,1,5");
-        QTest::newRow("game not hex") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,xyz");
-        QTest::newRow("game too long") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,123456789");
+        QTest::newRow("version 1's fields") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5");
+        QTest::newRow("too few fields") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,60.000");
+        QTest::newRow("too many fields") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,0,0,9");
+        QTest::newRow("bad time") << QByteArray("2026-13-13T18:35:35Z,3,1,1,1,7,312,1,5,0,0");
+        QTest::newRow("no difficulty") << QByteArray("2026-12-13T18:35:35Z,0,1,1,1,7,312,1,5,0,0");
+        QTest::newRow("level 16") << QByteArray("2026-12-13T18:35:35Z,3,16,1,1,7,312,1,5,0,0");
+        QTest::newRow("target beyond level") << QByteArray("2026-12-13T18:35:35Z,3,15,2,5,7,312,1,5,0,0");
+        QTest::newRow("cell 26") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,26,312,1,5,0,0");
+        QTest::newRow("negative reaction") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,-3,1,5,0,0");
+        QTest::newRow("game not hex") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,xyz,0,0");
+        QTest::newRow("game too long") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,123456789,0,0");
+        QTest::newRow("no refresh") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,,0");
+        QTest::newRow("refresh to two decimals") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,59.95,0");
+        QTest::newRow("refresh with a sign") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,-60.000,0");
+        QTest::newRow("refresh beyond 32 bits") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,4294967.296,0");
+        QTest::newRow("no onset") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,60.000,");
+        QTest::newRow("onset neither 0 nor 1") << QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,60.000,2");
     }
 
     // Catches a reader that trusts a field, and a writer that tidies damage away.
@@ -149,15 +160,16 @@ private Q_SLOTS:
         QTest::addColumn<HistoryHeader>("header");
         QTest::addColumn<int>("version");
         const QByteArray name = "\"Zuppix reaction history\"";
-        QTest::newRow("this version's") << name + ",1\r\n" << HistoryHeader::Ours << 1;
-        QTest::newRow("this version's, ended by LF alone") << name + ",1\n" << HistoryHeader::Ours << 1;
-        QTest::newRow("version 2") << name + ",2\r\n" << HistoryHeader::Newer << 2;
+        QTest::newRow("this version's") << name + ",2\r\n" << HistoryHeader::Ours << 2;
+        QTest::newRow("this version's, ended by LF alone") << name + ",2\n" << HistoryHeader::Ours << 2;
+        QTest::newRow("version 3") << name + ",3\r\n" << HistoryHeader::Newer << 3;
         QTest::newRow("version beyond nine digits") << name + ",1000000000\r\n" << HistoryHeader::Newer << INT_MAX;
-        QTest::newRow("version 2 with a field") << name + ",2,utf8\r\n" << HistoryHeader::Newer << 2;
-        QTest::newRow("version 1 with a field") << name + ",1,more\r\n" << HistoryHeader::Newer << 1;
-        QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + name + ",1\r\n" << HistoryHeader::Damaged << 0;
-        QTest::newRow("trailing space") << name + ",1 \r\n" << HistoryHeader::Damaged << 0;
-        QTest::newRow("padded version") << name + ",01\r\n" << HistoryHeader::Damaged << 0;
+        QTest::newRow("version 3 with a field") << name + ",3,utf8\r\n" << HistoryHeader::Newer << 3;
+        QTest::newRow("version 2 with a field") << name + ",2,more\r\n" << HistoryHeader::Newer << 2;
+        QTest::newRow("version 1's, in this version's file") << name + ",1\r\n" << HistoryHeader::Damaged << 0;
+        QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + name + ",2\r\n" << HistoryHeader::Damaged << 0;
+        QTest::newRow("trailing space") << name + ",2 \r\n" << HistoryHeader::Damaged << 0;
+        QTest::newRow("padded version") << name + ",02\r\n" << HistoryHeader::Damaged << 0;
         QTest::newRow("version 0") << name + ",0\r\n" << HistoryHeader::Damaged << 0;
         QTest::newRow("no version") << name + "\r\n" << HistoryHeader::Damaged << 0;
         QTest::newRow("another file's first line")
@@ -173,7 +185,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const ReactionHistory history(folder.path());
         const QByteArray line = header == HistoryHeader::Newer
-            ? QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,extra\r\n")
+            ? QByteArray("2026-12-13T18:35:35Z,3,1,1,1,7,312,1,5,0,0,extra\r\n")
             : ReactionHistory::Line(Block(5, 1, 1, 7, 312));
         const QByteArray before = firstLine + line;
         WriteRaw(history.path(), before);
@@ -224,6 +236,91 @@ private Q_SLOTS:
             QCOMPARE(read.records, whole.records);
             QCOMPARE(read.damaged, whole.damaged);
             QCOMPARE(read.header, HistoryHeader::Ours);
+        }
+    }
+
+    // Version 1's file is read first, its records as shown on an unknown
+    // display and timed from the paint, and is never written to: not by an
+    // append, not when it is damaged or unreadable. An older build may go on
+    // appending to it after this version began its own file; those records
+    // are read too, and the games of both files come in the order they started.
+    void versionOneFileIsReadAndNeverWritten_data()
+    {
+        QTest::addColumn<QByteArray>("oldFile"); // "" for a folder in its place
+        QTest::addColumn<int>("oldRecords");
+        QTest::addColumn<int>("damaged");
+        QTest::addColumn<bool>("readable");
+        const QByteArray game1 = ReactionHistory::Line(Block(1, 1, 1, 7, 300, 1, Difficulty::Master, Noon), 1);
+        const QByteArray header = ReactionHistory::HeaderLine(1);
+        QTest::newRow("version 1's") << header + game1 << 1 << 0 << true;
+        QTest::newRow("with a damaged line and a cut-short end")
+            << header + "broken\r\n" + game1 + game1.first(20) << 1 << 2 << true;
+        QTest::newRow("without its header") << game1 + game1 << 2 << 0 << true;
+        QTest::newRow("a later version's header") << ReactionHistory::HeaderLine(2) + game1 << 1 << 0 << true;
+        QTest::newRow("a folder in its place") << QByteArray() << 0 << 0 << false;
+    }
+    void versionOneFileIsReadAndNeverWritten()
+    {
+        QFETCH(QByteArray, oldFile);
+        QFETCH(int, oldRecords);
+        QFETCH(int, damaged);
+        QFETCH(bool, readable);
+        QTemporaryDir folder;
+        const ReactionHistory history(folder.path());
+        if (oldFile.isEmpty())
+            QVERIFY(QDir().mkpath(history.oldPath()));
+        else
+            WriteRaw(history.oldPath(), oldFile);
+
+        // This version's game 2 starts an hour after game 1, then an older
+        // build plays game 3 between them, into its own file.
+        ReactionRecord shown = Block(2, 1, 1, 8, 200, 1, Difficulty::Master, Noon + 3600);
+        shown.refreshMilliHz = 60000;
+        shown.onset = game::OnsetSource::Presentation;
+        QVERIFY(history.Append({shown}).ok);
+        // As version 1 appends: a cut-short line ended first.
+        const ReactionRecord older = Block(3, 1, 1, 9, 250, 1, Difficulty::Master, Noon + 1800);
+        const QByteArray olderLines = (oldFile.endsWith('\n') ? "" : "\r\n") + ReactionHistory::Line(older, 1);
+        if (!oldFile.isEmpty()) {
+            QFile file(history.oldPath());
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(olderLines);
+        }
+        QVERIFY(history.Append({shown}).ok);
+
+        if (!oldFile.isEmpty())
+            QCOMPARE(ReadAll(history.oldPath()), oldFile + olderLines);
+        else
+            QVERIFY(QFileInfo(history.oldPath()).isDir());
+        QStringList files = {ReactionHistory::OldFileName, ReactionHistory::FileName};
+        if (oldFile.isEmpty())
+            files.removeFirst();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
+
+        const HistoryContents read = history.Read();
+        const int fromOld = oldFile.isEmpty() ? 0 : oldRecords + 1;
+        QCOMPARE(read.records.size(), fromOld + 2);
+        QCOMPARE(read.recordCount, fromOld + 2);
+        QCOMPARE(read.damaged, damaged);
+        QCOMPARE(read.result.ok, readable);
+        if (!readable)
+            QCOMPARE(read.result.path, history.oldPath());
+        QCOMPARE(read.header, HistoryHeader::Ours);
+        QCOMPARE(read.version, ReactionHistory::Version);
+        for (int i = 0; i < read.records.size(); ++i) {
+            const bool old = i < fromOld;
+            QCOMPARE(read.records[i].refreshMilliHz, old ? 0u : 60000u);
+            QCOMPARE(read.records[i].onset, old ? game::OnsetSource::Paint : game::OnsetSource::Presentation);
+        }
+        if (fromOld > 0) {
+            QCOMPARE(read.records[fromOld - 1], older);
+            const auto day = [](qint64) { return QDate(2026, 12, 13); };
+            const HistoryStats stats = Summarise(read.records, Difficulty::None, 0, day);
+            QCOMPARE(stats.games, 3);
+            QList<qint64> starts;
+            for (const HistoryStats::Point &point : stats.byGame)
+                starts.append(point.utcSeconds);
+            QCOMPARE(starts, (QList<qint64> {Noon, Noon + 1800, Noon + 3600}));
         }
     }
 
@@ -284,10 +381,14 @@ private Q_SLOTS:
     {
         qsizetype bytes = 0;
         for (int level = 1; level <= LevelCount; ++level)
-            for (const ReactionRecord &r : PlayedLevel(0xffffffff, level, 1234, Noon, Difficulty::Intermediate))
+            for (ReactionRecord r : PlayedLevel(0xffffffff, level, 1234, Noon, Difficulty::Intermediate)) {
+                r.refreshMilliHz = 143998;
+                r.onset = game::OnsetSource::Presentation;
                 bytes += ReactionHistory::Line(r).size();
-        // Slow players repeat levels: count every level twice.
-        QCOMPARE_LE(365 * 2 * bytes, 10 * 1024 * 1024);
+            }
+        // Slow players repeat levels: count every level twice. Version 2's
+        // display fields add up to 10 bytes to a line of about 47.
+        QCOMPARE_LE(365 * 2 * bytes, 12 * 1024 * 1024);
     }
 
     // The export is the history's records under a header, in RFC 4180's CR LF.
@@ -296,8 +397,8 @@ private Q_SLOTS:
         QByteArray csv = ReactionHistory::CsvHeader();
         ReactionHistory::AppendCsv(csv, Block(0xab, 4, 2, 13, -1, 2, Difficulty::Beginner));
         QCOMPARE(csv,
-                 "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game\r\n"
-                 "2026-12-13T18:35:35Z,1,4,2,2,13,,2,000000ab\r\n");
+                 "utc_time,difficulty,level,target,blocks,cell,reaction_ms,try,game,refresh_hz,presented\r\n"
+                 "2026-12-13T18:35:35Z,1,4,2,2,13,,2,000000ab,0,0\r\n");
     }
 
     // Catches off-by-one ranks, bins, counts and a difficulty filter that leaks.

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace zuppix;
 using namespace std::chrono_literals;
 
@@ -65,7 +67,40 @@ private Q_SLOTS:
         }
     }
 
-    // A withdrawn target, and a hit before the target's time started, count nothing.
+    // Every block of a target carries the display its onset came from; a
+    // rate no display has is recorded as not known.
+    void everyBlockNamesItsDisplay_data()
+    {
+        QTest::addColumn<game::OnsetSource>("source");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<quint32>("milliHz");
+        QTest::newRow("presented at 59.951 Hz") << game::OnsetSource::Presentation << 59.9514 << 59951u;
+        QTest::newRow("presented at 143.9996 Hz") << game::OnsetSource::Presentation << 143.9996 << 144000u;
+        QTest::newRow("painted, rate unknown") << game::OnsetSource::Paint << 0.0 << 0u;
+        QTest::newRow("negative") << game::OnsetSource::Paint << -60.0 << 0u;
+        QTest::newRow("not a number") << game::OnsetSource::Paint << std::nan("") << 0u;
+        QTest::newRow("beyond any display") << game::OnsetSource::Presentation << 1e12 << 0u;
+    }
+    void everyBlockNamesItsDisplay()
+    {
+        QFETCH(game::OnsetSource, source);
+        QFETCH(double, hz);
+        QFETCH(quint32, milliHz);
+        Recorded r;
+        r.recorder.targetShown(Target(2, 1, 1, {4, 9}));
+        r.recorder.targetStarted({T0, source, hz});
+        r.recorder.blockHit(9, T0 + 300ms);
+        r.recorder.targetEnded({4});
+        QCOMPARE(r.batches.size(), 1);
+        QCOMPARE(r.batches[0].size(), 2);
+        for (const ReactionRecord &record : r.batches[0]) {
+            QCOMPARE(record.onset, source);
+            QCOMPARE(record.refreshMilliHz, milliHz);
+        }
+    }
+
+    // A withdrawn target counts nothing. A block hit once painted counts, also
+    // before the display reported the frame that showed it: never below 0 ms.
     void withdrawnTargetCountsNothing()
     {
         Recorded r;
@@ -82,6 +117,16 @@ private Q_SLOTS:
         r.recorder.targetEnded({});
         QCOMPARE(r.batches.size(), 1);
         QCOMPARE(r.batches[0][0].reactionMs, 0);
+
+        r.recorder.targetShown(Target(1, 2, 1, {5, 6}));
+        r.recorder.blockHit(6, T0 + 20ms); // before the frame's report arrived
+        r.recorder.targetStarted({T0 + 25ms, game::OnsetSource::Presentation, 60});
+        r.recorder.targetEnded({5});
+        QCOMPARE(r.batches.size(), 2);
+        QCOMPARE(r.batches[1].size(), 2);
+        QCOMPARE(r.batches[1][0].cell, 6);
+        QCOMPARE(r.batches[1][0].reactionMs, 0);
+        QVERIFY(!r.batches[1][1].hit());
     }
 
     // Each new game gets an id of its own; a target before any game start still has one.

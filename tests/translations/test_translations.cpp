@@ -66,13 +66,16 @@ SavedGame Completed(int levels)
     return game;
 }
 
-// One Master game of every level's reactions, for a statistics window with figures.
+// One Master game of every level's reactions, for a statistics window with
+// figures; on two displays, one of them timed from the paint, so that the
+// longest display line is shown.
 QByteArray History()
 {
     QByteArray file = ReactionHistory::HeaderLine();
     for (int target = 1; target <= 15; ++target)
-        file += "2026-12-10T10:00:00Z,3,1," + QByteArray::number(target) + ",1,5,1200,1,0000000a\r\n";
-    file += "2026-12-10T10:00:05Z,3,2,1,1,5,,1,0000000a\r\n";
+        file += "2026-12-10T10:00:00Z,3,1," + QByteArray::number(target) + ",1,5,1200,1,0000000a,"
+            + (target % 2 ? "59.951,1" : "0,0") + "\r\n";
+    file += "2026-12-10T10:00:05Z,3,2,1,1,5,,1,0000000a,143.998,1\r\n";
     return file;
 }
 

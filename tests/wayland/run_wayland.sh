@@ -5,9 +5,10 @@
 # renderer, so its screenshots have pixels), on a private session bus with the
 # accessibility bus: a headless compositor has no input devices, so the test
 # presses buttons and menu items through the accessibility interface, as a
-# screen reader would.
+# screen reader would. SCRIPT (wayland.py unless given) is the player, given
+# the program folder and the rest of the arguments.
 #
-#   run_wayland.sh PROGRAM_DIR
+#   run_wayland.sh PROGRAM_DIR [SCRIPT [ARGS...]]
 set -euo pipefail
 
 program_dir=$(cd "$1" && pwd)
@@ -52,7 +53,8 @@ shell=desktop-shell.so
 panel-position=none
 background-color=0xff336699
 INI
-# --debug lets weston-screenshooter take pictures of the output.
+# --debug lets weston-screenshooter take pictures of the output, and
+# weston-debug read its timeline of repaints.
 timeout "$limit" weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
     --socket=wayland-zuppix --config="$work/weston.ini" --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
@@ -65,4 +67,4 @@ done
 export WAYLAND_DISPLAY=wayland-zuppix
 echo "wayland: headless weston on $WAYLAND_DISPLAY"
 
-timeout -k 5 "$limit" dbus-run-session -- /usr/bin/python3 "$here/wayland.py" "$program_dir"
+timeout -k 5 "$limit" dbus-run-session -- /usr/bin/python3 "$here/${2:-wayland.py}" "$program_dir" "${@:3}"

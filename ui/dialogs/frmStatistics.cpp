@@ -20,6 +20,8 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include <cmath>
+
 namespace zuppix::ui {
 
 namespace {
@@ -48,6 +50,36 @@ QString SummaryText(const QString &what, const ReactionSummary &summary)
         return frmStatistics::tr("%1: no reactions yet").arg(what);
     return frmStatistics::tr("%1: median %2,  90th percentile %3,  hit rate %4")
         .arg(what, Ms(summary.median), Ms(summary.p90), Percent(summary.hitRate()));
+}
+
+// A refresh rate to a hundredth of a hertz, without trailing zeros: "60", "59.95".
+QString Hz(quint32 milliHz)
+{
+    return QLocale().toString(std::round(milliHz / 10.0) / 100.0, 'g', QLocale::FloatingPointShortest);
+}
+
+// The displays the shown blocks were played on and how their onsets were
+// taken, saying so when they differ.
+QString DisplaysText(const HistoryStats::Displays &displays)
+{
+    QString rate;
+    if (displays.knownRate == 0)
+        rate = frmStatistics::tr("refresh rate unknown");
+    else if (Hz(displays.lowestMilliHz) == Hz(displays.highestMilliHz))
+        rate = frmStatistics::tr("%1 Hz").arg(Hz(displays.lowestMilliHz));
+    else
+        rate = frmStatistics::tr("%1 to %2 Hz").arg(Hz(displays.lowestMilliHz), Hz(displays.highestMilliHz));
+    if (displays.knownRate > 0 && displays.unknownRate > 0)
+        rate = frmStatistics::tr("%1, some unknown").arg(rate);
+    QString source;
+    if (displays.painted == 0)
+        source = frmStatistics::tr("timed from the display's presentation reports");
+    else if (displays.presented == 0)
+        source = frmStatistics::tr("timed from the paint's return, up to a frame early");
+    else
+        source = frmStatistics::tr("timed partly from presentation reports, partly from the paint's return");
+    //: The display's refresh rate, then where the targets' onsets came from.
+    return frmStatistics::tr("Display: %1 · %2").arg(rate, source);
 }
 
 QString AskExportFile(QWidget *parent)
@@ -93,6 +125,11 @@ frmStatistics::frmStatistics(QWidget *parent, ImageStore &store, const ReactionH
     m_progressGroup->addButton(optByDay, 1);
     optByGame->setChecked(true);
     connect(m_progressGroup, &QButtonGroup::idClicked, this, [this](int id) { ShowByDay(id == 1); });
+
+    // Two lines: displays that differ are said so, and why.
+    lblDisplays = new Label(this, Twips(240, 4350, 6840, 420), QString(),
+                            Look(Grey, Font(Face::SansSerif, 8.25, false)));
+    lblDisplays->setWordWrap(true);
 
     lblEmpty = new Label(this, Twips(1200, 2400, 9480, 1200), QString(), Look(White, Font(Face::SansSerif, 12), true));
     lblEmpty->setWordWrap(true);
@@ -167,8 +204,8 @@ void frmStatistics::Refresh()
     chrProgress->setStats(figures, m_byDay);
     for (QWidget *widget :
          {static_cast<QWidget *>(chrHistogram), static_cast<QWidget *>(chrProgress), static_cast<QWidget *>(optByGame),
-          static_cast<QWidget *>(optByDay), static_cast<QWidget *>(lblBests), static_cast<QWidget *>(lblCounts),
-          static_cast<QWidget *>(lblThisGame), static_cast<QWidget *>(lblAllTime)})
+          static_cast<QWidget *>(optByDay), static_cast<QWidget *>(lblDisplays), static_cast<QWidget *>(lblBests),
+          static_cast<QWidget *>(lblCounts), static_cast<QWidget *>(lblThisGame), static_cast<QWidget *>(lblAllTime)})
         widget->setVisible(!empty);
     lblEmpty->setVisible(empty);
     const bool nothing = m_figures.read.recordCount == 0;
@@ -194,6 +231,7 @@ void frmStatistics::Refresh()
                                 locale.toString(figures.allTime.hits), locale.toString(figures.allTime.misses),
                                 Percent(figures.allTime.hitRate())));
     lblThisGame->setText(SummaryText(tr("This game"), figures.thisGame));
+    lblDisplays->setText(DisplaysText(figures.displays));
     lblAllTime->setText(SummaryText(tr("All time"), figures.allTime));
 }
 

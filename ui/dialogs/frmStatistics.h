@@ -53,7 +53,8 @@ public:
     ReactionChart *chrProgress = nullptr;
     OptionButton *optByGame = nullptr;
     OptionButton *optByDay = nullptr;
-    Label *lblEmpty = nullptr; // what to do when there is nothing to show
+    Label *lblDisplays = nullptr; // the displays' refresh rates and where the onsets came from
+    Label *lblEmpty = nullptr;    // what to do when there is nothing to show
     Label *lblBests = nullptr;
     Label *lblCounts = nullptr;
     Label *lblThisGame = nullptr;

@@ -47,6 +47,10 @@ FrameLog::FrameLog(GameController &controller, QObject *parent)
               + QByteArray::number(Us(onset.at)) + " refresh_mhz=" + QByteArray::number(qRound64(onset.refreshHz * 1000))
               + " period_ns=" + QByteArray::number(pacer.periodNs()));
     });
+    // Before the take-off is painted: with the paint's onsets, the time a target had.
+    connect(&controller, &GameController::targetEnded, this, [this] {
+        Write("ended " + m_target + " at_us=" + QByteArray::number(Us(game::Clock::now())));
+    });
     connect(&pacer, &FramePacer::shown, this, [this](const FrameSpan &span) {
         const QByteArray target = m_onsets.take(Us(span.on.at));
         Write("shown " + target + " frames=" + QByteArray::number(span.frames) + " wanted="

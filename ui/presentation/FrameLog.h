@@ -20,7 +20,8 @@ namespace zuppix::ui {
 // to the file ZUPPIX_FRAME_LOG names. Times are the monotonic clock's
 // microseconds, the clock the display systems report on:
 //
-//   onset level=1 target=2 try=1 source=presentation at_us=... msc=... refresh_mhz=60000
+//   onset level=1 target=2 try=1 source=presentation at_us=... refresh_mhz=60000 period_ns=16666666
+//   ended level=1 target=2 try=1 at_us=...     (its time is up: the take-off is painted next)
 //   shown level=1 target=2 try=1 frames=96 wanted=96 on_us=... on_msc=... off_us=... off_msc=...
 class FrameLog : public QObject
 {

@@ -4,6 +4,7 @@
 
 #include "presentation-time-client-protocol.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -91,6 +92,9 @@ WaylandPresentation::WaylandPresentation(QWidget *window, wp_presentation *prese
     , m_presentation(presentation)
     , m_clock(clock)
 {
+    window->installEventFilter(this);
+    if (window->windowHandle())
+        window->windowHandle()->installEventFilter(this);
 }
 
 WaylandPresentation::~WaylandPresentation()
@@ -105,6 +109,25 @@ WaylandPresentation::~WaylandPresentation()
 void WaylandPresentation::Painting(quint64 paint)
 {
     // The feedback belongs to the surface's next commit: the one the paint makes.
+    m_unshown = paint;
+    Ask(paint);
+}
+
+bool WaylandPresentation::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt commits the window's other changes (the banner moves every 10 ms)
+    // as it handles an update request; a commit made before the compositor's
+    // next repaint replaces the paint's own, whose feedback is then
+    // discarded. Each later commit carries the paint's pixels too, so each
+    // asks for feedback until one frame is reported.
+    // Requests that commit nothing add to the one next commit's: a bound.
+    if (m_unshown && event->type() == QEvent::UpdateRequest && m_asked.size() < MostAsked)
+        Ask(lastPaint());
+    return QObject::eventFilter(watched, event);
+}
+
+void WaylandPresentation::Ask(quint64 paint)
+{
     wl_surface *surface = SurfaceOf(m_window);
     if (!surface)
         return;
@@ -129,14 +152,16 @@ void WaylandPresentation::Presented(void *data, struct wp_presentation_feedback 
     frame.at = game::Clock::time_point(std::chrono::nanoseconds(monotonicNs));
     frame.msc = (quint64(seqHi) << 32) | seqLo;
     frame.refreshNs = refresh;
+    if (frame.paint >= self->m_unshown)
+        self->m_unshown = 0;
     self->Done(asked);
     Q_EMIT self->presented(frame);
 }
 
 void WaylandPresentation::Discarded(void *data, struct wp_presentation_feedback *)
 {
-    // A later commit replaced it before it was shown: that one's frame is
-    // not asked for, and the pacer's wait for a report runs out.
+    // A later commit replaced it before it was shown: that commit's own
+    // feedback, asked for as Qt made it, reports the frame.
     auto *asked = static_cast<Asked *>(data);
     asked->clock->Done(asked);
 }

@@ -20,8 +20,10 @@ namespace zuppix::ui {
 // The compositor's wp_presentation: before each paint the window's surface
 // asks for feedback on its next commit, the one Qt makes inside the paint,
 // and the compositor answers with the time that commit reached the screen
-// and the output's refresh period. Its events come with Qt's own, on the
-// connection's default queue.
+// and the output's refresh period. Until a frame is reported to show the
+// paint, each later commit Qt makes asks for feedback too: one made before
+// the compositor's repaint replaces the paint's own, and carries its pixels.
+// Its events come with Qt's own, on the connection's default queue.
 class WaylandPresentation : public PaintedClock
 {
 public:
@@ -35,6 +37,7 @@ public:
 
 protected:
     void Painting(quint64 paint) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     WaylandPresentation(QWidget *window, wp_presentation *presentation, clockid_t clock);
@@ -49,11 +52,15 @@ private:
     static void Discarded(void *data, struct wp_presentation_feedback *feedback);
     static void SyncOutput(void *, struct wp_presentation_feedback *, wl_output *) { }
     void Done(Asked *asked);
+    void Ask(quint64 paint);
+
+    static constexpr qsizetype MostAsked = 64;
 
     QWidget *m_window;
     wp_presentation *m_presentation;
     clockid_t m_clock; // the compositor's clock, moved onto the monotonic one per report
     QSet<Asked *> m_asked;
+    quint64 m_unshown = 0; // a paint no frame has been reported to show yet
 };
 
 } // namespace zuppix::ui
