@@ -114,6 +114,14 @@ void frmZuppix::Subscribe()
     connect(m_pauseWatch, &PauseWatch::input, &game, &GameController::pauseInput);
     connect(&game, &GameController::targetShown, this, &frmZuppix::ShowTarget);
     connect(&game, &GameController::blockHit, this, &frmZuppix::HideBlock);
+    // A level's last target goes at once, before the level's end changes the
+    // rest of the window: its take-off must reach the frame that ends its time.
+    connect(&game, &GameController::targetEnded, this, [this] {
+        if (m_controller.phase() != Phase::Playing) {
+            ClearGrid();
+            PaintBoardNow();
+        }
+    });
     connect(&game, &GameController::targetCleared, this, &frmZuppix::ColourMarker);
     connect(&game, &GameController::levelDone, this, &frmZuppix::ShowLevelDone);
     connect(&game, &GameController::levelLost, this, &frmZuppix::ShowLevelLost);
