@@ -205,6 +205,8 @@ private Q_SLOTS:
             std::optional<faults::FullDisk> full;
             if (fullDisk)
                 full.emplace();
+#else
+            Q_UNUSED(fullDisk); // no row fills the disk here
 #endif
             result = PrepareDataFolder({root.path(), root.path()});
         }

@@ -108,6 +108,8 @@ frmZuppix::frmZuppix(const ProgramFolders &folders, SoundPlayer &sound, GameCont
 void frmZuppix::Subscribe()
 {
     GameController &game = m_controller;
+    // Hears of each target before this window paints it and its time starts.
+    FrameLog::ForEnvironment(game, this);
     connect(&game, &GameController::phaseChanged, this, &frmZuppix::ShowPhase);
     connect(m_pauseWatch, &PauseWatch::input, &game, &GameController::pauseInput);
     connect(&game, &GameController::targetShown, this, &frmZuppix::ShowTarget);
@@ -125,7 +127,6 @@ void frmZuppix::Subscribe()
     new FolderWait(game, this);
     // The clocks' relation is known before the first target: every input event teaches it.
     new EventClockFeed(m_eventClock, this);
-    FrameLog::ForEnvironment(game, this);
 }
 
 frmZuppix::~frmZuppix()

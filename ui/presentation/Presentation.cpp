@@ -17,6 +17,7 @@ namespace zuppix::ui {
 std::unique_ptr<PaintedClock> PresentationClockFor(QWidget *window)
 {
 #if defined(Q_OS_WIN)
+    Q_UNUSED(window); // the rate is the display's, whatever the window
     return std::make_unique<WindowsRefresh>();
 #elif defined(ZUPPIX_PRESENTATION_REPORTS)
     const QString platform = QGuiApplication::platformName();
