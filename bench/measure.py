@@ -402,13 +402,15 @@ def play_level_three(program_dir, bench_dir, x, zoom, clicks, folder_name):
     finally:
         game.kill()
         reports = watch.stop()
-    return played, frames.read_frame_log(log_path), reports
+    return played, frames.read_frame_log(log_path, ("onset", "shown", "ended")), reports
 
 
 def glass_figures(where, log, reports):
     """Target on the glass: the frames each target was shown, and each onset
     against the X server's report of its frame."""
-    onsets, shown = log
+    onsets, shown, ended = log
+    ended = {frames.target_name(e): e["at_us"] for e in ended}
+    decided = [s["off_us"] - ended[frames.target_name(s)] for s in shown if frames.target_name(s) in ended]
     timed = [o for o in onsets if o["source"] == "presentation"]
     errors = frames.onset_errors(timed, [r["ust"] for r in reports])
     counts = {}
@@ -430,11 +432,21 @@ def glass_figures(where, log, reports):
     for onset in onsets:
         if onset["source"] != "presentation":
             print(f"  timed from the paint: {frames.target_name(onset)} at {onset['at_us']} us")
+    print(f"target on the glass {where}: from a target's time up (the take-off decided; presses after it do not "
+          f"count) to the frame that takes it off: {frames.spread([d // 100 / 10 for d in decided], 'ms')}")
     # The take-off is decided once the report of the target's last frame
     # comes; a press after that, while the last frame still shows, is late.
-    heard = {}
+    heard, ust = {}, {}
     for r in reports:
         heard.setdefault(r["msc"], r["heard"])
+        ust.setdefault(r["msc"], r["ust"])
+    for span in longer:
+        last = span["on_msc"] + span["wanted"] - 1
+        name = frames.target_name(span)
+        if last in ust and name in ended:
+            print(f"  {name}: {span['frames']} frames; its time was up {(ended[name] - ust[last]) / 1000:.1f} ms "
+                  f"after the report of its last frame, which reached a client after "
+                  f"{(heard[last] - ust[last]) / 1000:.1f} ms")
     blind = [span["off_us"] - heard[span["off_msc"] - 1] for span in shown if span["off_msc"] - 1 in heard]
     print(f"target on the glass {where}: from the report of a target's last frame reaching a client to the "
           f"frame that takes it off (presses there are too late): {frames.spread([b // 100 / 10 for b in blind], 'ms')}")

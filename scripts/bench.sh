@@ -89,6 +89,26 @@ if [ "$sound" -eq 1 ]; then
     runs=0
 fi
 
+if [ "$glass" -eq 1 ]; then
+    for run in $(seq "$runs"); do
+        echo "== target on the glass, run $run of $runs, $(date -u +%H:%M) UTC"
+        echo "-- X at actual size (Xvfb 1280x1024 with openbox), $(load)"
+        ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_LIMIT=1200 step "glass on X" desktop_step \
+            "$ZUPPIX_ROOT/tests/e2e/desktop.sh" python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" "$ZUPPIX_BUILD/bench" glass
+        echo "-- X at fit on a 3840x2160 screen, $(load)"
+        ZUPPIX_BENCH_CLICKS=$clicks ZUPPIX_DESKTOP_SIZE=3840x2160 ZUPPIX_DESKTOP_LIMIT=1200 step "glass on X at fit" \
+            desktop_step "$ZUPPIX_ROOT/tests/e2e/desktop.sh" python3 "$ZUPPIX_ROOT/bench/measure.py" "$ZUPPIX_BUILD/bin" \
+            "$ZUPPIX_BUILD/bench" glass-fit
+        for zoom in 1 fit; do
+            echo "-- headless weston 1280x1024 at zoom $zoom, $(load)"
+            ZUPPIX_FRAMES_TRIES=$((clicks / 10)) ZUPPIX_WAYLAND_LIMIT=1200 step "glass on Wayland at zoom $zoom" \
+                "$ZUPPIX_ROOT/tests/wayland/run_wayland.sh" "$ZUPPIX_BUILD/bin" wayland_frames.py --zoom=$zoom
+        done
+        echo "-- end of run $run, $(load)"
+    done
+    runs=0
+fi
+
 for run in $(seq "$runs"); do
     echo "== run $run of $runs, $(date -u +%H:%M) UTC"
 

@@ -103,18 +103,27 @@ def watched_game(x, program_dir, watcher, folder, log_path, zoom="1"):
         watch.stop()
 
 
-def read_frame_log(path):
-    """(onsets, shown): the game's frame log, one dict a line, numbers as int."""
-    onsets, shown = [], []
+def read_frame_log(path, kinds=("onset", "shown")):
+    """The game's frame log: a list of dicts (numbers as int) for each kind
+    of line asked for (onset, ended, shown)."""
+    rows = {kind: [] for kind in kinds}
     if not os.path.exists(path):
-        return onsets, shown
+        return tuple(rows.values())
     with open(path) as f:
         for line in f:
             kind, _, rest = line.strip().partition(" ")
-            fields = dict(re.findall(r"(\w+)=(\S+)", rest))
-            row = {k: (int(v) if re.fullmatch(r"-?\d+", v) else v) for k, v in fields.items()}
-            (onsets if kind == "onset" else shown if kind == "shown" else []).append(row)
-    return onsets, shown
+            if kind in rows:
+                fields = dict(re.findall(r"(\w+)=(\S+)", rest))
+                rows[kind].append({k: (int(v) if re.fullmatch(r"-?\d+", v) else v) for k, v in fields.items()})
+    return tuple(rows.values())
+
+
+def decided_before_off(path, shown):
+    """For each target taken off: from the moment its time was up (the
+    take-off decided; a press after it does not count) to the frame that
+    took it off, in µs."""
+    ended = {target_name(e): e["at_us"] for e in read_frame_log(path, ("ended",))[0]}
+    return [s["off_us"] - ended[target_name(s)] for s in shown if target_name(s) in ended]
 
 
 def quantile(values, q):

@@ -196,6 +196,9 @@ def scenario(program_dir, work):
     check(len(paint) <= len(onsets) // 4, f"{len(paint)} of {len(onsets)} onsets were not reported")
     timed = [o for o in onsets if o["source"] == "presentation"]
     wanted, period = check_take_offs(timed, shown, ours)
+    decided = x_frames.decided_before_off(log_path, shown)
+    print(f"wayland frames: from a target's time up (the take-off decided; presses after it do not count) to "
+          f"the presentation that takes it off: {x_frames.spread([d // 100 / 10 for d in decided], 'ms')}")
     counts = collections.Counter(s["frames"] for s in shown)
     gaps = [b - a for a, b in zip(ours, ours[1:])]
     print(f"wayland frames: refresh period {period[0]} to {period[-1]} ns stated, {wanted} frames wanted; frames "
