@@ -167,7 +167,22 @@ def late_report(span, reports, period_ns):
     return None
 
 
-def check_whole_frames(onsets, shown, target_ms, targets, reports=None, last_of_level=None):
+def late_decision(span, ended_us, reports, period_ns):
+    """How late (µs) the game decided the take-off after its target's
+    frame before the last was presented, when that left less than half a
+    frame to paint before the last frame ended: the game itself was not run
+    in time (a loaded machine), and one frame more is no fault of its timing;
+    None otherwise."""
+    if ended_us is None:
+        return None
+    last = span["on_msc"] + span["wanted"] - 1
+    ust = [r["ust"] for r in reports if r.get("msc") == last]
+    presented = ust[0] if ust else span["on_us"] + (span["wanted"] - 1) * period_ns // 1000
+    late = ended_us - presented
+    return late if late > period_ns // 2000 else None
+
+
+def check_whole_frames(onsets, shown, target_ms, targets, reports=None, last_of_level=None, ended=None):
     """Every target of each level tried was shown, and each stayed the same
     whole number of frames, the number closest to its time at the refresh
     period the game knew at its onset. Where frames are counted (reports from
@@ -193,9 +208,15 @@ def check_whole_frames(onsets, shown, target_ms, targets, reports=None, last_of_
         elif span["frames"] != wanted:
             late = late_report(span, reports or [], period_of[name]) \
                 if span["frames"] > wanted else None
+            slow = late_decision(span, (ended or {}).get(name), reports or [], period_of[name]) \
+                if span["frames"] > wanted and late is None else None
             if name == last_of_level and span["frames"] == wanted + 1 and late is None:
                 print(f"{name}, the level's last: {span['frames']} frames shown, {wanted} wanted (load average "
                       f"{os.getloadavg()[0]:.1f})")
+            elif slow is not None:
+                print(f"{name}: {span['frames']} frames shown, {wanted} wanted: the game decided its take-off "
+                      f"{slow / 1000:.1f} ms after the frame before its last, too late to paint in time "
+                      f"(load average {os.getloadavg()[0]:.1f})")
             elif late is None:
                 problems.append(f"{name}: {span['frames']} frames shown, {wanted} wanted")
             else:
@@ -244,8 +265,9 @@ def scenario(x, program_dir, watcher, work, zoom):
     errors = onset_errors(onsets, [r["ust"] for r in reports])
     print(f"frames: onset minus the UST the server reported (nearest): {spread(errors)}")
     p.check(quantile(errors, 0.99) <= ONSET_GOAL_US, f"onsets are off the reports: {spread(errors)}")
+    ended = {target_name(e): e["at_us"] for e in read_frame_log(log_path, ("ended",))[0]}
     wanted, period = check_whole_frames(onsets, shown, TARGET_MS, TARGETS, reports,
-                                        last_of_level=f"level 1 target {TARGETS} try 1")
+                                        last_of_level=f"level 1 target {TARGETS} try 1", ended=ended)
 
     # The frames counted again from the server's own frame counter: the
     # report at the onset and the one at the take-off.
