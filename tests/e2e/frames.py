@@ -86,7 +86,7 @@ def watched_game(x, program_dir, watcher, folder, log_path, zoom="1"):
     watch) with Play to click. Exit ends it; a failure keeps the screen and
     says what the game said. watch.reports holds the reports after."""
     game, watch = start_watched(x, program_dir, watcher, folder, log_path, zoom)
-    try:
+    with p.kept_on_failure(x, game, watch):
         p.eventually("the start-up screen", lambda: p.probe_start_up(game, game.shot()))
         game.click(p.OPTIONS()[0][1], dx=8)  # Beginner
         p.eventually("Play after choosing Beginner",
@@ -94,13 +94,6 @@ def watched_game(x, program_dir, watcher, folder, log_path, zoom="1"):
         yield game, watch
         game.click(p.EXIT_BOX())
         p.check(game.wait_exit() == 0, "Exit did not end zuppix with status 0")
-    except p.Failure:
-        p.keep_screen(x)
-        print("zuppix said:\n" + game.output())
-        raise
-    finally:
-        game.kill()
-        watch.stop()
 
 
 def read_frame_log(path, kinds=("onset", "shown")):

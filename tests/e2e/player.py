@@ -18,6 +18,7 @@ and a click on the board. With --german it plays a game in German instead.
 """
 
 import array
+import contextlib
 import csv
 import ctypes
 import os
@@ -850,6 +851,23 @@ def keep_screen(x):
     print(f"e2e: the screen is in {path}")
 
 
+@contextlib.contextmanager
+def kept_on_failure(x, game, *also_stopped):
+    """A scenario's steps on a started game: a failed check keeps the screen
+    and prints what the program said; whatever happens, the game is killed
+    and each of also_stopped (a recorder, a watcher) is stopped."""
+    try:
+        yield
+    except Failure:
+        keep_screen(x)
+        print("zuppix said:\n" + game.output())
+        raise
+    finally:
+        game.kill()
+        for each in also_stopped:
+            each.stop()
+
+
 def start(x, program_dir, folder, with_clips, zoom, language=None, prepare=None, args=()):
     game = Game(x, program_dir, folder, with_clips, zoom, language, prepare, args)
     game.wait_shown()
@@ -932,7 +950,7 @@ def scenario_play(x, program_dir, work, monitor, zoom):
     print(f"e2e: run with the clips at zoom {zoom}: start-up clip, layout, Master, level 1, Exit")
     recorder = Recorder(monitor, os.path.join(work, "play.raw"))
     game = start(x, program_dir, os.path.join(work, "play"), with_clips=True, zoom=zoom)
-    try:
+    with kept_on_failure(x, game, recorder):
         shown = recorder.position()
         eventually("the start-up clip", lambda: [] if recorder.loud(0) else ["not heard"], timeout=10)
         print(f"e2e: start-up clip heard (peak {recorder.peak(0)}), window maximised at {game.geometry}, "
@@ -981,13 +999,6 @@ def scenario_play(x, program_dir, work, monitor, zoom):
               and sorted(int(r["target"]) for r in last) == list(range(1, 16)),
               f"try {tries} is not 15 targets hit: {last}")
         print(f"e2e: the history exports {len(rows)} rows, try {tries} its 15 targets hit")
-    except Failure:
-        keep_screen(x)
-        print("zuppix said:\n" + game.output())
-        raise
-    finally:
-        game.kill()
-        recorder.stop()
 
 
 def scenario_silent(x, program_dir, work, monitor, zoom):
@@ -996,7 +1007,7 @@ def scenario_silent(x, program_dir, work, monitor, zoom):
     # The sound server plays a clip to its end, also after the run that asked for it has ended.
     heard_from = recorder.wait_quiet()
     game = start(x, program_dir, os.path.join(work, "silent"), with_clips=False, zoom=zoom)
-    try:
+    with kept_on_failure(x, game, recorder):
         eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
         time.sleep(2.0)
         windows = game.visible_windows()
@@ -1035,13 +1046,6 @@ def scenario_silent(x, program_dir, work, monitor, zoom):
         status = game.wait_exit()
         check(status == 0, f"Exit ended zuppix with status {status}")
         print("e2e: silent run started, played a target and ended with status 0")
-    except Failure:
-        keep_screen(x)
-        print("zuppix said:\n" + game.output())
-        raise
-    finally:
-        game.kill()
-        recorder.stop()
 
 
 def exit_by_button(game):
@@ -1055,7 +1059,7 @@ def scenario_no_sound(x, program_dir, work, monitor, zoom):
     recorder = Recorder(monitor, os.path.join(work, "nosound.raw"))
     heard_from = recorder.wait_quiet()
     game = start(x, program_dir, os.path.join(work, "nosound"), with_clips=True, zoom=zoom, args=["--no-sound"])
-    try:
+    with kept_on_failure(x, game, recorder):
         eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
         game.click(MASTER_BOX(), dx=8)
         eventually("Play after choosing Master", lambda: probe_face(game, game.shot(), "Play", PLAY_BOX(), 0x00C000))
@@ -1099,13 +1103,6 @@ def scenario_no_sound(x, program_dir, work, monitor, zoom):
         eventually("the duck clip after Ctrl+M", lambda: [] if recorder.loud(before) else ["not heard"], timeout=10)
         print("e2e: the next run started silent as left; Ctrl+M on: the duck heard")
         exit_by_button(game)
-    except Failure:
-        keep_screen(x)
-        print("zuppix said:\n" + game.output())
-        raise
-    finally:
-        game.kill()
-        recorder.stop()
 
 
 def lit_cells(game, shot, level):
@@ -1367,7 +1364,7 @@ def scenario_german(x, program_dir, work, zoom):
 
     game = start(x, program_dir, os.path.join(work, "german"), with_clips=False, zoom=zoom, language="de",
                  prepare=lambda folder: write_saved_game(folder, "Schnell", 1, 14))
-    try:
+    with kept_on_failure(x, game):
         eventually("the start-up screen", lambda: probe_start_up(game, game.shot()))
         menu("alt+s", "e")  # Spiel, Bestenliste
         opens_and_closes(game, "Zuppix-Bestenliste from the Spiel menu", "^Zuppix-Bestenliste$",
@@ -1404,12 +1401,6 @@ def scenario_german(x, program_dir, work, zoom):
         game.click(EXIT_BOX())
         status = game.wait_exit()
         check(status == 0, f"Exit ended zuppix with status {status}")
-    except Failure:
-        keep_screen(x)
-        print("zuppix said:\n" + game.output())
-        raise
-    finally:
-        game.kill()
 
 
 def run_checks(name, scenario):

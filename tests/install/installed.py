@@ -221,7 +221,7 @@ def scenario(x, install, work, monitor):
 
     recorder = player.Recorder(monitor, os.path.join(work, "installed.raw"))
     game = start(x, install, os.path.join(work, "installed.log"))
-    try:
+    with player.kept_on_failure(x, game, recorder):
         eventually("the start-up clip", lambda: [] if recorder.loud(0) else ["not heard"], timeout=10)
         print(f"installed: start-up clip heard (peak {recorder.peak(0)}), window maximised at {game.geometry}")
         check(os.path.exists(os.path.join(data, "HighScores.dat")), "the first run did not start a top-ten file")
@@ -269,13 +269,6 @@ def scenario(x, install, work, monitor):
         game.click(player.EXIT_BOX())
         status = game.wait_exit()
         check(status == 0, f"Exit ended zuppix with status {status}")
-    except Failure:
-        player.keep_screen(x)
-        print("zuppix said:\n" + game.output())
-        raise
-    finally:
-        game.kill()
-        recorder.stop()
 
     with open(os.path.join(data, "HighScores.dat"), "rb") as f:
         first = f.read().split(b"\r\n")[0]
