@@ -77,7 +77,10 @@ void FramePacer::Start(game::Clock::time_point paintedAt, int targetMs)
     m_offMsc = 0;
     m_on = {};
     if (!Listening()) {
-        Begin({paintedAt, game::OnsetSource::Paint, refreshHz()});
+        // The paint has just returned: the target's whole time runs from now.
+        m_state = State::Running;
+        m_timer.start(targetMs);
+        Q_EMIT started({paintedAt, game::OnsetSource::Paint, refreshHz()});
         return;
     }
     m_state = State::WaitingOnset;

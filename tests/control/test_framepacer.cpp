@@ -51,7 +51,7 @@ private Q_SLOTS:
         m_pacer->Start(T0, 1600);
         QCOMPARE(started.size(), 1);
         QCOMPARE(started[0][0].value<game::Onset>(), (game::Onset {T0, game::OnsetSource::Paint, 0}));
-        QCOMPARE(m_timer.deadline, T0 + 1600ms);
+        QCOMPARE(m_timer.interval(), 1600);
         m_timer.fire();
         QCOMPARE(due.size(), 1);
     }
