@@ -18,6 +18,7 @@
 #include <QProcessEnvironment>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -100,9 +101,9 @@ struct Options {
     // Answers --help and --version (and exits); an unknown option or a
     // missing value ends with status 2, as a bad value does, and a message of
     // bounded length however many there were.
-    std::optional<int> Parse()
+    std::optional<int> Parse(const QStringList &arguments)
     {
-        if (!parser.parse(QCoreApplication::arguments())) {
+        if (!parser.parse(arguments)) {
             std::fprintf(stderr, "zuppix: %s\n%s\n", qPrintable(Bounded(parser.errorText())),
                          qPrintable(QCoreApplication::translate("main", "Try 'zuppix --help'.")));
             return 2;
@@ -166,18 +167,62 @@ int ExportHistory(const QString &target)
     return 0;
 }
 
+// Qt's own options ("-platform wayland", "-style=fusion"), which QApplication
+// takes off the command line before the game's parser sees it. The parse
+// before there is a display passes over them as QApplication would, so that
+// they are not read as bundles of unknown one-letter options.
+QStringList WithoutQtOptions(const QStringList &arguments)
+{
+    static const QStringList withValue {
+        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),        QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),  QStringLiteral("style"),              QStringLiteral("stylesheet"),
+        QStringLiteral("session"),       QStringLiteral("display"),            QStringLiteral("geometry"),
+        QStringLiteral("title"),         QStringLiteral("icon"),               QStringLiteral("name"),
+        QStringLiteral("visual")};
+    static const QStringList alone {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                    QStringLiteral("testability"), QStringLiteral("nograb"),
+                                    QStringLiteral("dograb"), QStringLiteral("sync")};
+    static const QStringList joined {QStringLiteral("style="), QStringLiteral("stylesheet="),
+                                     QStringLiteral("qmljsdebugger=")};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i == 0 || !argument.startsWith(u'-') || argument == QStringLiteral("--")) {
+            // Past "--" nothing is an option, Qt's or ours.
+            if (argument == QStringLiteral("--"))
+                return kept + arguments.mid(i);
+            kept.append(argument);
+            continue;
+        }
+        // Qt takes its options with one dash or two.
+        const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        if (withValue.contains(name) && i + 1 < arguments.size())
+            ++i;
+        else if (!alone.contains(name)
+                 && std::none_of(joined.begin(), joined.end(), [&name](const QString &prefix) {
+                        return name.startsWith(prefix);
+                    }))
+            kept.append(argument);
+    }
+    return kept;
+}
+
 // Every command line is checked before anything asks for a display
 // (QApplication aborts without one), and --help, --version and
 // --export-history, which need no window, are answered then.
 std::optional<int> RunWithoutDisplay(int argc, char *argv[])
 {
-    if (argc <= 1)
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given.append(QString::fromLocal8Bit(argv[i]));
+    if (WithoutQtOptions(given).size() <= 1)
         return std::nullopt;
     QCoreApplication app(argc, argv);
     Name();
     zuppix::ui::InstallSystemLanguage();
     Options options;
-    if (const std::optional<int> refused = options.Parse())
+    if (const std::optional<int> refused = options.Parse(WithoutQtOptions(QCoreApplication::arguments())))
         return refused;
     if (!options.parser.isSet(options.exportHistory))
         return std::nullopt;
@@ -196,7 +241,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QString::fromLatin1(zuppix::AppId));
 
     Options options;
-    if (const std::optional<int> refused = options.Parse())
+    if (const std::optional<int> refused = options.Parse(QCoreApplication::arguments()))
         return *refused;
 
     // The command line wins; otherwise the player's last choice; fit at first.

@@ -161,6 +161,43 @@ private Q_SLOTS:
         }
     }
 
+    // Qt's own options are Qt's: the parse before a display passes over them
+    // rather than reading "-platform" as eight unknown one-letter options.
+    void qtsOwnOptionsAreLeftToQt_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("-platform before --version") << QStringList {"-platform", "offscreen", "--version"}
+                                                    << QByteArray("Zuppix ");
+        QTest::newRow("--style= before --help") << QStringList {"--style=fusion", "--help"} << QByteArray("--zoom");
+        QTest::newRow("-reverse after -v") << QStringList {"-v", "-reverse"} << QByteArray("Zuppix ");
+    }
+    void qtsOwnOptionsAreLeftToQt()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, said);
+        Program program;
+        std::unique_ptr<QProcess> run(program.Run(arguments));
+        QCOMPARE(Outcome(*run), QStringLiteral("0"));
+        QVERIFY(run->readAllStandardOutput().contains(said));
+    }
+
+    // Given only Qt's options, the game opens its window on the platform they name.
+    void gameStartsWithQtsOptions()
+    {
+        Program program;
+        program.environment.insert(QStringLiteral("PULSE_SERVER"),
+                                   QStringLiteral("unix:") + program.File(QStringLiteral("no-pulse")));
+        program.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.File(QStringLiteral("config")));
+        std::unique_ptr<QProcess> run = program.Start({QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        // Said once the window is up.
+        QByteArray error;
+        QTRY_VERIFY_WITH_TIMEOUT((error += run->readAllStandardError()).contains("no sound server answered"), 20000);
+        QCOMPARE(run->state(), QProcess::Running);
+        run->kill();
+        run->waitForFinished();
+    }
+
     // With no sound server to answer, the game plays on and says so once,
     // in its own words.
     void soundlessMachineSaysSoOnce()
