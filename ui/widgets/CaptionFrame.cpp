@@ -21,15 +21,32 @@ CaptionFrame::CaptionFrame(QWidget *parent, const QRect &geometry, const QString
     PaintBlack(this);
     m_captionText.setText(m_caption);
     m_captionText.setTextFormat(Qt::PlainText);
-    setZoom(1.0);
 }
 
 void CaptionFrame::setZoom(qreal zoom)
 {
     Zoomable::setZoom(zoom);
+    m_laidOut = false;
+    update();
+}
+
+void CaptionFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_laidOut = false;
+    QWidget::changeEvent(event);
+}
+
+// Measured when first painted: a window is built and zoomed before it knows
+// its size, and each font measured on the way would be loaded for nothing.
+void CaptionFrame::LayOutCaption()
+{
+    if (m_laidOut)
+        return;
+    m_laidOut = true;
     const QFontMetrics metrics(font());
     m_borderTop = metrics.height() / 2;
-    const int textLeft = Zoomed(8, zoom);
+    const int textLeft = Zoomed(8, zoom());
     m_captionRect = QRect(textLeft, 0, metrics.horizontalAdvance(m_caption), metrics.height());
     m_captionText.prepare(QTransform(), font());
 }
@@ -38,6 +55,7 @@ void CaptionFrame::paintEvent(QPaintEvent *event)
 {
     // The banner and the animated pictures make the frame repaint small parts
     // many times a second: skip the border and caption when they are not touched.
+    LayOutCaption();
     const int t = ZoomedWidth(1, zoom());
     const QRect outer = rect().adjusted(0, m_borderTop, 0, 0);
     const QRegion border = QRegion(outer).subtracted(outer.adjusted(3 * t, 3 * t, -3 * t, -3 * t));

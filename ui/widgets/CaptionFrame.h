@@ -23,13 +23,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void LayOutCaption();
+
     QString m_caption;
     QColor m_captionColor;
     QStaticText m_captionText; // laid out once; the frame repaints often
     QRect m_captionRect;
     int m_borderTop = 0;
+    bool m_laidOut = false;
 };
 
 } // namespace zuppix::ui
