@@ -236,24 +236,40 @@ def startup_time(command, folder, watch, paint, settled):
         watch.drain()
 
 
+def remember_zoom(zoom):
+    """Leaves the zoom in the game's settings as a player's last choice."""
+    config = os.environ.get("XDG_CONFIG_HOME") or os.path.join(os.environ["HOME"], ".config")
+    os.makedirs(os.path.join(config, "Zuppix"), exist_ok=True)
+    with open(os.path.join(config, "Zuppix", "Zuppix.conf"), "w") as settings:
+        settings.write(f"[General]\nzoom={zoom}\n")
+
+
 def startup(program_dir, bench_dir, x, runs=15):
     watch = MapWatch()
     paint = PaintWatch(x)
     folder = program_copy(program_dir, "startup")
-    game_command, base_command = [os.path.join(folder, "zuppix"), "--zoom=1"], [os.path.join(bench_dir, "baseline_empty")]
-    game_settled = paint.learn(game_command, folder, watch)  # also warms the caches
-    base_settled = paint.learn(base_command, WORK, watch)
-    game, base = [], []
+    # Started as a player starts it, from a menu with no arguments, at the
+    # zoom chosen last: actual size, so that it paints the same on any screen.
+    remember_zoom("1")
+    # The empty window is the goal's baseline; a window with one line of text
+    # shows what text alone costs (the font configuration read, one font).
+    programs = (("zuppix", [os.path.join(folder, "zuppix")], folder),
+                ("baseline empty window", [os.path.join(bench_dir, "baseline_empty")], WORK),
+                ("baseline window with one label", [os.path.join(bench_dir, "baseline_label")], WORK))
+    settled = [paint.learn(command, where, watch) for _, command, where in programs]  # also warms the caches
+    times = [[] for _ in programs]
     for _ in range(runs):
-        game.append(startup_time(game_command, folder, watch, paint, game_settled))
-        base.append(startup_time(base_command, WORK, watch, paint, base_settled))
+        for i, (_, command, where) in enumerate(programs):
+            times[i].append(startup_time(command, where, watch, paint, settled[i]))
     for which, label, goal in ((0, "first map", None), (1, "first complete paint", 1.3)):
-        g = statistics.median(r[which] for r in game)
-        b = statistics.median(r[which] for r in base)
-        line = (f"start-up to the {label}: zuppix {1000 * g:.0f} ms (median of {runs}, "
-                f"{1000 * min(r[which] for r in game):.0f}..{1000 * max(r[which] for r in game):.0f}); "
-                f"baseline empty window {1000 * b:.0f} ms; ratio {g / b:.2f}")
-        print(line + (f" (goal: ratio <= {goal}) {verdict(g / b <= goal)}" if goal else ""))
+        medians = [statistics.median(t[which] for t in program) for program in times]
+        game = times[0]
+        line = (f"start-up to the {label}: zuppix {1000 * medians[0]:.0f} ms (median of {runs}, "
+                f"{1000 * min(t[which] for t in game):.0f}..{1000 * max(t[which] for t in game):.0f}); "
+                f"{programs[1][0]} {1000 * medians[1]:.0f} ms; ratio {medians[0] / medians[1]:.2f}")
+        print(line + (f" (goal: ratio <= {goal}) {verdict(medians[0] / medians[1] <= goal)}" if goal else ""))
+        print(f"    {programs[2][0]} {1000 * medians[2]:.0f} ms: {medians[2] / medians[1]:.2f} x the empty window; "
+              f"zuppix {medians[0] / medians[2]:.2f} x it")
 
 
 # --- What a player feels: click to vanish and target on the glass -------------------
