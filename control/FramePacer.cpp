@@ -42,7 +42,8 @@ void FramePacer::setClock(PresentationClock *clock)
     m_base.reset();
     m_asked = false;
     m_missed = 0;
-    m_periodNs = m_statedNs = 0;
+    m_periodNs = 0;
+    m_periodStated = false;
     if (!clock)
         return;
     connect(clock, &PresentationClock::presented, this, &FramePacer::Presented);
@@ -180,10 +181,11 @@ void FramePacer::FrameReached(const PresentedFrame &frame)
 void FramePacer::Learn(const PresentedFrame &frame)
 {
     if (frame.refreshNs > 0 && Plausible(frame.refreshNs)) {
-        m_statedNs = m_periodNs = frame.refreshNs;
+        m_periodNs = frame.refreshNs;
+        m_periodStated = true;
         return;
     }
-    if (m_statedNs > 0 || !frame.counted)
+    if (m_periodStated || !frame.counted)
         return;
     // The display does not say its period: it is the time between two
     // reports far enough apart that their own error hardly counts.

@@ -95,8 +95,8 @@ private:
     };
     std::optional<OffWatch> m_offWatch; // a take-off whose frame is still to be reported
 
-    qint64 m_periodNs = 0; // as the reports give it
-    qint64 m_statedNs = 0; // what the display says of its period, which wins
+    qint64 m_periodNs = 0;       // as the reports give it
+    bool m_periodStated = false; // the display said it, and what it says wins over what is learnt
     std::optional<PresentedFrame> m_base; // the first report of a steady run of counted frames
     bool m_asked = false;                 // a frame was asked for to learn the period
 };

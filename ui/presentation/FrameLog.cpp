@@ -33,10 +33,8 @@ FrameLog::FrameLog(GameController &controller, QObject *parent)
     : QObject(parent)
 {
     connect(&controller, &GameController::targetShown, this, [this](const game::TargetInfo &target) {
-        m_target = QByteArray("level=%1 target=%2 try=%3")
-                       .replace("%1", QByteArray::number(target.level))
-                       .replace("%2", QByteArray::number(target.target))
-                       .replace("%3", QByteArray::number(target.tryNumber));
+        m_target = "level=" + QByteArray::number(target.level) + " target=" + QByteArray::number(target.target)
+            + " try=" + QByteArray::number(target.tryNumber);
     });
     const FramePacer &pacer = controller.pacer();
     connect(&pacer, &FramePacer::started, this, [this, &pacer](const game::Onset &onset) {
