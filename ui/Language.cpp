@@ -49,6 +49,8 @@ QStringList TranslatedLanguages()
         if (file.startsWith(QLatin1String("zuppix_")) && file.endsWith(QLatin1String(".qm")))
             languages.append(file.mid(7, file.size() - 10));
     }
+    // English's file holds only the singular of its counted texts.
+    languages.removeOne(QStringLiteral("en"));
     return languages;
 }
 
@@ -90,14 +92,17 @@ bool InstallLanguage(const QString &language)
 {
     Remove(s_game);
     Remove(s_qt);
-    if (language.isEmpty())
-        return true;
+    // English is the code's own texts, but for the forms of counted ones
+    // ("1 line", "2 lines"): those its own file gives.
+    const QString texts = language.isEmpty() ? QStringLiteral("en") : language;
     s_game = new QTranslator;
-    if (!s_game->load(QStringLiteral(":/i18n/zuppix_%1.qm").arg(language))) {
+    if (!s_game->load(QStringLiteral(":/i18n/zuppix_%1.qm").arg(texts))) {
         Remove(s_game);
         return false;
     }
     QCoreApplication::installTranslator(s_game);
+    if (language.isEmpty())
+        return true;
     // Qt's texts are welcome but not needed: without them its buttons stay English.
     s_qt = new QTranslator;
     const QString qt = QStringLiteral("qtbase_%1.qm").arg(language);

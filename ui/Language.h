@@ -22,9 +22,10 @@ QString PickLanguage(const QStringList &asked, const QStringList &spoken);
 
 // Installs the game's texts and Qt's own (message box buttons, the file
 // dialog) for the language, replacing any installed before; the empty text
-// goes back to English. Qt's texts come from the build's resources (Windows)
-// or from Qt's translations folder (Linux, Debian's qt6-translations-l10n).
-// False when the game's texts for it are missing.
+// goes back to English, whose counted texts still need their singular from
+// the game's English file. Qt's texts come from the build's resources
+// (Windows) or from Qt's translations folder (Linux, Debian's
+// qt6-translations-l10n). False when the game's texts for it are missing.
 bool InstallLanguage(const QString &language);
 
 // Picks from the system and installs, at start-up.

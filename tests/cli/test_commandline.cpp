@@ -225,7 +225,9 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> toStdout(program.Run({QStringLiteral("--export-history"), QStringLiteral("-")}));
         QCOMPARE(Outcome(*toStdout), QStringLiteral("0"));
         QCOMPARE(toStdout->readAllStandardOutput(), Csv);
-        QVERIFY(toStdout->readAllStandardError().contains("1 damaged line"));
+        const QByteArray skipped = "zuppix: 1 damaged line of "
+            + QDir::toNativeSeparators(program.File(ReactionHistory::FileName)).toLocal8Bit() + " skipped";
+        QVERIFY(toStdout->readAllStandardError().contains(skipped));
 
         const QString file = program.File(QStringLiteral("out.csv"));
         std::unique_ptr<QProcess> toFile(program.Run({QStringLiteral("--export-history=") + file}));

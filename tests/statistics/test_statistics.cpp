@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include "ui/ImageStore.h"
+#include "ui/Language.h"
 #include "ui/Look.h"
 #include "ui/Palette.h"
 #include "ui/dialogs/ReactionChart.h"
@@ -72,8 +73,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         LoadFonts();
-        // The figures follow the locale; these expect the C locale's.
+        // The figures follow the locale; these expect the C locale's. The
+        // texts are the game's English, with its counted ones' singular.
         QLocale::setDefault(QLocale::c());
+        QVERIFY(InstallLanguage(QString()));
         m_owner = std::make_unique<QWidget>();
         m_store = std::make_unique<ImageStore>();
     }
@@ -140,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(window.lblDisplays->text(),
                  QStringLiteral("Display: refresh rate unknown · timed from the paint's return, up to a frame early"));
         QVERIFY(window.lblNote->isVisible());
-        QVERIFY(window.lblNote->text().startsWith(QStringLiteral("1 damaged line")));
+        QCOMPARE(window.lblNote->text(), QStringLiteral("1 damaged line of the history was skipped."));
         QVERIFY(window.chrHistogram->accessibleDescription().startsWith(
             QStringLiteral("Median 200 ms, 90th percentile 300 ms.")));
         QVERIFY(window.chrHistogram->accessibleDescription().contains(QStringLiteral("300 to 349 ms: 13")));

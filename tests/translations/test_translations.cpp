@@ -471,15 +471,19 @@ private Q_SLOTS:
 
     // Catches an entry left unfinished and a translation that drops, adds or
     // renumbers a placeholder (its value would vanish or show as "%2").
+    // English's file holds the counted texts alone.
     void translationsAreCompleteWithTheirPlaceholders_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("atLeast"); // messages
         for (const char *language : {"de", "fr", "es"})
-            QTest::newRow(language) << QStringLiteral("zuppix_%1.ts").arg(QLatin1String(language));
+            QTest::newRow(language) << QStringLiteral("zuppix_%1.ts").arg(QLatin1String(language)) << 200;
+        QTest::newRow("en") << QStringLiteral("zuppix_en.ts") << 2;
     }
     void translationsAreCompleteWithTheirPlaceholders()
     {
         QFETCH(QString, file);
+        QFETCH(int, atLeast);
         QFile ts(QDir(QStringLiteral(ZUPPIX_TRANSLATIONS_DIR)).filePath(file));
         QVERIFY(ts.open(QIODevice::ReadOnly));
         static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
@@ -514,7 +518,7 @@ private Q_SLOTS:
             }
         }
         QVERIFY(!xml.hasError());
-        QVERIFY(messages > 200);
+        QVERIFY(messages >= atLeast);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
