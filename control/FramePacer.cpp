@@ -115,10 +115,17 @@ void FramePacer::Begin(const game::Onset &onset)
         m_timer.startUntil(onset.at + frames + nanoseconds(2 * period));
         m_clock->watchFrame(m_offMsc - 1);
     } else {
-        // No counter to wait on: the take-off is painted as long after the
-        // target's paint as its frames last, and reaches the glass as late
-        // after its paint as the target did.
-        m_timer.startUntil(m_paintedAt + frames);
+        // No counter to wait on. A paint can only reach the glass at a
+        // vertical blank after it: where the onset was presented at one of a
+        // steady refresh, the take-off is painted a quarter frame after the
+        // blank that begins the target's last frame, and so is shown from
+        // the blank that ends it at the earliest. Elsewhere it is painted
+        // once the target has been shown all its frames. Either way a paint
+        // that is late, or a target's own paint shown late (a repaint missed
+        // under load), makes a target long, never short.
+        const bool onGrid = m_on.onVblank && m_on.refreshNs > 0 && m_on.refreshNs == period;
+        m_timer.startUntil(onGrid ? onset.at + frames - nanoseconds(period) + nanoseconds(period / 4)
+                                  : onset.at + frames);
     }
     Q_EMIT started(onset);
 }

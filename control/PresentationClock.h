@@ -15,6 +15,7 @@ struct PresentedFrame {
     quint64 msc = 0;           // the display's frame counter, where `counted`
     bool counted = false;      // the display counts its frames, and watchFrame can wait for one
     qint64 refreshNs = 0;      // the refresh period the display states; 0 when it states none
+    bool onVblank = false;     // presented at a vertical blank of a display refreshing at refreshNs
 };
 
 // What the display system tells of the frames it shows. The window's

@@ -154,19 +154,39 @@ private Q_SLOTS:
         QCOMPARE(started.last()[0].value<game::Onset>().source, game::OnsetSource::Paint);
     }
 
-    // Without a counter to wait on (Wayland), the take-off is painted as long
-    // after the target's paint as its whole frames last.
-    void uncountedFramesAreTimedFromThePaint()
+    // Without a counter to wait on (Wayland), the take-off is timed from the
+    // target's presentation: at vertical blanks of a steady refresh, painted
+    // within its last frame (so shown from the blank that ends it); without
+    // them, once its frames are up. However late its own paint reached the
+    // glass (a repaint missed), the target is not cut short.
+    void uncountedFramesAreNeverCutShort_data()
     {
+        QTest::addColumn<bool>("onVblank");
+        QTest::addColumn<qint64>("takeOffAfterFrames"); // ns from onset + 115 frames
+        QTest::newRow("no steady refresh (headless weston)") << false << qint64(0);
+        QTest::newRow("at vertical blanks") << true << -Hz144 + Hz144 / 4;
+    }
+    void uncountedFramesAreNeverCutShort()
+    {
+        QFETCH(bool, onVblank);
+        QFETCH(qint64, takeOffAfterFrames);
         QSignalSpy due(m_pacer.get(), &FramePacer::due);
-        m_pacer->Start(T0, 800);
-        PresentedFrame frame = m_display.Frame(T0 + 25ms, 0, Hz144);
-        frame.counted = false;
-        Q_EMIT m_display.presented(frame);
-        QVERIFY(m_display.watched.isEmpty());
-        QCOMPARE(m_timer.deadline, T0 + std::chrono::nanoseconds(115 * Hz144));
-        m_timer.fire();
-        QCOMPARE(due.size(), 1);
+        const auto frames = std::chrono::nanoseconds(115 * Hz144);
+        // Shown 5 ms after its paint, then 30 ms after (repaints missed).
+        const std::chrono::milliseconds latencies[] = {5ms, 30ms};
+        Clock::time_point paint = T0;
+        for (const auto latency : latencies) {
+            m_pacer->Start(paint, 800);
+            PresentedFrame frame = m_display.Frame(paint + latency, 0, Hz144);
+            frame.counted = false;
+            frame.onVblank = onVblank;
+            Q_EMIT m_display.presented(frame);
+            QVERIFY(m_display.watched.isEmpty());
+            QCOMPARE(m_timer.deadline, paint + latency + frames + std::chrono::nanoseconds(takeOffAfterFrames));
+            m_timer.fire();
+            paint += 2s;
+        }
+        QCOMPARE(due.size(), 2);
     }
 
     // A display that states no period has it learnt from a second of its

@@ -4,7 +4,7 @@
 """Checks from outside that the game, as a native Wayland client of a
 headless weston, times its targets by the frames the compositor presents:
 every onset is a time weston reported a repaint's vblank at, and every target
-of a level was taken off in the presentation closest to its time.
+of a level was taken off in the first presentation once its frames were up.
 
 The game writes what it timed to ZUPPIX_FRAME_LOG; weston's debug timeline
 (weston-debug timeline) logs each repaint of the output with the vblank time
@@ -76,46 +76,47 @@ class Timeline:
 
 
 def check_take_offs(onsets, shown, presented):
-    """Every target timed from a report was taken off in one of the two
-    presentations around its onset plus its time, or the one after them, and
-    all were given the same frames.
+    """Every target timed from a report was taken off in the first
+    presentation at or after its onset plus its frames, or one of the two
+    after that (a paint that misses a repaint on a loaded machine), never
+    before, and all were given the same frames.
 
     Headless weston states 60 Hz but presents a window that keeps changing
     once per repaint cycle, about every 25 ms and on no steady grid, so a
-    target's time on the glass cannot be whole frames of the stated period,
-    and the game, which times the take-off's paint, cannot know which of the
-    two presentations around its time will be the closer; a paint that comes
-    a few milliseconds late on a loaded machine misses them both. How many
-    of each is printed. Returns (frames wanted, the periods stated)."""
+    target's time on the glass cannot be whole frames of the stated period:
+    the game paints the take-off once the target has been shown its frames,
+    and the target stays up until weston's next repaint shows that. How long
+    beyond its frames each target stayed is printed. Returns (frames wanted,
+    the periods stated)."""
     problems = []
     wanted = {round(x_frames.TARGET_MS * 1e6 / o["period_ns"]) for o in onsets if o["period_ns"] > 0}
     check(len(wanted) == 1, f"the targets were given different frames: {sorted(wanted)}")
     logged = {x_frames.target_name(s): s for s in shown}
-    closest, other, after = 0, [], []
+    first, later, beyond = 0, [], []
     for onset in onsets:
         name = x_frames.target_name(onset)
         span = logged.get(name)
         if span is None:
             problems.append(f"{name}: no take-off reported")
             continue
-        goal = onset["at_us"] + x_frames.TARGET_MS * 1000
-        i = bisect.bisect_right(presented, goal)
-        around = presented[max(0, i - 1):i + 2]  # the one before its time, and the two after
+        goal = onset["at_us"] + span["wanted"] * onset["period_ns"] / 1000
+        i = bisect.bisect_left(presented, goal - x_frames.ONSET_GOAL_US)
+        after = presented[i:i + 3]  # the first presentation at its time or after, and the two next
         off = span["off_us"]
-        at = (off - goal) / 1000
-        if not any(abs(off - t) <= x_frames.ONSET_GOAL_US for t in around):
-            problems.append(f"{name}: taken off {at:+.1f} ms from its time, the presentations around it came at "
-                            + ", ".join(f"{(t - goal) / 1000:+.1f}" for t in around) + " ms")
-        elif abs(off - min(around[:2], key=lambda t: abs(t - goal))) <= x_frames.ONSET_GOAL_US:
-            closest += 1
-        elif abs(off - around[-1]) <= x_frames.ONSET_GOAL_US and len(around) == 3:
-            after.append(round(at, 1))
+        beyond.append(round((off - goal) / 1000, 1))
+        if off < goal - x_frames.ONSET_GOAL_US:
+            problems.append(f"{name}: taken off {(goal - off) / 1000:.1f} ms before its frames were up")
+        elif after and abs(off - after[0]) <= x_frames.ONSET_GOAL_US:
+            first += 1
+        elif any(abs(off - t) <= x_frames.ONSET_GOAL_US for t in after[1:]):
+            later.append(beyond[-1])
         else:
-            other.append(round(at, 1))
+            problems.append(f"{name}: taken off {beyond[-1]:+.1f} ms after its frames were up, the presentations "
+                            "after them came at " + ", ".join(f"{(t - goal) / 1000:+.1f}" for t in after) + " ms")
     check(not problems, "; ".join(problems))
-    print(f"wayland frames: taken off in the presentation closest to onset plus {x_frames.TARGET_MS} ms "
-          f"{closest} of {len(onsets)} times, in the other one around it at {other} ms, in the one after "
-          f"those at {after} ms")
+    print(f"wayland frames: taken off in the first presentation after the target's frames {first} of "
+          f"{len(onsets)} times, in a later one at {later} ms; shown beyond its frames by "
+          f"{sorted(beyond)} ms")
     return wanted.pop(), sorted(o["period_ns"] for o in onsets)
 
 

@@ -138,7 +138,8 @@ void WaylandPresentation::Ask(quint64 paint)
 }
 
 void WaylandPresentation::Presented(void *data, struct wp_presentation_feedback *, uint32_t secHi, uint32_t secLo,
-                                    uint32_t nsec, uint32_t refresh, uint32_t seqHi, uint32_t seqLo, uint32_t)
+                                    uint32_t nsec, uint32_t refresh, uint32_t seqHi, uint32_t seqLo,
+                                    uint32_t kind)
 {
     auto *asked = static_cast<Asked *>(data);
     WaylandPresentation *self = asked->clock;
@@ -152,6 +153,7 @@ void WaylandPresentation::Presented(void *data, struct wp_presentation_feedback 
     frame.at = game::Clock::time_point(std::chrono::nanoseconds(monotonicNs));
     frame.msc = (quint64(seqHi) << 32) | seqLo;
     frame.refreshNs = refresh;
+    frame.onVblank = (kind & WP_PRESENTATION_FEEDBACK_KIND_VSYNC) != 0;
     if (frame.paint >= self->m_unshown)
         self->m_unshown = 0;
     self->Done(asked);
