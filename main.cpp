@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -155,11 +156,18 @@ int ExportHistory(const QString &target)
     } else {
         exported = zuppix::ExportHistory(history, target);
     }
-    if (exported.read.damaged > 0)
-        std::fprintf(stderr, "zuppix: %s\n",
-                     qPrintable(QCoreApplication::translate("main", "%n damaged lines of %1 skipped", nullptr,
-                                                            exported.read.damaged)
-                                    .arg(QDir::toNativeSeparators(history.path()))));
+    // Each file named for its own damage: version 1's file is read too.
+    const std::pair<int, QString> damage[] = {
+        {exported.read.damagedInOld, history.oldPath()},
+        {exported.read.damaged - exported.read.damagedInOld, history.path()},
+    };
+    for (const auto &[damaged, path] : damage) {
+        if (damaged > 0)
+            std::fprintf(stderr, "zuppix: %s\n",
+                         qPrintable(QCoreApplication::translate("main", "%n damaged lines of %1 skipped", nullptr,
+                                                                damaged)
+                                        .arg(QDir::toNativeSeparators(path))));
+    }
     if (!exported.result.ok) {
         std::fprintf(stderr, "zuppix: %s\n", qPrintable(zuppix::ui::FailureMessage(exported.result)));
         return 1;

@@ -465,6 +465,7 @@ void HistoryReader::Gather()
     m_scan.exists = old.exists || m_scan.exists;
     m_scan.recordCount += old.recordCount;
     m_scan.damaged += old.damaged;
+    m_scan.damagedInOld = old.damaged;
     m_scan.partialTail = old.partialTail || m_scan.partialTail;
     if (!old.result.ok)
         m_scan.result = old.result;

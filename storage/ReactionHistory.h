@@ -56,6 +56,7 @@ struct HistoryScan {
     int version = 0;          // the version its first line names; 0 when that line is damaged
     qint64 recordCount = 0;   // records read
     int damaged = 0;          // lines skipped because they could not be read
+    int damagedInOld = 0;     // of those, the ones in version 1's file (HistoryReader)
     bool partialTail = false; // the last line has no end: a write was cut short
     FileResult result;        // !ok when the file exists but cannot be read
 };

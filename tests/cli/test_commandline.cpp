@@ -225,9 +225,12 @@ private Q_SLOTS:
         std::unique_ptr<QProcess> toStdout(program.Run({QStringLiteral("--export-history"), QStringLiteral("-")}));
         QCOMPARE(Outcome(*toStdout), QStringLiteral("0"));
         QCOMPARE(toStdout->readAllStandardOutput(), Csv);
+        // The damage is named where it is: in the older version's file.
         const QByteArray skipped = "zuppix: 1 damaged line of "
-            + QDir::toNativeSeparators(program.File(ReactionHistory::FileName)).toLocal8Bit() + " skipped";
-        QVERIFY(toStdout->readAllStandardError().contains(skipped));
+            + QDir::toNativeSeparators(program.File(ReactionHistory::OldFileName)).toLocal8Bit() + " skipped";
+        const QByteArray said = toStdout->readAllStandardError();
+        QVERIFY2(said.contains(skipped), said.constData());
+        QVERIFY2(!said.contains(ReactionHistory::FileName.toLocal8Bit()), said.constData());
 
         const QString file = program.File(QStringLiteral("out.csv"));
         std::unique_ptr<QProcess> toFile(program.Run({QStringLiteral("--export-history=") + file}));
