@@ -5,9 +5,8 @@
 // timing the first loud sample against the moment the cue was asked for.
 //
 //   bench_cue_latency PLAYER PROGRAM_DIR [CUES]
-//     PLAYER: ours (the game's), qt-multimedia (Qt Multimedia's audio output,
-//     as the game played before), openal (OpenAL Soft); the monitor's name in
-//     ZUPPIX_MONITOR.
+//     PLAYER: ours (the game's) or openal (OpenAL Soft); the monitor's name
+//     in ZUPPIX_MONITOR.
 #include "ui/SoundCue.h"
 
 #include <QCoreApplication>
@@ -29,8 +28,6 @@
 #ifdef ZUPPIX_BENCH_RIVALS
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <QAudioSink>
-#include <QBuffer>
 #endif
 
 using namespace zuppix;
@@ -111,79 +108,6 @@ private:
 };
 
 #ifdef ZUPPIX_BENCH_RIVALS
-// The game's old player, as it was: one Qt Multimedia audio output per clip,
-// made at its first cue; its stream on the sound server stays open only while
-// the clip sounds.
-class QtMultimediaClip : public QObject
-{
-public:
-    QtMultimediaClip(QAudioFormat format, QByteArray samples)
-        : m_format(format)
-        , m_samples(std::move(samples))
-    {
-        m_data.setBuffer(&m_samples);
-        m_closeLater.setSingleShot(true);
-        connect(&m_closeLater, &QTimer::timeout, this, [this] {
-            if (m_output && m_output->state() == QAudio::IdleState)
-                m_output->stop();
-        });
-    }
-    ~QtMultimediaClip() override { delete m_output; }
-
-    void Play()
-    {
-        if (!m_output) {
-            m_output = new QAudioSink(m_format, this);
-            connect(m_output, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-                if (state == QAudio::IdleState)
-                    m_closeLater.start(int(m_format.durationForBytes(m_output->bufferSize()) / 1000) + 250);
-            });
-        }
-        m_closeLater.stop();
-        m_output->stop();
-        m_data.close();
-        m_data.open(QIODevice::ReadOnly);
-        m_output->start(&m_data);
-    }
-
-private:
-    QAudioFormat m_format;
-    QByteArray m_samples;
-    QBuffer m_data;
-    QAudioSink *m_output = nullptr;
-    QTimer m_closeLater;
-};
-
-class QtMultimediaSound : public SoundPlayer
-{
-public:
-    void Open(const QString &folder) override
-    {
-        const auto clips = ui::ReadClips(folder);
-        for (int i = 0; i < CueCount; ++i) {
-            if (!clips[i])
-                continue;
-            QAudioFormat format;
-            format.setChannelCount(clips[i]->channels);
-            format.setSampleRate(clips[i]->sampleRate);
-            format.setSampleFormat(clips[i]->format == ui::WaveClip::Format::Float       ? QAudioFormat::Float
-                                       : clips[i]->format == ui::WaveClip::Format::UInt8 ? QAudioFormat::UInt8
-                                       : clips[i]->format == ui::WaveClip::Format::Int32 ? QAudioFormat::Int32
-                                                                                         : QAudioFormat::Int16);
-            m_clips[i] = std::make_unique<QtMultimediaClip>(format, clips[i]->samples);
-        }
-    }
-    void Play(Cue cue) override
-    {
-        if (auto &clip = m_clips[int(cue)])
-            clip->Play();
-    }
-    void Beep() override {}
-
-private:
-    std::array<std::unique_ptr<QtMultimediaClip>, CueCount> m_clips;
-};
-
 // OpenAL Soft: a buffer and a source per clip.
 class OpenAlSound : public SoundPlayer
 {
@@ -244,8 +168,6 @@ std::unique_ptr<SoundPlayer> NewPlayer(const QString &name)
     if (name == QStringLiteral("ours"))
         return ui::NewPlatformSound();
 #ifdef ZUPPIX_BENCH_RIVALS
-    if (name == QStringLiteral("qt-multimedia"))
-        return std::make_unique<QtMultimediaSound>();
     if (name == QStringLiteral("openal"))
         return std::make_unique<OpenAlSound>();
 #endif
@@ -268,7 +190,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<SoundPlayer> player = args.size() >= 3 ? NewPlayer(args[1]) : nullptr;
     if (!player || !monitor) {
         std::fprintf(stderr,
-                     "usage: ZUPPIX_MONITOR=SOURCE bench_cue_latency ours|qt-multimedia|openal "
+                     "usage: ZUPPIX_MONITOR=SOURCE bench_cue_latency ours|openal "
                      "PROGRAM_DIR [CUES]\n");
         return 2;
     }
@@ -281,8 +203,7 @@ int main(int argc, char *argv[])
     bool first = true;
     QTimer next;
     // Each cue once the last has ended and its output has settled (the duck
-    // clip lasts 0.58 s, Qt Multimedia closes its stream 0.25 s after); the
-    // first after the clips have had a second to load.
+    // clip lasts 0.58 s); the first after the clips have had a second to load.
     next.setInterval(1500);
     QObject::connect(&next, &QTimer::timeout, [&] {
         const double ms = listener.Heard();

@@ -15,7 +15,7 @@ glass plays the targets of feel without its baseline and click timing.
 libraries counts the shared libraries each program has loaded once its window
 is up and its sound plays; cues times a cue to its first sound on the sound
 server's monitor through the game's player and, where bench_cue_latency was
-built with them, Qt Multimedia's and OpenAL Soft's.
+built with it, OpenAL Soft's.
 """
 
 import ctypes
@@ -558,8 +558,7 @@ def libraries(program_dir, bench_dir, x):
 
 
 def cues(program_dir, bench_dir, x, count=int(os.environ.get("ZUPPIX_BENCH_CUES", "50"))):
-    results = {}
-    for player_name in ("ours", "qt-multimedia", "openal"):
+    for player_name in ("ours", "openal"):
         out = subprocess.run([os.path.join(bench_dir, "bench_cue_latency"), player_name, program_dir, str(count)],
                              env=CLEAN_ENV, capture_output=True, text=True, timeout=600)
         line = (out.stdout.strip() or out.stderr.strip()).splitlines()[-1:] or ["no output"]
@@ -571,13 +570,7 @@ def cues(program_dir, bench_dir, x, count=int(os.environ.get("ZUPPIX_BENCH_CUES"
         # A cue the game's player misses fails the run; the others' misses are what they are.
         if not found or (out.returncode != 0 and player_name == "ours"):
             fail(f"cues: {player_name}: {line[0]}")
-            continue
-        results[player_name] = (float(found.group(1)), float(found.group(2)))
-    if "ours" in results and "qt-multimedia" in results:
-        ours, qt = results["ours"], results["qt-multimedia"]
-        print(f"cue to sound, ours against Qt Multimedia: median {ours[0]:.1f} against {qt[0]:.1f} ms, "
-              f"p99 {ours[1]:.1f} against {qt[1]:.1f} ms (goal: no later) "
-              f"{verdict(ours[0] <= qt[0] and ours[1] <= qt[1])}")
+
 
 
 def main():

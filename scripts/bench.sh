@@ -21,8 +21,8 @@
 #     R passes of the sound's costs only: start-up to the first complete
 #     paint and peak memory over a played level against the empty window,
 #     the shared libraries loaded, and a cue to its first sound on the null
-#     sink's monitor through the game's player, Qt Multimedia's audio output
-#     (the game's player before) and OpenAL Soft, side by side in each pass.
+#     sink's monitor through the game's player and OpenAL Soft, side by side
+#     in each pass.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 

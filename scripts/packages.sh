@@ -39,7 +39,7 @@ zuppix_licence_tools=(reuse:reuse git:git)
 # system it installs into add their own tools.
 zuppix_bench_packages=(valgrind)
 # The players the game's sound is measured against (./scripts/bench.sh --sound).
-zuppix_bench_sound_packages=(qt6-multimedia-dev libopenal-dev)
+zuppix_bench_sound_packages=(libopenal-dev)
 zuppix_package_packages=(dpkg-dev file lintian appstream desktop-file-utils)
 zuppix_clean_system_packages=(debootstrap util-linux)
 zuppix_fuzz_packages=(clang libclang-rt-14-dev)
