@@ -64,6 +64,9 @@ struct Program {
         // No display of any kind to be found.
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             environment.remove(QString::fromLatin1(name));
+        // The English texts the checks read, whatever this machine's language.
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     }
     QString File(const QString &name) const { return folder.filePath(name); }
 
