@@ -123,7 +123,8 @@ void FramePacer::Begin(const game::Onset &onset)
         // once the target has been shown all its frames. Either way a paint
         // that is late, or a target's own paint shown late (a repaint missed
         // under load), makes a target long, never short.
-        const bool onGrid = m_on.onVblank && m_on.refreshNs > 0 && m_on.refreshNs == period;
+        // The period in force is the one the onset's report states.
+        const bool onGrid = m_on.onVblank && m_on.refreshNs == period;
         m_timer.startUntil(onGrid ? onset.at + frames - nanoseconds(period) + nanoseconds(period / 4)
                                   : onset.at + frames);
     }

@@ -69,6 +69,12 @@ struct Program {
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     }
     QString File(const QString &name) const { return folder.filePath(name); }
+    // A sound server that never answers, and settings of its own.
+    void WithoutSoundServer()
+    {
+        environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + File(QStringLiteral("no-pulse")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), File(QStringLiteral("config")));
+    }
 
     // Starts it with no display, or with Qt's offscreen one, where it could
     // open its window.
@@ -189,9 +195,7 @@ private Q_SLOTS:
     void gameStartsWithQtsOptions()
     {
         Program program;
-        program.environment.insert(QStringLiteral("PULSE_SERVER"),
-                                   QStringLiteral("unix:") + program.File(QStringLiteral("no-pulse")));
-        program.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.File(QStringLiteral("config")));
+        program.WithoutSoundServer();
         std::unique_ptr<QProcess> run = program.Start({QStringLiteral("-platform"), QStringLiteral("offscreen")});
         // Said once the window is up.
         QByteArray error;
@@ -206,9 +210,7 @@ private Q_SLOTS:
     void soundlessMachineSaysSoOnce()
     {
         Program program;
-        program.environment.insert(QStringLiteral("PULSE_SERVER"),
-                                   QStringLiteral("unix:") + program.File(QStringLiteral("no-pulse")));
-        program.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.File(QStringLiteral("config")));
+        program.WithoutSoundServer();
         std::unique_ptr<QProcess> run = program.Start({}, true);
         const QByteArray said = "zuppix: no sound server answered; the game plays without sound\n";
         QByteArray error;
